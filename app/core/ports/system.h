@@ -1,0 +1,39 @@
+#pragma once
+// What the program asks of the desktop and the operating system.
+
+#include "core/result.h"
+
+#include <string>
+
+namespace lumika {
+
+// Free resources in percent: available memory, free space of the program's disk, idle CPU.
+struct FreeResources {
+    int system = 100;
+    int gdi = 100;
+    int user = 100;
+};
+
+struct Point {
+    int x = 0, y = 0;
+};
+
+enum class SessionEnd { PowerOff, Reboot };
+
+class System {
+public:
+    virtual ~System() = default;
+    virtual FreeResources freeResources() = 0;
+    virtual Point cursorPos() const = 0;  // pixels
+    virtual Point screenSize() const = 0; // pixels
+    virtual int colourDepth() const = 0;  // bits per pixel
+    // Starts a program from a command line, split into words, never through a shell.
+    virtual bool startCommand(const std::string& commandLine) = 0;
+    // Opens a file with the desktop's default program for it.
+    virtual bool openFile(const std::string& path) = 0;
+    // Ends or restarts the session; an error when the system refuses.
+    virtual Status endSession(SessionEnd how) = 0;
+    virtual bool startScreenSaver() = 0;
+};
+
+} // namespace lumika

@@ -1,0 +1,306 @@
+#include "core/profile_file.h"
+
+#include "core/text_encoding.h"
+
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace lumika {
+namespace {
+
+std::string_view trim(std::string_view s) {
+    const char* ws = " \t\r\n";
+    auto b = s.find_first_not_of(ws);
+    if (b == std::string_view::npos)
+        return {};
+    auto e = s.find_last_not_of(ws);
+    return s.substr(b, e - b + 1);
+}
+
+bool equalsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        unsigned char x = static_cast<unsigned char>(a[i]);
+        unsigned char y = static_cast<unsigned char>(b[i]);
+        if (x < 0x80 && y < 0x80) {
+            if (std::tolower(x) != std::tolower(y))
+                return false;
+        } else if (x != y) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string oneLine(std::string_view value) {
+    std::string v(value);
+    for (char& c : v)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    return v;
+}
+
+} // namespace
+
+ProfileFile::Line ProfileFile::parse(std::string raw) {
+    Line l;
+    l.raw = std::move(raw);
+    l.utf8 = IsValidUtf8(l.raw);
+    std::string_view t = trim(l.raw);
+    auto decode = [&](std::string_view s) { return l.utf8 ? std::string(s) : Cp932ToUtf8(s); };
+    if (t.empty() || t.front() == ';')
+        return l;
+    if (t.front() == '[') {
+        auto close = t.find(']');
+        l.kind = Line::Section;
+        l.name = decode(trim(t.substr(1, close == std::string_view::npos ? t.npos : close - 1)));
+        return l;
+    }
+    auto eq = t.find('=');
+    if (eq == std::string_view::npos)
+        return l;
+    l.kind = Line::Key;
+    l.name = decode(trim(t.substr(0, eq)));
+    std::string_view v = trim(t.substr(eq + 1));
+    l.valueStart = v.empty() ? l.raw.size() : static_cast<std::size_t>(v.data() - l.raw.data());
+    l.valueLength = v.size();
+    return l;
+}
+
+ProfileFile ProfileFile::Load(const std::string& path) {
+    ProfileFile p;
+    p.path_ = path;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return p;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    const std::string all = ss.str();
+    if (all.empty())
+        return p;
+    auto firstLf = all.find('\n');
+    if (firstLf != std::string::npos)
+        p.eol_ = (firstLf > 0 && all[firstLf - 1] == '\r') ? "\r\n" : "\n";
+    p.endsWithEol_ = all.back() == '\n';
+    std::size_t start = 0;
+    while (start < all.size()) {
+        auto lf = all.find('\n', start);
+        std::size_t end = lf == std::string::npos ? all.size() : lf;
+        std::size_t len = end - start;
+        if (len > 0 && all[start + len - 1] == '\r')
+            --len;
+        p.lines_.push_back(parse(all.substr(start, len)));
+        start = lf == std::string::npos ? all.size() : lf + 1;
+    }
+    return p;
+}
+
+ProfileFile::Found ProfileFile::find(std::string_view section, std::string_view key) const {
+    Found f;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const Line& l = lines_[i];
+        if (l.kind == Line::Section) {
+            if (f.sectionLine != npos)
+                break; // the first matching section wins
+            if (equalsNoCase(l.name, section))
+                f.sectionLine = f.lastLine = i;
+            continue;
+        }
+        if (f.sectionLine == npos)
+            continue;
+        if (!trim(l.raw).empty())
+            f.lastLine = i;
+        if (f.keyLine == npos && l.kind == Line::Key && equalsNoCase(l.name, key))
+            f.keyLine = i;
+    }
+    return f;
+}
+
+const ProfileFile::Line* ProfileFile::keyLine(std::string_view section,
+                                              std::string_view key) const {
+    Found f = find(section, key);
+    return f.keyLine == npos ? nullptr : &lines_[f.keyLine];
+}
+
+bool ProfileFile::hasKey(std::string_view section, std::string_view key) const {
+    return keyLine(section, key) != nullptr;
+}
+
+std::string ProfileFile::getString(std::string_view section, std::string_view key,
+                                   std::string_view def, std::size_t bufferSize) const {
+    if (bufferSize == 0)
+        return {};
+    const Line* l = keyLine(section, key);
+    if (!l)
+        return CutToCp932Bytes(def, bufferSize - 1);
+    std::string_view v(l->raw.data() + l->valueStart, l->valueLength);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        v = v.substr(1, v.size() - 2);
+    // Decode no more than the buffer can take (a character is at most 3 UTF-8 bytes per CP932
+    // byte), so a 10 MB line costs nothing.
+    v = v.substr(0, std::min(v.size(), 3 * bufferSize + 4));
+    std::string value;
+    if (l->utf8) {
+        std::size_t end = v.size();
+        while (end > 0 && (static_cast<unsigned char>(v[end - 1]) & 0xC0) == 0x80)
+            --end;
+        if (end > 0 &&
+            end - 1 + Utf8SequenceLength(static_cast<unsigned char>(v[end - 1])) > v.size())
+            v = v.substr(0, end - 1); // drop a character the cut split
+        value = std::string(v);
+    } else {
+        value = Cp932ToUtf8(v);
+    }
+    return CutToCp932Bytes(value, bufferSize - 1);
+}
+
+int ProfileFile::getInt(std::string_view section, std::string_view key, int def) const {
+    const Line* l = keyLine(section, key);
+    if (!l)
+        return def;
+    std::string_view v(l->raw.data() + l->valueStart, l->valueLength);
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < v.size() && (v[i] == '-' || v[i] == '+'))
+        negative = v[i++] == '-';
+    if (i >= v.size() || v[i] < '0' || v[i] > '9')
+        return def;
+    long long n = 0;
+    for (; i < v.size() && v[i] >= '0' && v[i] <= '9'; ++i)
+        n = std::min<long long>(n * 10 + (v[i] - '0'), static_cast<long long>(INT_MAX) + 1);
+    n = negative ? -n : n;
+    return static_cast<int>(std::clamp<long long>(n, INT_MIN, INT_MAX));
+}
+
+void ProfileFile::setString(std::string_view section, std::string_view key,
+                            std::string_view value) {
+    const std::string encoded = Utf8ToCp932(oneLine(value));
+    Found f = find(section, key);
+    if (f.keyLine != npos) {
+        // Keep the key as the file spells it.
+        const Line& old = lines_[f.keyLine];
+        std::string_view t = trim(old.raw);
+        std::string keyText(trim(t.substr(0, t.find('='))));
+        lines_[f.keyLine] = parse(keyText + "=" + encoded);
+    } else if (f.sectionLine != npos) {
+        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(f.lastLine + 1),
+                      parse(std::string(key) + "=" + encoded));
+    } else {
+        lines_.push_back(parse("[" + Utf8ToCp932(oneLine(section)) + "]"));
+        lines_.push_back(parse(std::string(key) + "=" + encoded));
+    }
+}
+
+void ProfileFile::setInt(std::string_view section, std::string_view key, int value) {
+    setString(section, key, std::to_string(value));
+}
+
+Status ProfileFile::save() const {
+    std::string out;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        out += lines_[i].raw;
+        if (i + 1 < lines_.size() || endsWithEol_)
+            out += eol_;
+    }
+    return WriteFileAtomically(path_, out);
+}
+
+std::string ReadProfileString(const std::string& path, std::string_view section,
+                              std::string_view key, std::string_view def, std::size_t bufferSize) {
+    return ProfileFile::Load(path).getString(section, key, def, bufferSize);
+}
+
+int ReadProfileInt(const std::string& path, std::string_view section, std::string_view key,
+                   int def) {
+    return ProfileFile::Load(path).getInt(section, key, def);
+}
+
+Status WriteProfileString(const std::string& path, std::string_view section, std::string_view key,
+                          std::string_view value) {
+    ProfileFile p = ProfileFile::Load(path);
+    p.setString(section, key, value);
+    return p.save();
+}
+
+int FileErrorCode(int err) {
+    switch (err) {
+    case ENOENT:
+        return 53;
+    case EACCES:
+    case EPERM:
+        return 70;
+    case EROFS:
+        return 75;
+    case ENOTDIR:
+        return 76;
+    case EEXIST:
+        return 58;
+    case ENOSPC:
+    case EDQUOT:
+        return 61;
+    case ENAMETOOLONG:
+    case EINVAL:
+        return 64;
+    case ENODEV:
+        return 68;
+    case ENOMEDIUM:
+        return 71;
+    default:
+        return err;
+    }
+}
+
+Status WriteFileAtomically(const std::string& path, std::string_view bytes) {
+    auto fail = [](int err, const std::string& what) {
+        return Status(Error{FileErrorCode(err), what + ": " + std::strerror(err)});
+    };
+    std::string tmpl = path + ".XXXXXX";
+    int fd = mkstemp(tmpl.data());
+    if (fd < 0)
+        return fail(errno, path);
+    struct stat st {};
+    fchmod(fd, stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            int err = n < 0 ? errno : ENOSPC;
+            ::close(fd);
+            ::unlink(tmpl.c_str());
+            return fail(err, path);
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        int err = errno;
+        ::unlink(tmpl.c_str());
+        return fail(err, path);
+    }
+    if (::rename(tmpl.c_str(), path.c_str()) != 0) {
+        int err = errno;
+        ::unlink(tmpl.c_str());
+        return fail(err, path);
+    }
+    // Make the rename itself durable.
+    std::string dir = path.substr(0, path.find_last_of('/') + 1);
+    int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return Status::ok();
+}
+
+} // namespace lumika

@@ -1,0 +1,87 @@
+#pragma once
+// Profile (INI) files with the behaviour Windows gives them: case-insensitive sections and keys,
+// the first match wins, reads cut to a buffer length, integers read from their leading digits,
+// every other line and comment kept as it was, new keys appended to their section.
+// Files are CP932 on disk (UTF-8 is accepted on reading); a save replaces the whole file
+// atomically, so a crash or a full disk never leaves a half-written file behind.
+
+#include "core/result.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lumika {
+
+class ProfileFile {
+public:
+    // Reads `path`; a missing or unreadable file gives an empty profile that saves to `path`.
+    static ProfileFile Load(const std::string& path);
+
+    // The value of `key` in `section`, or `def` when either is missing. Like a read into a
+    // buffer of `bufferSize` bytes: at most bufferSize − 1 bytes of CP932 text come back,
+    // never half a character.
+    std::string getString(std::string_view section, std::string_view key, std::string_view def,
+                          std::size_t bufferSize) const;
+
+    // The leading integer of the value ("2287.5" reads 2287, " -12x" reads −12); `def` when the
+    // key is missing or the value does not start with a number.
+    int getInt(std::string_view section, std::string_view key, int def) const;
+
+    bool hasKey(std::string_view section, std::string_view key) const;
+
+    // Sets `key` in `section`, replacing the first existing entry or appending a new one.
+    // Line breaks in the value become spaces: a value can never add lines to the file.
+    void setString(std::string_view section, std::string_view key, std::string_view value);
+    void setInt(std::string_view section, std::string_view key, int value);
+
+    // Writes the whole file atomically (temporary file beside it, flushed, then renamed).
+    Status save() const;
+
+    const std::string& path() const { return path_; }
+
+private:
+    // One line of the file: its bytes as they stand (without the line end) and what it is.
+    struct Line {
+        enum Kind { Other, Section, Key } kind = Other;
+        std::string raw;
+        std::string name;            // section or key name, as UTF-8
+        std::size_t valueStart = 0;  // key lines: offset of the value in `raw`
+        std::size_t valueLength = 0; // key lines: length of the trimmed value
+        bool utf8 = true;            // the line's bytes are UTF-8 rather than CP932
+    };
+    static Line parse(std::string raw);
+
+    struct Found {
+        std::size_t sectionLine = npos; // line of the section header
+        std::size_t keyLine = npos;     // line of the key, within that section
+        std::size_t lastLine = npos;    // last non-blank line of the section
+    };
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+    Found find(std::string_view section, std::string_view key) const;
+    const Line* keyLine(std::string_view section, std::string_view key) const;
+
+    std::string path_;
+    std::vector<Line> lines_;
+    std::string eol_ = "\r\n";
+    bool endsWithEol_ = true;
+};
+
+// One-shot helpers for occasional reads and writes of a single key.
+std::string ReadProfileString(const std::string& path, std::string_view section,
+                              std::string_view key, std::string_view def, std::size_t bufferSize);
+int ReadProfileInt(const std::string& path, std::string_view section, std::string_view key,
+                   int def);
+Status WriteProfileString(const std::string& path, std::string_view section, std::string_view key,
+                          std::string_view value);
+
+// Writes `bytes` to `path` atomically: a temporary file in the same folder, flushed to disk,
+// then renamed over the old file. On failure the old file is untouched.
+Status WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+// Maps an errno value to the numeric file-error code the messages are classified by.
+int FileErrorCode(int err);
+
+} // namespace lumika

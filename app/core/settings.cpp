@@ -1,0 +1,68 @@
+#include "core/settings.h"
+
+namespace lumika {
+
+int DefaultTs(int number) {
+    // Off by default: the 10 % threshold and adult mode.
+    return number == 10 || number == 11 ? 0 : 1;
+}
+
+int DefaultSet(int number) {
+    // The doze and the picture-sized window are off; notes on top and the right-hand
+    // calculator are on.
+    return number == 2 || number == 3 ? 1 : 0;
+}
+
+Settings::Settings() {
+    for (int n : StoredTs)
+        ts[static_cast<std::size_t>(n)] = DefaultTs(n);
+    for (int n = 1; n <= 4; ++n)
+        set[static_cast<std::size_t>(n)] = DefaultSet(n);
+}
+
+ReminderTables::ReminderTables() {
+    for (ReminderTable* t : {&breaks, &weekly, &annual})
+        for (int e = 1; e <= ReminderTable::Entries; ++e)
+            for (int f = 1; f <= t->fieldCount; ++f)
+                t->at(e, f) = ReminderFieldDefault(t->table, f);
+}
+
+std::string ReminderKey(int table, int field, int entry) {
+    return "TC" + std::to_string(table) + "(" + std::to_string(field) + std::to_string(entry) + ")";
+}
+
+std::string ReminderFieldDefault(int table, int field) {
+    switch (table * 10 + field) {
+    case 12:
+    case 22:
+    case 33:
+        return "00:00";
+    case 24:
+        return "8";
+    case 32:
+        return "0000-00-00";
+    case 23:
+    case 34:
+        return "";
+    default:
+        return "0";
+    }
+}
+
+int ReminderFieldWidth(int table, int field) {
+    switch (table * 10 + field) {
+    case 12:
+    case 22:
+    case 33:
+        return 5;
+    case 32:
+        return 10;
+    case 23:
+    case 34:
+        return 22; // the message: counted in characters, so 20 full-width ones fit
+    default:
+        return 1;
+    }
+}
+
+} // namespace lumika

@@ -1,0 +1,141 @@
+#include "core/settings_store.h"
+
+#include "core/password.h"
+#include "core/text_encoding.h"
+
+namespace lumika {
+
+std::string WithTrailingSlash(std::string dir) {
+    if (dir.empty() || dir.back() != '/')
+        dir += '/';
+    return dir;
+}
+
+std::string DefaultAlarmSound(const std::string& programDir) {
+    return programDir + "T-N.WAV";
+}
+std::string DefaultBreakSound(const std::string& programDir) {
+    return programDir + "OTUTOME.WAV";
+}
+std::string DefaultCallSound(const std::string& programDir) {
+    return programDir + "JUSTTIME.WAV";
+}
+
+void SetProgramDir(SharedState& s, const std::string& dir) {
+    s.ProgramDir = WithTrailingSlash(dir);
+    s.SettingsPath = s.ProgramDir + "LUMIKAP.INI";
+}
+
+namespace {
+
+std::string n(int i) {
+    return std::to_string(i);
+}
+
+// Window positions are 16-bit twips values.
+int clamp16(int v) {
+    return std::clamp(v, -32768, 32767);
+}
+
+void loadTables(ReminderTables& tables, const ProfileFile& ini) {
+    for (ReminderTable* t : {&tables.breaks, &tables.weekly, &tables.annual})
+        for (int e = 1; e <= ReminderTable::Entries; ++e)
+            for (int f = 1; f <= t->fieldCount; ++f) {
+                const int width = ReminderFieldWidth(t->table, f);
+                // Read with room for full-width characters, then cut to the field's width.
+                std::string v = ini.getString("pach", ReminderKey(t->table, f, e),
+                                              ReminderFieldDefault(t->table, f),
+                                              static_cast<std::size_t>(width) * 2 + 1);
+                t->at(e, f) = CutToChars(v, static_cast<std::size_t>(width));
+            }
+}
+
+std::string soundPath(const ProfileFile& ini, const char* key, const std::string& def) {
+    std::string v = ini.getString(key, key, "", TextBuffer);
+    return v.empty() ? def : v;
+}
+
+} // namespace
+
+void LoadWindowPos(SharedState& s, const ProfileFile& ini) {
+    s.WinLeft = clamp16(ini.getInt("Sample_FormPos", "FormLeft", 1575));
+    s.WinTop = clamp16(ini.getInt("Sample_FormPos", "FormTop", 1005));
+}
+
+void LoadSettings(SharedState& s, const ProfileFile& ini) {
+    for (int k : Settings::StoredTs)
+        s.settings.ts[static_cast<std::size_t>(k)] =
+            ini.getInt("pach", "TS" + n(k), DefaultTs(k)) != 0 ? 1 : 0;
+    for (int k = 1; k <= 4; ++k)
+        s.settings.set[static_cast<std::size_t>(k)] =
+            ini.getInt("SETDATA", "SET_" + n(k), DefaultSet(k)) != 0 ? 1 : 0;
+    loadTables(s.reminders, ini);
+
+    for (int i = 1; i <= 5; ++i) {
+        s.LauncherPaths[static_cast<std::size_t>(i)] =
+            ini.getString("Launch_1", "FILE_" + n(i), "", TextBuffer);
+        s.LauncherNames[static_cast<std::size_t>(i)] =
+            ini.getString("Launch_1", "NAME_" + n(i), "", TextBuffer);
+        s.NoteOpenFlag[static_cast<std::size_t>(i)] = ini.getString("FORMS1", "FOX_" + n(i), "", 2);
+    }
+    s.CopyDir = ini.getString("FILE_CP", "FILE_1", "", TextBuffer);
+    for (int i = 1; i <= 4; ++i)
+        s.TimerPos[static_cast<std::size_t>(i)] =
+            clamp16(ini.getInt("TMER_POS", "TIMER_POS" + n(i), 0));
+    s.ClockMode = ini.getInt("TME_TIME", "TIM_K", 0);
+    if (s.ClockMode < 0 || s.ClockMode > 2)
+        s.ClockMode = 0;
+
+    s.TimerPassword = ini.getString("TMER_END", "TIMER_PAS", "", PasswordBuffer);
+    // A timed exit without its password is not restored: nobody could cancel it.
+    s.TimerEnd =
+        s.TimerPassword.empty() ? "" : ini.getString("TMER_END", "TIMER_END", "", TextBuffer);
+
+    s.AlarmSoundPath = soundPath(ini, "FILE_WAV1", DefaultAlarmSound(s.ProgramDir));
+    s.BreakSoundPath = soundPath(ini, "FILE_WAV2", DefaultBreakSound(s.ProgramDir));
+    s.WeeklySoundPath = soundPath(ini, "FILE_WAV3", DefaultCallSound(s.ProgramDir));
+    s.AnnualSoundPath = soundPath(ini, "FILE_WAV4", DefaultCallSound(s.ProgramDir));
+    s.CharacterName = ini.getString("NAME_NAME", "NAME", "", TextBuffer);
+    if (s.CharacterName.empty())
+        s.CharacterName = "Lumika_S";
+}
+
+void LoadSettings(SharedState& s) {
+    LoadSettings(s, ProfileFile::Load(s.SettingsPath));
+}
+
+Status SaveSettings(SharedState& s) {
+    ProfileFile ini = ProfileFile::Load(s.SettingsPath);
+    ini.setInt("Sample_FormPos", "FormLeft", s.WinLeft);
+    ini.setInt("Sample_FormPos", "FormTop", s.WinTop);
+    for (int i = 1; i <= 5; ++i) {
+        ini.setString("Launch_1", "FILE_" + n(i), s.LauncherPaths[static_cast<std::size_t>(i)]);
+        ini.setString("Launch_1", "NAME_" + n(i), s.LauncherNames[static_cast<std::size_t>(i)]);
+    }
+    ini.setString("FILE_CP", "FILE_1", s.CopyDir);
+    for (int i = 1; i <= 4; ++i)
+        ini.setInt("TMER_POS", "TIMER_POS" + n(i), s.TimerPos[static_cast<std::size_t>(i)]);
+    ini.setInt("TME_TIME", "TIM_K", s.ClockMode);
+    ini.setString("TMER_END", "TIMER_END", s.TimerEnd);
+    s.TimerPassword = StoredPasswordForm(s.TimerPassword);
+    ini.setString("TMER_END", "TIMER_PAS", s.TimerPassword);
+    return ini.save();
+}
+
+void WriteOptions(const SharedState& s, ProfileFile& ini) {
+    ini.setString("FILE_WAV1", "FILE_WAV1", s.AlarmSoundPath);
+    ini.setString("FILE_WAV2", "FILE_WAV2", s.BreakSoundPath);
+    ini.setString("FILE_WAV3", "FILE_WAV3", s.WeeklySoundPath);
+    ini.setString("FILE_WAV4", "FILE_WAV4", s.AnnualSoundPath);
+    ini.setString("NAME_NAME", "NAME", s.CharacterName);
+    for (int k : Settings::StoredTs)
+        ini.setInt("pach", "TS" + n(k), s.settings.ts[static_cast<std::size_t>(k)]);
+    for (int k = 1; k <= 4; ++k)
+        ini.setInt("SETDATA", "SET_" + n(k), s.settings.set[static_cast<std::size_t>(k)]);
+    for (const ReminderTable* t : {&s.reminders.breaks, &s.reminders.weekly, &s.reminders.annual})
+        for (int f = 1; f <= t->fieldCount; ++f)
+            for (int e = 1; e <= ReminderTable::Entries; ++e)
+                ini.setString("pach", ReminderKey(t->table, f, e), t->at(e, f));
+}
+
+} // namespace lumika

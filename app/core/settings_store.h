@@ -1,0 +1,34 @@
+#pragma once
+// Reading the settings file into the shared state at start and writing the main window's keys
+// back at exit.
+
+#include "core/profile_file.h"
+#include "core/shared_state.h"
+
+namespace lumika {
+
+// Sets ProgramDir and SettingsPath from the program's folder.
+void SetProgramDir(SharedState& s, const std::string& dir);
+
+// Every key read at start: options, tables, launcher, copy folder, timer values, clock mode,
+// timed exit (its time only together with a password), sound paths and name, note flags.
+// A key that cannot be read keeps its default.
+void LoadSettings(SharedState& s, const ProfileFile& ini);
+void LoadSettings(SharedState& s);
+
+// FormLeft / FormTop of the main window into WinLeft / WinTop.
+void LoadWindowPos(SharedState& s, const ProfileFile& ini);
+
+// The keys the main window owns, written at exit: its position (the caller has already put the
+// last normal position into WinLeft/WinTop), launcher entries, copy folder, timer values,
+// clock mode and the timed exit. A clear password from an older file is stored as its hash.
+Status SaveSettings(SharedState& s);
+
+// The options, sound paths, name and tables, as the settings dialog saves them.
+void WriteOptions(const SharedState& s, ProfileFile& ini);
+
+// Buffers the keys are read with.
+constexpr std::size_t TextBuffer = 50;      // "text ≤ 50" keys: 49 bytes come back
+constexpr std::size_t PasswordBuffer = 128; // a password hash is longer than 50
+
+} // namespace lumika

@@ -1,0 +1,62 @@
+#pragma once
+// The state every window of the program shares. One instance lives from start-up to exit and
+// is handed to each window; windows pass values to each other through it, not through calls.
+
+#include "core/settings.h"
+
+#include <array>
+#include <string>
+
+namespace lumika {
+
+struct SharedState {
+    std::string ProgramDir;   // the program's home folder, ending in "/"
+    std::string SettingsPath; // ProgramDir + "LUMIKAP.INI"
+    std::string NightFrom = "21:00:00";
+    std::string NightTo = "06:00:00";
+
+    int WinLeft = 1575; // twips: last normal position of the main window
+    int WinTop = 1005;
+    int ClockMode = 0; // 0 digital, 1 date, 2 analogue
+
+    std::array<std::string, 6> LauncherPaths{}; // 1..5
+    std::array<std::string, 6> LauncherNames{}; // 1..5
+    std::string CopyDir;
+    std::array<int, 5> TimerPos{}; // 1..4, kept unchanged from start to exit
+    std::string TimerEnd;          // "hh:mm" or empty
+    std::string TimerPassword;     // a hash (or a clear value from an older file), or empty
+
+    Settings settings;
+    ReminderTables reminders;
+    std::string CharacterName = "Lumika_S";
+    std::string AlarmSoundPath, BreakSoundPath, WeeklySoundPath, AnnualSoundPath;
+
+    std::array<std::string, 6> NoteOpenFlag{}; // 1..5: "1" when note n was open at the last exit
+    std::string ComposerText;
+    std::string ComposerFontChoice = "1";
+    std::string ComposerTextColourChoice = "1";
+    std::string ComposerBackColourChoice = "2";
+    std::string NoteLoadedFlag;
+    std::string EditedNoteText;
+    int EditingNoteNumber = 0;
+
+    int PanelState = 0;       // which panel of the main window is open
+    int CurrentCallIndex = 0; // the entry whose message a call pop-up shows
+    std::string AlarmTime;    // the one-shot alarm, in memory only
+    bool ChimeDone = false;   // an asynchronous clip played this hour
+    bool Waiting = false;     // a WaitSeconds call is running
+    bool PopupSoundOff = false;
+
+    // True when the settings file could not be written (told to the user once).
+    bool SettingsUnwritable = false;
+};
+
+// "dir" and "dir/" both give "dir/".
+std::string WithTrailingSlash(std::string dir);
+
+// The default sound paths of the four pop-ups.
+std::string DefaultAlarmSound(const std::string& programDir);
+std::string DefaultBreakSound(const std::string& programDir);
+std::string DefaultCallSound(const std::string& programDir);
+
+} // namespace lumika

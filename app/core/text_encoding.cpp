@@ -1,0 +1,165 @@
+#include "core/text_encoding.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <iconv.h>
+
+namespace lumika {
+namespace {
+
+// One converter per direction and thread, reset before each use (iconv_open is not cheap).
+class Converter {
+public:
+    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+    ~Converter() {
+        if (valid())
+            iconv_close(cd_);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+    // Converts as much of [in, in + len) as possible, appending to `out`. Returns the number of
+    // input bytes consumed; stops at the first byte sequence it cannot convert.
+    std::size_t convert(const char* in, std::size_t len, std::string& out) {
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        char* src = const_cast<char*>(in);
+        std::size_t left = len;
+        char buf[512];
+        while (left > 0) {
+            char* dst = buf;
+            std::size_t room = sizeof buf;
+            std::size_t r = iconv(cd_, &src, &left, &dst, &room);
+            out.append(buf, static_cast<std::size_t>(dst - buf));
+            if (r == static_cast<std::size_t>(-1) && errno != E2BIG)
+                break;
+        }
+        return len - left;
+    }
+
+private:
+    iconv_t cd_;
+};
+
+Converter& toUtf8() {
+    thread_local Converter c("UTF-8", "CP932");
+    return c;
+}
+
+Converter& toCp932() {
+    thread_local Converter c("CP932", "UTF-8");
+    return c;
+}
+
+} // namespace
+
+std::size_t Utf8SequenceLength(unsigned char lead) {
+    if (lead < 0x80)
+        return 1;
+    if ((lead & 0xE0) == 0xC0)
+        return 2;
+    if ((lead & 0xF0) == 0xE0)
+        return 3;
+    if ((lead & 0xF8) == 0xF0)
+        return 4;
+    return 1;
+}
+
+bool IsValidUtf8(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t n = Utf8SequenceLength(c);
+        if (n == 1 || c == 0xC0 || c == 0xC1 || c > 0xF4 || i + n > s.size())
+            return false;
+        for (std::size_t k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
+                return false;
+        unsigned char c1 = static_cast<unsigned char>(s[i + 1]);
+        if ((c == 0xE0 && c1 < 0xA0) || (c == 0xED && c1 > 0x9F) || (c == 0xF0 && c1 < 0x90) ||
+            (c == 0xF4 && c1 > 0x8F))
+            return false; // overlong, surrogate or beyond U+10FFFF
+        i += n;
+    }
+    return true;
+}
+
+std::string Cp932ToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() * 3 / 2);
+    Converter& c = toUtf8();
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        if (c.valid())
+            pos += c.convert(bytes.data() + pos, bytes.size() - pos, out);
+        if (pos < bytes.size()) {
+            out += "\xEF\xBF\xBD"; // U+FFFD for a byte CP932 does not define
+            ++pos;
+        }
+    }
+    return out;
+}
+
+std::string DecodeFileText(std::string_view bytes) {
+    return IsValidUtf8(bytes) ? std::string(bytes) : Cp932ToUtf8(bytes);
+}
+
+std::string Utf8ToCp932(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    Converter& c = toCp932();
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        if (c.valid())
+            pos += c.convert(utf8.data() + pos, utf8.size() - pos, out);
+        if (pos < utf8.size()) {
+            // Not representable: keep the character's own bytes rather than losing it.
+            std::size_t n = Utf8SequenceLength(static_cast<unsigned char>(utf8[pos]));
+            n = std::min(n, utf8.size() - pos);
+            out.append(utf8.substr(pos, n));
+            pos += n;
+        }
+    }
+    return out;
+}
+
+std::size_t Cp932Length(std::string_view utf8) {
+    return Utf8ToCp932(utf8).size();
+}
+
+std::string CutToCp932Bytes(std::string_view utf8, std::size_t maxBytes) {
+    std::size_t used = 0;
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        std::size_t n =
+            std::min(Utf8SequenceLength(static_cast<unsigned char>(utf8[pos])), utf8.size() - pos);
+        std::size_t width = Cp932Length(utf8.substr(pos, n));
+        if (used + width > maxBytes)
+            break;
+        used += width;
+        pos += n;
+    }
+    return std::string(utf8.substr(0, pos));
+}
+
+std::string CutToChars(std::string_view utf8, std::size_t maxChars) {
+    std::size_t pos = 0;
+    for (std::size_t k = 0; k < maxChars && pos < utf8.size(); ++k)
+        pos += Utf8SequenceLength(static_cast<unsigned char>(utf8[pos]));
+    return std::string(utf8.substr(0, std::min(pos, utf8.size())));
+}
+
+std::size_t CharCount(std::string_view utf8) {
+    std::size_t n = 0;
+    for (std::size_t pos = 0; pos < utf8.size();
+         pos += Utf8SequenceLength(static_cast<unsigned char>(utf8[pos])))
+        ++n;
+    return n;
+}
+
+} // namespace lumika

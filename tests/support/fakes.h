@@ -1,0 +1,120 @@
+#pragma once
+// Fakes of the ports: a clock and timers on virtual time, recorded sounds and dialogs,
+// scripted answers. Tests advance time instead of sleeping.
+
+#include "core/ports/clipboard.h"
+#include "core/ports/clock.h"
+#include "core/ports/dialogs.h"
+#include "core/ports/random.h"
+#include "core/ports/scheduler.h"
+#include "core/ports/sound.h"
+#include "core/ports/system.h"
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace lumika::testing {
+
+DateTime At(int year, int month, int day, int hour, int minute, int second = 0);
+
+class FakeClock : public Clock {
+public:
+    explicit FakeClock(DateTime start = At(2026, 12, 20, 12, 0, 0)) : now_(start) {}
+    DateTime now() const override { return now_; }
+    void set(const DateTime& t) { now_ = t; }
+    void advance(long long ms) { now_ = AddMilliseconds(now_, ms); }
+
+private:
+    DateTime now_;
+};
+
+class FakeRandom : public Random {
+public:
+    // Values handed out in turn; when they run out, 0.5.
+    std::deque<double> values;
+    double next() override;
+};
+
+// Timers on virtual time. Advancing fires due timers in order and moves the clock with them.
+class FakeScheduler : public Scheduler {
+public:
+    explicit FakeScheduler(FakeClock& clock) : clock_(clock) {}
+    std::unique_ptr<Timer> createTimer(int intervalMs, std::function<void()> tick) override;
+    void runPendingEvents(int maxMs) override { advance(maxMs); }
+
+    void advance(long long ms);
+    long long elapsed() const { return now_; }
+    int waits() const { return waits_; }
+
+    struct Entry;
+
+private:
+    FakeClock& clock_;
+    long long now_ = 0;
+    int waits_ = 0;
+    std::vector<std::shared_ptr<Entry>> entries_;
+    friend class FakeTimer;
+};
+
+class FakeSound : public Sound {
+public:
+    // Every path played, in order, with "sync:" or "async:" before it.
+    std::vector<std::string> played;
+    // How long a synchronous clip takes, in virtual time (0: at once).
+    std::function<void(const std::string&)> onSync;
+    bool asyncStarts = true;
+
+    void playSync(const std::string& path) override;
+    bool playAsync(const std::string& path) override;
+    // Only the file names, without folder and mode.
+    std::vector<std::string> names() const;
+};
+
+class FakeDialogs : public Dialogs {
+public:
+    struct Asked {
+        std::string text, title;
+        int style = 0;
+        bool masked = false;
+    };
+    std::vector<Asked> asked;
+    std::deque<int> boxAnswers;                          // default Box::Ok
+    std::deque<std::optional<std::string>> inputAnswers; // default cancelled
+
+    int messageBox(const std::string& text, int style, const std::string& title) override;
+    std::optional<std::string> inputBox(const InputRequest& r) override;
+};
+
+class FakeClipboard : public Clipboard {
+public:
+    std::string value;
+    std::string text() const override { return value; }
+    void setText(const std::string& t) override { value = t; }
+    void clear() override { value.clear(); }
+};
+
+class FakeSystem : public System {
+public:
+    FreeResources resources;
+    Point cursor;
+    Point screen{1024, 768};
+    int depth = 24;
+    std::vector<std::string> started, opened;
+    std::vector<SessionEnd> sessionEnds;
+    Status sessionAnswer; // ok unless a test makes the system refuse
+    int screenSavers = 0;
+
+    FreeResources freeResources() override { return resources; }
+    Point cursorPos() const override { return cursor; }
+    Point screenSize() const override { return screen; }
+    int colourDepth() const override { return depth; }
+    bool startCommand(const std::string& c) override;
+    bool openFile(const std::string& p) override;
+    Status endSession(SessionEnd how) override;
+    bool startScreenSaver() override;
+};
+
+} // namespace lumika::testing

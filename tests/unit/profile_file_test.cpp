@@ -1,0 +1,167 @@
+#include "core/profile_file.h"
+#include "core/text_encoding.h"
+#include "temp_dir.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace lumika;
+using lumika::testing::TempDir;
+
+namespace {
+
+struct ReadCase {
+    const char* name;
+    const char* file;
+    const char* section;
+    const char* key;
+    std::size_t buffer;
+    const char* expected;
+};
+
+class ProfileRead : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ProfileRead, GivesTheWindowsAnswer) {
+    const ReadCase& c = GetParam();
+    TempDir dir;
+    dir.write("a.ini", c.file);
+    EXPECT_EQ(ReadProfileString(dir.file("a.ini"), c.section, c.key, "DEF", c.buffer), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProfileRead,
+    ::testing::Values(
+        ReadCase{"plain", "[pach]\r\nTS1=0\r\n", "pach", "TS1", 50, "0"},
+        ReadCase{"missing_key", "[pach]\r\nTS1=0\r\n", "pach", "TS2", 50, "DEF"},
+        ReadCase{"missing_section", "[pach]\r\nTS1=0\r\n", "other", "TS1", 50, "DEF"},
+        ReadCase{"case_insensitive", "[PaCh]\nts1 = 1 \n", "pach", "TS1", 50, "1"},
+        ReadCase{"first_section_wins", "[a]\nk=1\n[a]\nk=2\n", "a", "k", 50, "1"},
+        ReadCase{"first_key_wins", "[a]\nk=1\nk=2\n", "a", "k", 50, "1"},
+        ReadCase{"key_in_other_section", "[a]\n[b]\nk=2\n", "a", "k", 50, "DEF"},
+        ReadCase{"line_without_equals", "[a]\ngarbage\nk=3\n", "a", "k", 50, "3"},
+        ReadCase{"comment", "[a]\n;k=1\nk=4\n", "a", "k", 50, "4"},
+        ReadCase{"quotes_stripped", "[a]\nk=\" x \"\n", "a", "k", 50, " x "},
+        ReadCase{"empty_value", "[a]\nk=\n", "a", "k", 50, ""},
+        ReadCase{"buffer_cut", "[a]\nk=abcdefgh\n", "a", "k", 4, "abc"},
+        ReadCase{"default_cut_too", "[a]\n", "a", "k", 3, "DE"},
+        // あいう is 6 bytes in CP932: a 6-byte buffer holds 5 bytes, so two characters.
+        ReadCase{"cp932_cut_whole_chars", "[a]\nk=\x82\xa0\x82\xa2\x82\xa4\n", "a", "k", 6, "あい"},
+        ReadCase{"utf8_counted_as_cp932", "[a]\nk=あいう\n", "a", "k", 6, "あい"},
+        ReadCase{"invalid_cp932_byte", "[a]\nk=\x82\n", "a", "k", 50, "\xEF\xBF\xBD"},
+        ReadCase{"no_final_newline", "[a]\nk=5", "a", "k", 50, "5"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(ProfileFile, MissingFileGivesDefaults) {
+    TempDir dir;
+    ProfileFile p = ProfileFile::Load(dir.file("none.ini"));
+    EXPECT_EQ(p.getString("a", "k", "x", 50), "x");
+    EXPECT_EQ(p.getInt("a", "k", 7), 7);
+}
+
+TEST(ProfileFile, IntegersReadTheirLeadingDigits) {
+    TempDir dir;
+    dir.write("a.ini", "[a]\nf=2287.5\nn=-12x\np=+3\nw=abc\ne=\nbig=99999999999\n");
+    ProfileFile p = ProfileFile::Load(dir.file("a.ini"));
+    EXPECT_EQ(p.getInt("a", "f", 0), 2287);
+    EXPECT_EQ(p.getInt("a", "n", 0), -12);
+    EXPECT_EQ(p.getInt("a", "p", 0), 3);
+    EXPECT_EQ(p.getInt("a", "w", 9), 9);
+    EXPECT_EQ(p.getInt("a", "e", 9), 9);
+    EXPECT_EQ(p.getInt("a", "big", 0), 2147483647);
+}
+
+TEST(ProfileFile, WriteKeepsEveryOtherLineInOrder) {
+    TempDir dir;
+    const std::string before =
+        "; comment\r\n[a]\r\nx=1\r\nnoise line\r\nK=old\r\n\r\n[b]\r\ny=2\r\n";
+    dir.write("a.ini", before);
+    ASSERT_TRUE(WriteProfileString(dir.file("a.ini"), "A", "k", "new"));
+    ASSERT_TRUE(WriteProfileString(dir.file("a.ini"), "a", "z", "9"));
+    ASSERT_TRUE(WriteProfileString(dir.file("a.ini"), "c", "q", "3"));
+    EXPECT_EQ(dir.read("a.ini"),
+              "; comment\r\n[a]\r\nx=1\r\nnoise line\r\nK=new\r\nz=9\r\n\r\n[b]\r\ny=2\r\n"
+              "[c]\r\nq=3\r\n");
+}
+
+TEST(ProfileFile, WritesCp932AndKeepsWhatCp932CannotHold) {
+    TempDir dir;
+    ASSERT_TRUE(WriteProfileString(dir.file("a.ini"), "a", "k", "ルミカ①～"));
+    ASSERT_TRUE(WriteProfileString(dir.file("a.ini"), "a", "e", "😀"));
+    const std::string raw = dir.read("a.ini");
+    EXPECT_NE(raw.find(Utf8ToCp932("ルミカ①～")), std::string::npos);
+    EXPECT_EQ(ReadProfileString(dir.file("a.ini"), "a", "k", "", 50), "ルミカ①～");
+    EXPECT_EQ(ReadProfileString(dir.file("a.ini"), "a", "e", "", 50), "😀");
+}
+
+TEST(ProfileFile, ValueWithLineBreaksCannotAddKeys) {
+    TempDir dir;
+    ASSERT_TRUE(WriteProfileString(dir.file("a.ini"), "a", "k", "x\r\nTIMER_PAS=1"));
+    ProfileFile p = ProfileFile::Load(dir.file("a.ini"));
+    EXPECT_FALSE(p.hasKey("a", "TIMER_PAS"));
+    EXPECT_EQ(p.getString("a", "k", "", 50), "x  TIMER_PAS=1");
+}
+
+TEST(ProfileFile, HugeLinesAndBinaryJunkAreKeptAndDoNotDisturbReads) {
+    TempDir dir;
+    std::string junk(10 * 1024 * 1024, 'x');
+    junk[5] = '\0';
+    const std::string before = "[a]\nlong=" + junk + "\n\x01\x02\xff\xfe\nk=1\n";
+    dir.write("a.ini", before);
+    EXPECT_EQ(ReadProfileString(dir.file("a.ini"), "a", "long", "", 5), "xxxx");
+    ASSERT_TRUE(WriteProfileString(dir.file("a.ini"), "a", "k", "2"));
+    const std::string after = dir.read("a.ini");
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_EQ(after.substr(0, before.size() - 2), before.substr(0, before.size() - 2));
+    EXPECT_EQ(ReadProfileString(dir.file("a.ini"), "a", "k", "", 5), "2");
+}
+
+TEST(ProfileFile, FailedSaveLeavesTheOldFileWhole) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root can write into a read-only folder";
+    TempDir dir;
+    dir.write("a.ini", "[a]\nk=1\n");
+    ProfileFile p = ProfileFile::Load(dir.file("a.ini"));
+    p.setString("a", "k", "2");
+    chmod(dir.path().c_str(), 0500);
+    Status st = p.save();
+    chmod(dir.path().c_str(), 0700);
+    ASSERT_FALSE(st);
+    EXPECT_EQ(st.error().code, 70);
+    EXPECT_EQ(dir.read("a.ini"), "[a]\nk=1\n");
+}
+
+TEST(ProfileFile, SaveReplacesTheFileAtomically) {
+    TempDir dir;
+    dir.write("a.ini", "[a]\nk=1\n");
+    struct stat before {};
+    stat(dir.file("a.ini").c_str(), &before);
+    ASSERT_TRUE(WriteProfileString(dir.file("a.ini"), "a", "k", "2"));
+    struct stat after {};
+    stat(dir.file("a.ini").c_str(), &after);
+    // A new file was renamed into place (the old one was never rewritten in place), and no
+    // temporary file is left behind.
+    EXPECT_NE(before.st_ino, after.st_ino);
+    int entries = 0;
+    for (auto& e : std::filesystem::directory_iterator(dir.path()))
+        entries += e.is_regular_file();
+    EXPECT_EQ(entries, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ProfileFile, SaveIntoAVanishedFolderReportsTheError) {
+    std::string path;
+    {
+        TempDir dir;
+        path = dir.file("a.ini");
+    }
+    Status st = WriteProfileString(path, "a", "k", "1");
+    ASSERT_FALSE(st);
+    EXPECT_EQ(st.error().code, 53);
+}
+
+} // namespace

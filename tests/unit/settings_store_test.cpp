@@ -1,0 +1,145 @@
+#include "core/password.h"
+#include "core/settings_store.h"
+#include "temp_dir.h"
+
+#include <gtest/gtest.h>
+
+using namespace lumika;
+using lumika::testing::TempDir;
+
+namespace {
+
+struct Home {
+    TempDir dir;
+    SharedState s;
+    Home() { SetProgramDir(s, dir.path()); }
+    ProfileFile ini() const { return ProfileFile::Load(s.SettingsPath); }
+};
+
+TEST(SettingsStore, ProgramDirGetsExactlyOneTrailingSlash) {
+    SharedState a, b;
+    SetProgramDir(a, "/home/u/lumika");
+    SetProgramDir(b, "/home/u/lumika/");
+    EXPECT_EQ(a.SettingsPath, "/home/u/lumika/LUMIKAP.INI");
+    EXPECT_EQ(b.SettingsPath, "/home/u/lumika/LUMIKAP.INI");
+    EXPECT_EQ(b.ProgramDir, "/home/u/lumika/");
+}
+
+TEST(SettingsStore, FreshInstallationHasEveryDefault) {
+    Home h;
+    LoadSettings(h.s);
+    LoadWindowPos(h.s, h.ini());
+    for (int k : {1, 2, 3, 4, 7, 8, 9, 12, 14})
+        EXPECT_TRUE(h.s.settings.on(k)) << k;
+    EXPECT_FALSE(h.s.settings.on(10));
+    EXPECT_FALSE(h.s.settings.on(11));
+    EXPECT_EQ(h.s.settings.set, (std::array<int, 5>{0, 0, 1, 1, 0}));
+    EXPECT_EQ(h.s.WinLeft, 1575);
+    EXPECT_EQ(h.s.WinTop, 1005);
+    EXPECT_EQ(h.s.CharacterName, "Lumika_S");
+    EXPECT_EQ(h.s.AlarmSoundPath, h.dir.path() + "T-N.WAV");
+    EXPECT_EQ(h.s.BreakSoundPath, h.dir.path() + "OTUTOME.WAV");
+    EXPECT_EQ(h.s.WeeklySoundPath, h.dir.path() + "JUSTTIME.WAV");
+    EXPECT_EQ(h.s.AnnualSoundPath, h.dir.path() + "JUSTTIME.WAV");
+    EXPECT_EQ(h.s.reminders.breaks.at(20, 2), "00:00");
+    EXPECT_EQ(h.s.reminders.weekly.at(1, 4), "8");
+    EXPECT_EQ(h.s.reminders.annual.at(7, 2), "0000-00-00");
+    EXPECT_EQ(h.s.reminders.annual.at(7, 4), "");
+    EXPECT_EQ(h.s.ClockMode, 0);
+}
+
+TEST(SettingsStore, ReminderKeysAndFieldWidths) {
+    EXPECT_EQ(ReminderKey(1, 2, 15), "TC1(215)");
+    EXPECT_EQ(ReminderKey(3, 4, 1), "TC3(41)");
+    Home h;
+    h.dir.write("LUMIKAP.INI",
+                "[pach]\nTC1(11)=1junk\nTC1(21)=12:305\nTC2(31)="
+                "あいうえおかきくけこさしすせそたちつてとなにぬねの\nTC3(21)=2026-02-30xx\n");
+    LoadSettings(h.s);
+    EXPECT_EQ(h.s.reminders.breaks.at(1, 1), "1");
+    EXPECT_EQ(h.s.reminders.breaks.at(1, 2), "12:30");
+    // The message field holds 22 characters, full-width or not.
+    EXPECT_EQ(h.s.reminders.weekly.at(1, 3), "あいうえおかきくけこさしすせそたちつてとなに");
+    EXPECT_EQ(h.s.reminders.annual.at(1, 2), "2026-02-30");
+}
+
+TEST(SettingsStore, TimedExitNeedsItsPassword) {
+    Home h;
+    h.dir.write("LUMIKAP.INI", "[TMER_END]\nTIMER_END=22:00\n");
+    LoadSettings(h.s);
+    EXPECT_EQ(h.s.TimerEnd, "");
+
+    Home locked;
+    locked.dir.write("LUMIKAP.INI", "[TMER_END]\nTIMER_PAS=secret\nTIMER_END=22:00\n");
+    LoadSettings(locked.s);
+    EXPECT_EQ(locked.s.TimerEnd, "22:00");
+}
+
+TEST(SettingsStore, ClearPasswordFromAnOlderFileIsStoredAsItsHash) {
+    Home h;
+    h.dir.write("LUMIKAP.INI", "[TMER_END]\nTIMER_PAS=secret\nTIMER_END=22:00\n");
+    LoadSettings(h.s);
+    ASSERT_TRUE(SaveSettings(h.s));
+    const std::string raw = h.dir.read("LUMIKAP.INI");
+    EXPECT_EQ(raw.find("secret"), std::string::npos);
+
+    // The stored hash survives the next start's read and still opens the lock.
+    SharedState again;
+    SetProgramDir(again, h.dir.path());
+    LoadSettings(again);
+    EXPECT_TRUE(IsPasswordHash(again.TimerPassword));
+    EXPECT_TRUE(PasswordMatches(again.TimerPassword, "secret"));
+    EXPECT_FALSE(PasswordMatches(again.TimerPassword, "Secret"));
+    EXPECT_EQ(again.TimerEnd, "22:00");
+}
+
+TEST(SettingsStore, SaveWritesTheMainWindowKeysAndKeepsTheRest) {
+    Home h;
+    h.dir.write("LUMIKAP.INI", "[pach]\r\nTS4=0\r\n; mine\r\n[MOVEFORM_1]\r\nPSTX_1=10\r\n");
+    LoadSettings(h.s);
+    h.s.WinLeft = 300;
+    h.s.WinTop = 450;
+    h.s.LauncherPaths[2] = "gedit /tmp/a b";
+    h.s.LauncherNames[2] = "エディタ";
+    h.s.TimerPos = {0, 4, 3, 2, 1};
+    h.s.ClockMode = 2;
+    ASSERT_TRUE(SaveSettings(h.s));
+    ProfileFile ini = h.ini();
+    EXPECT_EQ(ini.getInt("Sample_FormPos", "FormLeft", 0), 300);
+    EXPECT_EQ(ini.getInt("Sample_FormPos", "FormTop", 0), 450);
+    EXPECT_EQ(ini.getString("Launch_1", "FILE_2", "", 50), "gedit /tmp/a b");
+    EXPECT_EQ(ini.getString("Launch_1", "NAME_2", "", 50), "エディタ");
+    EXPECT_EQ(ini.getInt("TMER_POS", "TIMER_POS4", 0), 1);
+    EXPECT_EQ(ini.getInt("TME_TIME", "TIM_K", 0), 2);
+    EXPECT_EQ(ini.getString("MOVEFORM_1", "PSTX_1", "", 50), "10");
+    EXPECT_NE(h.dir.read("LUMIKAP.INI").find("; mine"), std::string::npos);
+}
+
+TEST(SettingsStore, GarbageFileGivesDefaults) {
+    Home h;
+    h.dir.write("LUMIKAP.INI", std::string("\0\x01[pach\nTS1\n==\n[]\n\xff\xfe", 20));
+    LoadSettings(h.s);
+    EXPECT_TRUE(h.s.settings.on(1));
+    EXPECT_EQ(h.s.CharacterName, "Lumika_S");
+}
+
+TEST(SettingsStore, OptionsAndTablesRoundTrip) {
+    Home h;
+    LoadSettings(h.s);
+    h.s.settings.ts[1] = 0;
+    h.s.settings.set[1] = 1;
+    h.s.reminders.weekly.at(15, 3) = "会議の時間です";
+    h.s.CharacterName = "ルミカ";
+    ProfileFile ini = h.ini();
+    WriteOptions(h.s, ini);
+    ASSERT_TRUE(ini.save());
+    SharedState back;
+    SetProgramDir(back, h.dir.path());
+    LoadSettings(back);
+    EXPECT_FALSE(back.settings.on(1));
+    EXPECT_TRUE(back.settings.setOn(1));
+    EXPECT_EQ(back.reminders.weekly.at(15, 3), "会議の時間です");
+    EXPECT_EQ(back.CharacterName, "ルミカ");
+}
+
+} // namespace
