@@ -1,0 +1,115 @@
+#include "main/start_up.h"
+
+#include "core/settings_store.h"
+#include "ui/window_ops.h"
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace lumika {
+
+Program::Program(Services& services, Forms& forms, PictureStore& pictures)
+    : services_(services), forms_(forms), pictures_(pictures) {
+    forms_.define(MainWindow::Name, [this](Forms& f) {
+        return std::make_unique<MainWindow>(f, services_, pictures_);
+    });
+}
+
+std::string SettingsUnwritableMessage(const std::string& settingsPath) {
+    return "設定ファイルに書き込めません。\n" + settingsPath +
+           "\n\nこのままでは設定を保存できません。";
+}
+
+namespace {
+
+bool settingsWritable(const SharedState& s) {
+    std::error_code ec;
+    if (std::filesystem::exists(s.SettingsPath, ec))
+        return ::access(s.SettingsPath.c_str(), W_OK) == 0 &&
+               ::access(s.ProgramDir.c_str(), W_OK | X_OK) == 0;
+    return ::access(s.ProgramDir.c_str(), W_OK | X_OK) == 0;
+}
+
+} // namespace
+
+MainWindow* Program::StartUp(const std::string& programDir) {
+    SharedState& s = services_.state;
+    Voice& voice = services_.voice;
+
+    SetProgramDir(s, programDir);
+    LoadSettings(s);
+    s.AlarmTime.clear();
+
+    main_ = forms_.get<MainWindow>(MainWindow::Name);
+    main_->onClose = [this] { Exit(); };
+    if (s.settings.on(8)) {
+        main_->move(0, 0);
+    } else {
+        LoadWindowPos(s, ProfileFile::Load(s.SettingsPath));
+        const QPoint at(PixelsX(s.WinLeft), PixelsY(s.WinTop));
+        main_->move(ClampToScreens(at, main_->size()));
+    }
+
+    s.ChimeDone = false;
+    s.NightFrom = "21:00:00";
+    s.NightTo = "06:00:00";
+    main_->SetCompactSize();
+    main_->LowResourceThreshold = s.settings.on(10) ? 10 : 20;
+
+    main_->ShowFrame(2);
+    main_->setAttribute(Qt::WA_ShowWithoutActivating);
+    main_->show();
+    voice.PlayVoice("UFUT.WAV");
+    main_->ShowFrame(0);
+    voice.WaitSeconds(1);
+    main_->ShowFrame(16);
+    voice.PlayVoice("OHISASI.WAV");
+
+    s.ComposerFontChoice = "1";
+    s.ComposerTextColourChoice = "1";
+    s.ComposerBackColourChoice = "2";
+
+    if (!settingsWritable(s)) {
+        s.SettingsUnwritable = true;
+        services_.dialogs.messageBox(SettingsUnwritableMessage(s.SettingsPath), Box::Exclamation,
+                                     "注意");
+    }
+
+    for (int n = 1; n <= 5; ++n)
+        if (s.NoteOpenFlag[static_cast<std::size_t>(n)] == "1")
+            openNote(n);
+    checkTodaysSchedule();
+    return main_;
+}
+
+void Program::rememberPosition() {
+    if (main_ && main_->isNormalState()) {
+        const QPoint p = WindowPosTwips(main_);
+        services_.state.WinLeft = p.x();
+        services_.state.WinTop = p.y();
+    }
+}
+
+void Program::save() {
+    // A failure here was already told at start (the folder cannot be written); nothing more
+    // can be done at exit.
+    SaveSettings(services_.state);
+}
+
+void Program::PrepareExit() {
+    rememberPosition();
+    save();
+}
+
+void Program::Exit() {
+    if (exiting_)
+        return;
+    exiting_ = true;
+    rememberPosition();
+    save();
+    forms_.unloadAllExcept(MainWindow::Name);
+    if (quit)
+        quit();
+}
+
+} // namespace lumika

@@ -1,0 +1,49 @@
+#pragma once
+// The program's start-up sequence and its orderly exit.
+
+#include "core/services.h"
+#include "main/main_window.h"
+#include "ui/forms.h"
+#include "ui/picture.h"
+
+#include <functional>
+#include <string>
+
+namespace lumika {
+
+class Program {
+public:
+    Program(Services& services, Forms& forms, PictureStore& pictures);
+
+    // Everything after the single-instance check: program folder, settings, the main window
+    // placed, sized and shown with the greeting, the notes of the last session, today's
+    // schedule. Returns the main window.
+    MainWindow* StartUp(const std::string& programDir);
+
+    // Remembers the main window's normal position, saves the settings, closes every other
+    // window and ends the program through `quit`.
+    void Exit();
+
+    // Saves the settings as Exit does, without closing anything (before ending the session).
+    void PrepareExit();
+
+    std::function<void()> quit;
+    // Opening sticky note n and today's schedule: filled in once those windows exist.
+    std::function<void(int)> openNote = [](int) {};
+    std::function<void()> checkTodaysSchedule = [] {};
+
+private:
+    void rememberPosition();
+    void save();
+
+    Services& services_;
+    Forms& forms_;
+    PictureStore& pictures_;
+    MainWindow* main_ = nullptr;
+    bool exiting_ = false;
+};
+
+// The message shown once when the settings file cannot be written.
+std::string SettingsUnwritableMessage(const std::string& settingsPath);
+
+} // namespace lumika

@@ -1,0 +1,122 @@
+#include "linux_system.h"
+
+#include <QCursor>
+#include <QDBusConnection>
+#include <QDBusInterface>
+#include <QDBusReply>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
+#include <QUrl>
+
+#include <fstream>
+#include <sstream>
+#include <sys/statvfs.h>
+
+namespace lumika {
+namespace {
+
+std::string readFile(const char* path) {
+    std::ifstream in(path);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+unsigned long long field(const std::string& text, const std::string& name) {
+    auto at = text.find(name + ":");
+    if (at == std::string::npos)
+        return 0;
+    return std::strtoull(text.c_str() + at + name.size() + 1, nullptr, 10);
+}
+
+int percent(unsigned long long part, unsigned long long whole) {
+    return whole == 0 ? 100 : static_cast<int>(part * 100 / whole);
+}
+
+} // namespace
+
+int MemoryFreePercent(const std::string& meminfo) {
+    return percent(field(meminfo, "MemAvailable"), field(meminfo, "MemTotal"));
+}
+
+CpuTimes ParseCpuTimes(const std::string& stat) {
+    CpuTimes t;
+    std::istringstream in(stat.substr(0, stat.find('\n')));
+    std::string label;
+    in >> label;
+    unsigned long long v = 0;
+    for (int i = 0; in >> v; ++i) {
+        t.total += v;
+        if (i == 3 || i == 4) // idle and iowait
+            t.idle += v;
+    }
+    return t;
+}
+
+int IdlePercent(const CpuTimes& before, const CpuTimes& after) {
+    if (after.total <= before.total)
+        return 100;
+    return percent(after.idle - before.idle, after.total - before.total);
+}
+
+FreeResources LinuxSystem::freeResources() {
+    FreeResources r;
+    r.system = MemoryFreePercent(readFile("/proc/meminfo"));
+    struct statvfs fs {};
+    if (statvfs(programDir_.c_str(), &fs) == 0)
+        r.gdi = percent(fs.f_bavail, fs.f_blocks);
+    CpuTimes now = ParseCpuTimes(readFile("/proc/stat"));
+    r.user = IdlePercent({lastIdle_, lastTotal_}, now);
+    lastIdle_ = now.idle;
+    lastTotal_ = now.total;
+    return r;
+}
+
+Point LinuxSystem::cursorPos() const {
+    const QPoint p = QCursor::pos();
+    return {p.x(), p.y()};
+}
+
+Point LinuxSystem::screenSize() const {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? Point{s->geometry().width(), s->geometry().height()} : Point{1024, 768};
+}
+
+int LinuxSystem::colourDepth() const {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->depth() : 24;
+}
+
+bool LinuxSystem::startCommand(const std::string& commandLine) {
+    QStringList words = QProcess::splitCommand(QString::fromStdString(commandLine));
+    if (words.isEmpty())
+        return false;
+    const QString program = words.takeFirst();
+    return QProcess::startDetached(program, words, QString::fromStdString(programDir_));
+}
+
+bool LinuxSystem::openFile(const std::string& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+}
+
+Status LinuxSystem::endSession(SessionEnd how) {
+    QDBusInterface logind("org.freedesktop.login1", "/org/freedesktop/login1",
+                          "org.freedesktop.login1.Manager", QDBusConnection::systemBus());
+    if (!logind.isValid())
+        return Error{1, "logind is not reachable"};
+    // Interactive: the system may ask for authorisation, or refuse.
+    QDBusMessage reply =
+        logind.call(how == SessionEnd::PowerOff ? "PowerOff" : "Reboot", QVariant(true));
+    if (reply.type() == QDBusMessage::ErrorMessage)
+        return Error{2, reply.errorMessage().toStdString()};
+    return Status::ok();
+}
+
+bool LinuxSystem::startScreenSaver() {
+    return QProcess::startDetached("xdg-screensaver", {"activate"}) ||
+           QProcess::startDetached("loginctl", {"lock-session"});
+}
+
+} // namespace lumika

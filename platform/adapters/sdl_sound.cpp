@@ -1,0 +1,115 @@
+#include "sdl_sound.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <unistd.h>
+
+namespace lumika {
+
+namespace {
+constexpr int ReapMs = 200;
+constexpr int IdleReapsBeforeClose = 15; // about 3 s of silence
+} // namespace
+
+SdlSound::SdlSound() {
+    reaper_.setInterval(ReapMs);
+    QObject::connect(&reaper_, &QTimer::timeout, [this] { reap(); });
+}
+
+SdlSound::~SdlSound() {
+    close();
+    if (initialised_)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlSound::open() {
+    if (open_)
+        return true;
+    if (!initialised_) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+            return false;
+        initialised_ = true;
+    }
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        // No sound device: carry on silently with the dummy driver.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            initialised_ = false;
+            return false;
+        }
+        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
+            return false;
+    }
+    Mix_AllocateChannels(16);
+    open_ = true;
+    return true;
+}
+
+void SdlSound::close() {
+    if (!open_)
+        return;
+    Mix_HaltChannel(-1);
+    for (auto& [channel, chunk] : playing_)
+        Mix_FreeChunk(chunk);
+    playing_.clear();
+    Mix_CloseAudio();
+    open_ = false;
+    reaper_.stop();
+}
+
+int SdlSound::start(const std::string& path) {
+    if (::access(path.c_str(), R_OK) != 0)
+        return -1; // a missing clip is silent and needs no sound device
+    if (!open())
+        return -1;
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (!chunk)
+        return -1; // missing or unreadable: silent
+    int channel = Mix_PlayChannel(-1, chunk, 0);
+    if (channel < 0) {
+        Mix_FreeChunk(chunk);
+        return -1;
+    }
+    // The channel may still hold a clip that finished before anyone reaped it.
+    if (auto old = playing_.find(channel); old != playing_.end()) {
+        Mix_FreeChunk(old->second);
+        playing_.erase(old);
+    }
+    playing_[channel] = chunk;
+    idleReaps_ = 0;
+    if (!reaper_.isActive())
+        reaper_.start();
+    return channel;
+}
+
+void SdlSound::playSync(const std::string& path) {
+    const int channel = start(path);
+    if (channel < 0)
+        return;
+    while (Mix_Playing(channel))
+        SDL_Delay(5);
+}
+
+bool SdlSound::playAsync(const std::string& path) {
+    return start(path) >= 0;
+}
+
+void SdlSound::reap() {
+    for (auto it = playing_.begin(); it != playing_.end();) {
+        if (Mix_Playing(it->first)) {
+            ++it;
+            continue;
+        }
+        Mix_FreeChunk(it->second);
+        it = playing_.erase(it);
+    }
+    if (!playing_.empty()) {
+        idleReaps_ = 0;
+        return;
+    }
+    if (++idleReaps_ >= IdleReapsBeforeClose)
+        close();
+}
+
+} // namespace lumika

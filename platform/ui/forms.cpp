@@ -1,0 +1,80 @@
+#include "forms.h"
+
+#include <QCloseEvent>
+
+namespace lumika {
+
+Form::Form(const std::string& name, Forms& forms, QWidget* parent)
+    : QWidget(parent), name_(name), forms_(forms) {
+    setObjectName(QString::fromStdString(name));
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    event->accept();
+    forms_.unload(name_);
+}
+
+Forms::~Forms() {
+    for (auto& [name, form] : loaded_)
+        delete form;
+}
+
+void Forms::define(const std::string& name, Factory factory) {
+    factories_[name] = std::move(factory);
+}
+
+Form* Forms::find(const std::string& name) const {
+    auto it = loaded_.find(name);
+    return it == loaded_.end() ? nullptr : it->second;
+}
+
+Form* Forms::get(const std::string& name) {
+    if (Form* f = find(name))
+        return f;
+    auto factory = factories_.find(name);
+    if (factory == factories_.end())
+        return nullptr;
+    std::unique_ptr<Form> made = factory->second(*this);
+    Form* f = made.release();
+    loaded_[name] = f;
+    ++loadCounts_[name];
+    f->onLoad();
+    return f;
+}
+
+Form* Forms::show(const std::string& name) {
+    Form* f = get(name);
+    if (!f)
+        return nullptr;
+    f->show();
+    f->raise();
+    f->activateWindow();
+    return f;
+}
+
+void Forms::unload(const std::string& name) {
+    auto it = loaded_.find(name);
+    if (it == loaded_.end())
+        return;
+    Form* f = it->second;
+    loaded_.erase(it); // first, so a show() from the unload handling makes a new window
+    f->onUnload();
+    f->hide();
+    f->deleteLater(); // the window may be inside one of its own handlers
+}
+
+void Forms::unloadAllExcept(const std::string& keep) {
+    std::vector<std::string> names;
+    for (auto& [name, form] : loaded_)
+        if (name != keep)
+            names.push_back(name);
+    for (const auto& n : names)
+        unload(n);
+}
+
+int Forms::loads(const std::string& name) const {
+    auto it = loadCounts_.find(name);
+    return it == loadCounts_.end() ? 0 : it->second;
+}
+
+} // namespace lumika

@@ -1,0 +1,57 @@
+#include "picture.h"
+
+namespace lumika {
+
+const QPixmap& Picture::pixmap() const {
+    static const QPixmap none;
+    return data_ ? *data_ : none;
+}
+
+Picture Picture::fromPixmap(QPixmap p) {
+    Picture pic;
+    if (!p.isNull())
+        pic.data_ = std::make_shared<const QPixmap>(std::move(p));
+    return pic;
+}
+
+Picture PictureStore::load(const std::string& fileName) {
+    auto it = cache_.find(fileName);
+    if (it != cache_.end())
+        return it->second;
+    Picture p = Picture::fromPixmap(QPixmap(QString::fromStdString(dir_ + fileName)));
+    cache_[fileName] = p;
+    return p;
+}
+
+Picture PictureStore::cell(const std::string& fileName, QSize cellSize, int index) {
+    const std::string key = fileName + "#" + std::to_string(index);
+    auto it = cache_.find(key);
+    if (it != cache_.end())
+        return it->second;
+    Picture strip = load(fileName);
+    Picture p;
+    if (!strip.isNull() && cellSize.width() > 0) {
+        const int columns = strip.size().width() / cellSize.width();
+        if (columns > 0) {
+            const QRect r((index % columns) * cellSize.width(),
+                          (index / columns) * cellSize.height(), cellSize.width(),
+                          cellSize.height());
+            p = Picture::fromPixmap(strip.pixmap().copy(r));
+        }
+    }
+    cache_[key] = p;
+    return p;
+}
+
+PictureBox::PictureBox(QWidget* parent) : QLabel(parent) {
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void PictureBox::setPicture(const Picture& p) {
+    if (p == picture_)
+        return; // repaint only what changed
+    picture_ = p;
+    setPixmap(p.pixmap());
+}
+
+} // namespace lumika

@@ -1,0 +1,54 @@
+#pragma once
+// Pictures with an identity: a picture control shows one stored picture at a time, assigning
+// another control's picture shares it, and "does this slot show the burn picture" compares
+// which stored picture is shown, never pixels.
+
+#include <QLabel>
+#include <QPixmap>
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace lumika {
+
+class Picture {
+public:
+    Picture() = default;
+    bool isNull() const { return !data_; }
+    const QPixmap& pixmap() const;
+    QSize size() const { return data_ ? data_->size() : QSize(); }
+    bool operator==(const Picture& o) const { return data_ == o.data_; }
+
+    static Picture fromPixmap(QPixmap p);
+
+private:
+    std::shared_ptr<const QPixmap> data_;
+};
+
+// Loads pictures from the program's folder once and hands out the same picture afterwards.
+class PictureStore {
+public:
+    explicit PictureStore(std::string dir) : dir_(std::move(dir)) {}
+    // A missing or unreadable file gives a null picture.
+    Picture load(const std::string& fileName);
+    // Cell `index` of a strip cut into cells of `cell` pixels, numbered row by row.
+    Picture cell(const std::string& fileName, QSize cellSize, int index);
+
+private:
+    std::string dir_;
+    std::map<std::string, Picture> cache_;
+};
+
+// A control that shows one picture.
+class PictureBox : public QLabel {
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+    void setPicture(const Picture& p);
+    const Picture& picture() const { return picture_; }
+
+private:
+    Picture picture_;
+};
+
+} // namespace lumika

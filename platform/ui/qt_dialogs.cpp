@@ -1,0 +1,109 @@
+#include "qt_dialogs.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace lumika {
+namespace {
+
+struct ButtonSpec {
+    QMessageBox::StandardButton button;
+    const char* text;
+    int answer;
+};
+
+std::vector<ButtonSpec> buttonsFor(int style) {
+    const ButtonSpec ok{QMessageBox::Ok, "OK", Box::Ok};
+    const ButtonSpec cancel{QMessageBox::Cancel, "キャンセル", Box::Cancel};
+    const ButtonSpec yes{QMessageBox::Yes, "はい(&Y)", Box::Yes};
+    const ButtonSpec no{QMessageBox::No, "いいえ(&N)", Box::No};
+    const ButtonSpec retry{QMessageBox::Retry, "再試行(&R)", Box::Retry};
+    switch (style & 7) {
+    case Box::OkCancel:
+        return {ok, cancel};
+    case Box::YesNoCancel:
+        return {yes, no, cancel};
+    case Box::YesNo:
+        return {yes, no};
+    case Box::RetryCancel:
+        return {retry, cancel};
+    default:
+        return {ok};
+    }
+}
+
+QMessageBox::Icon iconFor(int style) {
+    switch (style & 0x70) {
+    case Box::Critical:
+        return QMessageBox::Critical;
+    case Box::Question:
+        return QMessageBox::Question;
+    case Box::Exclamation:
+        return QMessageBox::Warning;
+    case Box::Information:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+} // namespace
+
+int QtDialogs::messageBox(const std::string& text, int style, const std::string& title) {
+    QMessageBox box(iconFor(style), QString::fromStdString(title), QString::fromStdString(text));
+    box.setWindowFlag(Qt::WindowStaysOnTopHint); // the companion itself stays on top
+    const auto specs = buttonsFor(style);
+    std::map<QAbstractButton*, int> answers;
+    for (const ButtonSpec& s : specs) {
+        QPushButton* b = box.addButton(s.button);
+        b->setText(QString::fromUtf8(s.text));
+        answers[b] = s.answer;
+    }
+    const std::size_t def = (style & Box::DefaultButton3)   ? 2
+                            : (style & Box::DefaultButton2) ? 1
+                                                            : 0;
+    if (def < specs.size())
+        box.setDefaultButton(specs[def].button);
+    box.exec();
+    auto it = answers.find(box.clickedButton());
+    if (it != answers.end())
+        return it->second;
+    // Closed with Escape or the window manager: the cancelling answer.
+    for (const ButtonSpec& s : specs)
+        if (s.answer == Box::Cancel || s.answer == Box::No)
+            return s.answer;
+    return Box::Ok;
+}
+
+std::optional<std::string> QtDialogs::inputBox(const InputRequest& request) {
+    QDialog dialog;
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+    dialog.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    dialog.setWindowTitle(QString::fromStdString(request.title));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* prompt = new QLabel(QString::fromStdString(request.prompt));
+    prompt->setTextFormat(Qt::PlainText);
+    layout->addWidget(prompt);
+    auto* edit = new QLineEdit(QString::fromStdString(request.defaultText));
+    if (request.masked)
+        edit->setEchoMode(QLineEdit::Password);
+    layout->addWidget(edit);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons->button(QDialogButtonBox::Ok)->setText("OK");
+    buttons->button(QDialogButtonBox::Cancel)->setText("キャンセル");
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    edit->selectAll();
+    edit->setFocus();
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return edit->text().toStdString();
+}
+
+} // namespace lumika

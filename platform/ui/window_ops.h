@@ -1,0 +1,47 @@
+#pragma once
+// Coordinates in twips and the window operations the windows share.
+
+#include <QPoint>
+#include <QSize>
+
+class QWidget;
+
+namespace lumika {
+
+// Twips per pixel of the screen (1440 / logical DPI; 15 at 96 DPI), horizontally and vertically.
+int TwipsPerPixelX();
+int TwipsPerPixelY();
+
+inline int PixelsX(int twips) {
+    return twips / TwipsPerPixelX();
+}
+inline int PixelsY(int twips) {
+    return twips / TwipsPerPixelY();
+}
+inline int TwipsX(int pixels) {
+    return pixels * TwipsPerPixelX();
+}
+inline int TwipsY(int pixels) {
+    return pixels * TwipsPerPixelY();
+}
+
+// Moves a top-level window so that its outer frame's top left is at (left, top) twips.
+void MoveWindowTwips(QWidget* window, int leftTwips, int topTwips);
+// The outer frame's top left in twips.
+QPoint WindowPosTwips(const QWidget* window);
+
+// Outer size in pixels: the frame's, as far as the window manager has told us.
+QSize OuterSize(const QWidget* window);
+// Sets the client size so that the outer size becomes `outer` pixels.
+void SetOuterSize(QWidget* window, QSize outer);
+
+// left = (screen width − width) / 2, top = (screen height − height) / 2, on the window's screen.
+void CentreOnScreen(QWidget* window);
+
+// Keeps a window above the others (or not) without moving, resizing or activating it; shows it.
+void KeepAbove(QWidget* window, bool above);
+
+// A position that puts at least part of a window of `size` on a screen that exists.
+QPoint ClampToScreens(QPoint topLeft, QSize size);
+
+} // namespace lumika

@@ -1,0 +1,142 @@
+#include "core/profile_file.h"
+#include "fakes.h"
+#include "main/start_up.h"
+#include "temp_dir.h"
+#include "ui/window_ops.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+using namespace lumika;
+using namespace lumika::testing;
+
+namespace {
+
+struct Rig {
+    TempDir home;
+    SharedState state;
+    FakeClock clock;
+    FakeScheduler scheduler{clock};
+    FakeRandom random;
+    FakeSound sound;
+    FakeDialogs dialogs;
+    FakeClipboard clipboard;
+    FakeSystem system;
+    Voice voice{state, sound, clock, scheduler};
+    Services services{state, clock, random, scheduler, sound, dialogs, clipboard, system, voice};
+    Forms forms;
+    PictureStore pictures{home.path()};
+    Program program{services, forms, pictures};
+    int quits = 0;
+    std::vector<std::string> events; // sounds played, with the frame shown at that moment
+
+    Rig() {
+        program.quit = [this] { ++quits; };
+        sound.onSync = [this](const std::string& path) {
+            events.push_back(FileTitle(path) + "@" + std::to_string(main()->currentFrame()));
+        };
+    }
+    MainWindow* main() { return forms.find<MainWindow>(MainWindow::Name); }
+    void ini(const std::string& text) { home.write("LUMIKAP.INI", text); }
+    MainWindow* start() { return program.StartUp(home.path()); }
+};
+
+TEST(StartUp, GreetsWithFramesAndVoicesInOrder) {
+    Rig r;
+    MainWindow* w = r.start();
+    EXPECT_EQ(r.events, (std::vector<std::string>{"UFUT.WAV@2", "OHISASI.WAV@16"}));
+    EXPECT_EQ(w->currentFrame(), 16);
+    EXPECT_EQ(r.scheduler.elapsed(), 1000); // the one-second pause between the two
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle().toStdString(), "Lumika_S");
+    EXPECT_EQ(w->size(), QSize(121, 129));
+    EXPECT_TRUE(r.dialogs.asked.empty());
+}
+
+TEST(StartUp, VoiceOffSilencesTheGreeting) {
+    Rig r;
+    r.ini("[pach]\nTS4=0\n");
+    r.start();
+    EXPECT_TRUE(r.sound.played.empty());
+    EXPECT_EQ(r.main()->currentFrame(), 16);
+}
+
+TEST(StartUp, PlacesTheWindowAtTheCornerOrWhereItWas) {
+    Rig corner;
+    corner.ini("[Sample_FormPos]\nFormLeft=3000\nFormTop=1500\n");
+    EXPECT_EQ(corner.start()->pos(), QPoint(0, 0));
+
+    Rig saved;
+    saved.ini("[pach]\nTS8=0\n[Sample_FormPos]\nFormLeft=3000\nFormTop=1500\n");
+    EXPECT_EQ(saved.start()->pos(), QPoint(3000 / TwipsPerPixelX(), 1500 / TwipsPerPixelY()));
+}
+
+TEST(StartUp, CaptionIsTheCharactersName) {
+    Rig r;
+    r.ini("[NAME_NAME]\nNAME=ルミカ\n");
+    EXPECT_EQ(r.start()->windowTitle().toStdString(), "ルミカ");
+}
+
+TEST(Exit, SavesThePositionAndClosesEverything) {
+    Rig r;
+    r.ini("[pach]\nTS8=0\n");
+    MainWindow* w = r.start();
+    w->move(200, 100);
+    w->close();
+    EXPECT_EQ(r.quits, 1);
+    ProfileFile ini = ProfileFile::Load(r.state.SettingsPath);
+    EXPECT_EQ(ini.getInt("Sample_FormPos", "FormLeft", 0), 200 * TwipsPerPixelX());
+    EXPECT_EQ(ini.getInt("Sample_FormPos", "FormTop", 0), 100 * TwipsPerPixelY());
+}
+
+TEST(Exit, MinimisedCloseKeepsTheOldPosition) {
+    Rig r;
+    r.ini("[pach]\nTS8=0\n[Sample_FormPos]\nFormLeft=3000\nFormTop=1500\n");
+    MainWindow* w = r.start();
+    w->move(400, 400);
+    w->setWindowState(Qt::WindowMinimized);
+    w->close();
+    ProfileFile ini = ProfileFile::Load(r.state.SettingsPath);
+    EXPECT_EQ(ini.getInt("Sample_FormPos", "FormLeft", 0), 3000);
+    EXPECT_EQ(ini.getInt("Sample_FormPos", "FormTop", 0), 1500);
+}
+
+TEST(StartUp, UnwritableHomeStartsAndSaysSoOnce) {
+    Rig r;
+    r.ini("[pach]\nTS4=1\n");
+    chmod(r.home.path().c_str(), 0500);
+    const bool rootCanWrite = ::access(r.home.path().c_str(), W_OK) == 0;
+    r.start();
+    chmod(r.home.path().c_str(), 0700);
+    if (rootCanWrite)
+        GTEST_SKIP() << "root can write into a read-only folder";
+    ASSERT_EQ(r.dialogs.asked.size(), 1u);
+    EXPECT_EQ(r.dialogs.asked[0].title, "注意");
+    EXPECT_TRUE(r.main()->isVisible());
+}
+
+TEST(StartUp, VanishedHomeStartsAndSaysSoOnce) {
+    Rig r;
+    const std::string gone = r.home.path() + "gone/";
+    r.program.StartUp(gone);
+    ASSERT_EQ(r.dialogs.asked.size(), 1u);
+    EXPECT_NE(r.dialogs.asked[0].text.find("設定ファイルに書き込めません"), std::string::npos);
+    r.main()->close();
+    EXPECT_EQ(r.quits, 1); // the failed save at exit asks nothing more
+    EXPECT_EQ(r.dialogs.asked.size(), 1u);
+}
+
+TEST(StartUp, NotesOpenAtTheLastExitOpenAgain) {
+    Rig r;
+    r.ini("[FORMS1]\nFOX_1=1\nFOX_2=0\nFOX_4=1\n");
+    std::vector<int> opened;
+    int schedules = 0;
+    r.program.openNote = [&](int n) { opened.push_back(n); };
+    r.program.checkTodaysSchedule = [&] { ++schedules; };
+    r.start();
+    EXPECT_EQ(opened, (std::vector<int>{1, 4}));
+    EXPECT_EQ(schedules, 1);
+}
+
+} // namespace
