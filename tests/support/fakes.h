@@ -9,6 +9,7 @@
 #include "core/ports/scheduler.h"
 #include "core/ports/sound.h"
 #include "core/ports/system.h"
+#include "core/popups.h"
 
 #include <deque>
 #include <functional>
@@ -115,6 +116,20 @@ public:
     bool openFile(const std::string& p) override;
     Status endSession(SessionEnd how) override;
     bool startScreenSaver() override;
+};
+
+// Records which pop-ups opened, with the call index current at that moment.
+class FakePopups : public Popups {
+public:
+    explicit FakePopups(const int& callIndex) : callIndex_(callIndex) {}
+    std::vector<std::string> opened; // "alarm", "break", "weekly:3", "annual:7"
+    void showAlarm() override { opened.push_back("alarm"); }
+    void showBreak() override { opened.push_back("break"); }
+    void showWeeklyCall() override { opened.push_back("weekly:" + std::to_string(callIndex_)); }
+    void showAnnualCall() override { opened.push_back("annual:" + std::to_string(callIndex_)); }
+
+private:
+    const int& callIndex_;
 };
 
 } // namespace lumika::testing
