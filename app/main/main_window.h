@@ -1,12 +1,26 @@
 #pragma once
-// Form1, the character window: the girl's picture, cut from the frame strip, in a small window
-// whose caption is her name.
+// Form1, the character window: the girl's picture cut from the frame strip, her idle
+// animation and reactions, the pop-up menu, the chain of panels opened from the panel button,
+// the free-resource read-outs, the boss button and the doze.
 
 #include "core/services.h"
+#include "main/character_rules.h"
+#include "main/icon_button.h"
+#include "main/launch_buttons.h"
+#include "main/window_shifts.h"
 #include "ui/forms.h"
 #include "ui/picture.h"
 
+#include <QColor>
+#include <array>
 #include <functional>
+#include <memory>
+#include <vector>
+
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPushButton;
 
 namespace lumika {
 
@@ -14,34 +28,131 @@ namespace lumika {
 inline constexpr const char* CharacterFramesFile = "FRAMES.BMP";
 inline constexpr int FrameCell = 132;
 
+// What the main window opens or asks of other windows. Empty hooks do nothing.
+struct MainWindowHooks {
+    std::function<void()> showSettings;
+    std::function<void()> showExplanation;
+    std::function<void()> closeExplanation;
+    std::function<bool(int slot)> slotIsFull;       // clipboard memory slot 1..3 holds text
+    std::function<void(bool shown)> showManagement; // exit and restart icons, timed-exit labels
+    std::function<void(QColor)> setClockColour;
+};
+
 class MainWindow : public Form {
 public:
     static constexpr const char* Name = "Form1";
 
-    MainWindow(Forms& forms, Services& services, PictureStore& pictures);
+    MainWindow(Forms& forms, Services& services, PictureStore& pictures,
+               LaunchButtons* launchButtons = nullptr, MainWindowHooks hooks = {});
+    ~MainWindow() override;
 
-    // Shows cell n of the frame strip on the character picture.
+    // Cell n of the frame strip on the character picture and the menu box.
     void ShowFrame(int n);
     int currentFrame() const { return frame_; }
 
     // The compact client area: 121 × 129 pixels, or the character picture's size with SET_4.
     void SetCompactSize();
-
+    void SetCompactWidth();
+    void CollapseAll();
+    void AdvancePanel();
     bool isNormalState() const;
 
-    // Run when the window is closed by any means (window manager, Alt+F4, session end).
-    std::function<void()> onClose;
+    // The window's handlers, also driven directly by tests. Coordinates are twips of the
+    // control the event happened on.
+    void pictureDown(Qt::MouseButton button);
+    void pictureMove(int xTwips, int yTwips);
+    void pictureUp(Qt::MouseButton button);
+    void pictureDoubleClick();
+    void menuDown(int yTwips);
+    void menuMove(int yTwips);
+    void hotspotDoubleClick();
+    void panelButtonUp(Qt::MouseButton button);
+    void tickTimer2();
+    void tickTimer3();
+    void tickTimer5();
+    void tickTimer7();
+    void tickTimer10();
+    void tickTimer11();
 
-    PictureBox* Picture1 = nullptr;
+    // Wide views (note composer, first-line view) move the window with TS12 on.
+    void shiftForWideView();
+    void undoWideShift();
+
+    std::function<void()> onClose; // the program's exit, run on any close
+
+    MainWindowHooks hooks;
     int LowResourceThreshold = 20;
+    int Mood = 1;
+    int NightTouchCount = 0;
+    bool DragArmed = false;
+    Doze doze;
+    WindowShifts shifts;
+    ResourceMonitor resources;
+    FreeResources freeNow;
+    std::vector<std::string> FileList; // position i + 1: full path of List1 entry i
+
+    // Controls by their form names.
+    PictureBox* Picture1 = nullptr;
+    PictureBox* Picture11 = nullptr; // the menu box
+    QWidget* Label11 = nullptr;      // the menu text
+    QFrame* Shape2 = nullptr;        // the menu highlight
+    IconButton* Image4 = nullptr;    // the panel button
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr; // the night hotspot
+    QLabel* Label7 = nullptr; // slot text display
+    IconButton* Image26 = nullptr;
+    std::array<IconButton*, 4> Slot{}; // Image1, Image2, Image3 (index 1..3)
+    IconButton* Image10 = nullptr;
+    IconButton* Image11 = nullptr;
+    IconButton* Image15 = nullptr;
+    IconButton* Image17 = nullptr;
+    std::array<QWidget*, 7> LaunchBtn{}; // 1..5 the launcher row, 6 the boss button
+    QWidget* MMControl1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QFrame* Shape1 = nullptr;
+    QLabel* Label10 = nullptr;
+    QFrame* Frame1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QListWidget* List1 = nullptr;
+    // Pictures kept for swapping into the slots.
+    Picture KeepPicture, BurnPicture, ViewPicture, BurningPicture, EmptySlotPicture,
+        FullSlotPicture;
+
+    std::unique_ptr<Timer> Timer2, Timer3, Timer5, Timer7, Timer10, Timer11;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildLayout();
+    void buildTimers();
+    void hideMenu();
+    void showMenu();
+    void setBossButtonShown(bool shown);
+    bool bossButtonShown() const;
+    void hidePanelElements();
+    void setLaunchRowShown(bool shown);
+    void setResourceReadouts(bool enabled);
+    void undoShifts();
+    void fillKeptFiles();
+    void setOuterWidthTwips(int twips);
+    int leftTwips() const;
+    void setLeftTwips(int left);
+    bool night() const;
+    bool lowResources() const;
+    void leftClickReaction();
+    void fallAsleep();
+    void wakeUp();
+    void lonelyReaction();
+
     Services& services_;
     PictureStore& pictures_;
+    LaunchButtons* launch_;
     int frame_ = -1;
+    int compactWidth_ = 121;
 };
 
 } // namespace lumika

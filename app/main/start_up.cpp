@@ -11,7 +11,8 @@ namespace lumika {
 Program::Program(Services& services, Forms& forms, PictureStore& pictures)
     : services_(services), forms_(forms), pictures_(pictures) {
     forms_.define(MainWindow::Name, [this](Forms& f) {
-        return std::make_unique<MainWindow>(f, services_, pictures_);
+        return std::make_unique<MainWindow>(f, services_, pictures_, launchButtons,
+                                            mainWindowHooks);
     });
 }
 

@@ -28,6 +28,10 @@ public:
     void PrepareExit();
 
     std::function<void()> quit;
+    // Filled in by the composition root before StartUp: the launch control and what the
+    // main window opens in other windows.
+    LaunchButtons* launchButtons = nullptr;
+    MainWindowHooks mainWindowHooks;
     // Opening sticky note n and today's schedule: filled in once those windows exist.
     std::function<void(int)> openNote = [](int) {};
     std::function<void()> checkTodaysSchedule = [] {};

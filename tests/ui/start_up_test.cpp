@@ -1,7 +1,5 @@
+#include "app_rig.h"
 #include "core/profile_file.h"
-#include "fakes.h"
-#include "main/start_up.h"
-#include "temp_dir.h"
 #include "ui/window_ops.h"
 
 #include <QApplication>
@@ -13,32 +11,14 @@ using namespace lumika::testing;
 
 namespace {
 
-struct Rig {
-    TempDir home;
-    SharedState state;
-    FakeClock clock;
-    FakeScheduler scheduler{clock};
-    FakeRandom random;
-    FakeSound sound;
-    FakeDialogs dialogs;
-    FakeClipboard clipboard;
-    FakeSystem system;
-    Voice voice{state, sound, clock, scheduler};
-    Services services{state, clock, random, scheduler, sound, dialogs, clipboard, system, voice};
-    Forms forms;
-    PictureStore pictures{home.path()};
-    Program program{services, forms, pictures};
-    int quits = 0;
+// Start-up tests look at the greeting, so they keep what it played.
+struct Rig : AppRig {
     std::vector<std::string> events; // sounds played, with the frame shown at that moment
-
     Rig() {
-        program.quit = [this] { ++quits; };
         sound.onSync = [this](const std::string& path) {
             events.push_back(FileTitle(path) + "@" + std::to_string(main()->currentFrame()));
         };
     }
-    MainWindow* main() { return forms.find<MainWindow>(MainWindow::Name); }
-    void ini(const std::string& text) { home.write("LUMIKAP.INI", text); }
     MainWindow* start() { return program.StartUp(home.path()); }
 };
 

@@ -1,0 +1,62 @@
+#pragma once
+// The program on fake ports and virtual time, with a fresh home folder.
+
+#include "fakes.h"
+#include "main/start_up.h"
+#include "temp_dir.h"
+
+#include <QWidget>
+#include <string>
+#include <vector>
+
+namespace lumika::testing {
+
+// Plain widgets standing in for the launch control.
+class FakeLaunchButtons : public LaunchButtons {
+public:
+    QWidget* create(QWidget* parent) override { return new QWidget(parent); }
+    void setPath(QWidget* b, const std::string& p) override { b->setProperty("Path", p.c_str()); }
+    std::string path(QWidget* b) const override {
+        return b->property("Path").toString().toStdString();
+    }
+    void setCaption(QWidget* b, const std::string& c) override {
+        b->setProperty("Caption", c.c_str());
+    }
+    std::string caption(QWidget* b) const override {
+        return b->property("Caption").toString().toStdString();
+    }
+    void makeBossButton(QWidget* b) override { b->setProperty("Boss", true); }
+};
+
+struct AppRig {
+    TempDir home;
+    SharedState state;
+    FakeClock clock;
+    FakeScheduler scheduler{clock};
+    FakeRandom random;
+    FakeSound sound;
+    FakeDialogs dialogs;
+    FakeClipboard clipboard;
+    FakeSystem system;
+    Voice voice{state, sound, clock, scheduler};
+    Services services{state, clock, random, scheduler, sound, dialogs, clipboard, system, voice};
+    Forms forms;
+    PictureStore pictures{home.path()};
+    FakeLaunchButtons launch;
+    Program program{services, forms, pictures};
+    int quits = 0;
+
+    AppRig() {
+        program.quit = [this] { ++quits; };
+        program.launchButtons = &launch;
+    }
+    MainWindow* main() { return forms.find<MainWindow>(MainWindow::Name); }
+    void ini(const std::string& text) { home.write("LUMIKAP.INI", text); }
+    MainWindow* start() {
+        MainWindow* w = program.StartUp(home.path());
+        sound.played.clear();
+        return w;
+    }
+};
+
+} // namespace lumika::testing

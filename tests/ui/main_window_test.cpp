@@ -1,0 +1,246 @@
+#include "app_rig.h"
+#include "ui/window_ops.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+using namespace lumika;
+using namespace lumika::testing;
+
+namespace {
+
+struct Window : AppRig {
+    MainWindow* w = nullptr;
+    explicit Window(const std::string& settings = "") {
+        ini(settings);
+        w = start();
+    }
+    int leftTwips() const { return WindowPosTwips(w).x(); }
+    void atNight() {
+        state.settings.ts[11] = 1;
+        clock.set(At(2026, 12, 20, 22, 0, 0));
+    }
+};
+
+TEST(MainWindow, PlainClickLeavesDragArmedSoTheTopRowOpensTheMenu) {
+    Window t;
+    t.w->pictureDown(Qt::LeftButton);
+    t.w->pictureUp(Qt::LeftButton);
+    EXPECT_TRUE(t.w->DragArmed);
+    t.w->pictureMove(300, 15);
+    EXPECT_FALSE(t.w->Picture11->isVisible());
+    t.w->pictureMove(300, 0);
+    EXPECT_TRUE(t.w->Picture11->isVisible());
+    EXPECT_EQ(t.state.PanelState, 0);
+}
+
+TEST(MainWindow, BossButtonStaysTwoSecondsAfterRelease) {
+    Window t;
+    QWidget* boss = t.w->LaunchBtn[6];
+    ASSERT_NE(boss, nullptr);
+    EXPECT_TRUE(boss->property("Boss").toBool());
+    t.w->pictureDown(Qt::LeftButton);
+    t.w->pictureMove(1500, -30);
+    EXPECT_TRUE(boss->isVisible());
+    std::vector<bool> seen;
+    auto probe = t.scheduler.createTimer(900, [&] { seen.push_back(boss->isVisible()); });
+    probe->setEnabled(true);
+    t.w->pictureUp(Qt::LeftButton);
+    probe->setEnabled(false);
+    EXPECT_EQ(seen, (std::vector<bool>{true, true}));
+    EXPECT_FALSE(boss->isVisible());
+    EXPECT_FALSE(t.w->DragArmed);
+}
+
+TEST(MainWindow, PanelChainStepsWithItsClips) {
+    Window t;
+    const int expectedStates[] = {1, 2, 3, 4, 5, 0};
+    for (int s : expectedStates) {
+        t.w->AdvancePanel();
+        EXPECT_EQ(t.state.PanelState, s);
+        switch (s) {
+        case 1:
+            EXPECT_TRUE(t.w->Image10->isVisible());
+            EXPECT_TRUE(t.w->Slot[3]->isVisible());
+            EXPECT_EQ(t.w->Slot[3]->picture(), t.w->EmptySlotPicture);
+            EXPECT_FALSE(t.w->Image17->isVisible());
+            break;
+        case 2:
+            EXPECT_FALSE(t.w->Image10->isVisible());
+            EXPECT_TRUE(t.w->LaunchBtn[5]->isVisible());
+            break;
+        case 3:
+            EXPECT_FALSE(t.w->LaunchBtn[1]->isVisible());
+            EXPECT_TRUE(t.w->MMControl1->isVisible());
+            break;
+        case 4:
+            EXPECT_FALSE(t.w->MMControl1->isVisible());
+            EXPECT_EQ(t.w->Slot[1]->picture(), t.w->BurnPicture);
+            EXPECT_EQ(t.w->Slot[1]->pos(), QPoint(0, 96));
+            EXPECT_EQ(OuterSize(t.w).width(), 3345 / TwipsPerPixelX());
+            EXPECT_EQ(t.w->Label2->text().toStdString(), " 保管 ﾌｧｲﾙ");
+            break;
+        case 5:
+            EXPECT_EQ(t.w->width(), 121);
+            EXPECT_FALSE(t.w->Slot[1]->isVisible());
+            EXPECT_TRUE(t.w->resources.pinned);
+            EXPECT_TRUE(t.w->Label3->isEnabled());
+            break;
+        default:
+            EXPECT_FALSE(t.w->resources.pinned);
+            EXPECT_FALSE(t.w->Label3->isEnabled());
+        }
+    }
+    EXPECT_EQ(t.sound.names(), (std::vector<std::string>{"KOREDE.WAV", "KOREDE.WAV", "KOREDE.WAV",
+                                                         "KOREDE.WAV", "KOREDE.WAV", "UFUT.WAV"}));
+}
+
+TEST(MainWindow, KeptFilesPanelListsFileX) {
+    Window t;
+    std::filesystem::create_directory(t.home.file("FILE_X"));
+    t.home.write("FILE_X/a.txt", "x");
+    t.home.write("FILE_X/b.txt", "y");
+    t.state.PanelState = 3;
+    t.w->AdvancePanel();
+    ASSERT_EQ(t.w->List1->count(), 2);
+    ASSERT_EQ(t.w->FileList.size(), 3u);
+    EXPECT_EQ(t.w->FileList[1], t.home.file("FILE_X/") + t.w->List1->item(0)->text().toStdString());
+}
+
+TEST(MainWindow, NightGoodbyeAtTheEndOfTheChain) {
+    Window t;
+    t.atNight();
+    t.state.PanelState = 5;
+    t.w->AdvancePanel();
+    EXPECT_EQ(t.sound.names(), (std::vector<std::string>{"DAMEEE.WAV"}));
+}
+
+TEST(MainWindow, WideViewShiftsWithTs12) {
+    struct Case {
+        int left;
+        bool ts12;
+        int shifted, restored;
+    } cases[] = {{6000, true, 1100, 6000}, {6000, false, 6000, 6000}};
+    // The exact-4900 edge lies between two pixels on a 15-twip screen; the rule's own table
+    // covers it.
+    for (const Case& c : cases) {
+        Window t("[pach]\nTS8=0\nTS12=" + std::to_string(c.ts12) +
+                 "\n[Sample_FormPos]\nFormLeft=" + std::to_string(c.left) + "\nFormTop=0\n");
+        ASSERT_EQ(t.leftTwips(), c.left);
+        t.w->shiftForWideView();
+        EXPECT_NEAR(t.leftTwips(), c.shifted, TwipsPerPixelX()) << c.left;
+        t.w->undoWideShift();
+        EXPECT_EQ(t.leftTwips(), c.restored) << c.left;
+    }
+}
+
+TEST(MainWindow, MenuBandBorderDoesNothing) {
+    Window t;
+    t.w->pictureDown(Qt::LeftButton);
+    t.w->pictureMove(100, -10);
+    ASSERT_TRUE(t.w->Picture11->isVisible());
+    t.w->menuDown(800);
+    EXPECT_TRUE(t.w->Picture11->isVisible());
+    EXPECT_EQ(t.state.PanelState, 0);
+    t.w->menuMove(900);
+    EXPECT_EQ(t.w->Shape2->y(), 38);
+    t.w->menuDown(900);
+    EXPECT_FALSE(t.w->Picture11->isVisible());
+    EXPECT_EQ(t.state.PanelState, 2);
+    EXPECT_FALSE(t.w->DragArmed);
+}
+
+TEST(MainWindow, NightHotspotCountsUpAndStartsAgainAfterTheLongReaction) {
+    Window day;
+    day.w->hotspotDoubleClick();
+    EXPECT_EQ(day.w->NightTouchCount, 0);
+    EXPECT_TRUE(day.sound.played.empty());
+
+    Window t;
+    t.atNight();
+    for (int i = 0; i < 24; ++i)
+        t.w->hotspotDoubleClick();
+    EXPECT_EQ(t.w->NightTouchCount, 24);
+    t.sound.played.clear();
+    t.w->hotspotDoubleClick();
+    EXPECT_EQ(t.w->NightTouchCount, 0);
+    EXPECT_EQ(t.sound.names(),
+              (std::vector<std::string>{"UFUT.WAV", "SAMISII.WAV", "TAISETU.WAV"}));
+    EXPECT_EQ(t.w->currentFrame(), 24);
+    EXPECT_TRUE(t.w->Timer2->enabled());
+}
+
+TEST(MainWindow, LowResourceWarningOncePerFall) {
+    Window t;
+    for (int free : {15, 15, 15, 50, 10}) {
+        t.system.resources.system = free;
+        t.w->tickTimer2();
+    }
+    EXPECT_EQ(t.sound.names(),
+              (std::vector<std::string>{"AH.WAV", "TAIHEN.WAV", "AH.WAV", "TAIHEN.WAV"}));
+    EXPECT_EQ(t.w->Label3->text().toStdString(), "S10%");
+}
+
+TEST(MainWindow, DozesAfterAMinuteOfStillCursorAndWakesOnMove) {
+    Window t("[SETDATA]\nSET_1=1\n");
+    t.system.cursor = {400, 300};
+    t.scheduler.advance(61000);
+    EXPECT_TRUE(t.w->doze.Sleeping);
+    EXPECT_FALSE(t.w->Timer2->enabled());
+    EXPECT_TRUE(t.w->Timer11->enabled());
+    t.system.cursor = {401, 300};
+    t.scheduler.advance(100);
+    EXPECT_FALSE(t.w->doze.Sleeping);
+    EXPECT_EQ(t.w->currentFrame(), 5);
+    EXPECT_TRUE(t.w->Timer2->enabled());
+}
+
+TEST(MainWindow, DozeTimerRunsOnlyWithTheOption) {
+    Window t;
+    EXPECT_FALSE(t.w->Timer10->enabled());
+}
+
+TEST(MainWindow, DoubleClickCollapsesAnOpenPanel) {
+    Window t;
+    t.w->AdvancePanel();
+    t.sound.played.clear();
+    t.w->pictureDoubleClick();
+    EXPECT_EQ(t.state.PanelState, 0);
+    EXPECT_EQ(t.sound.names(), (std::vector<std::string>{"WAKARI.WAV"}));
+    EXPECT_FALSE(t.w->Image10->isVisible());
+}
+
+TEST(MainWindow, OtherButtonsOpenTheSettings) {
+    Window t;
+    int opened = 0;
+    t.w->hooks.showSettings = [&] { ++opened; };
+    t.w->pictureUp(Qt::RightButton);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(t.sound.played, (std::vector<std::string>{"async:" + t.home.file("UFUT.WAV")}));
+}
+
+TEST(MainWindow, DayClickReactionStopsTheIdleAnimation) {
+    Window t;
+    t.random.values = {0.35}; // r = 4
+    std::vector<bool> idleOn;
+    t.sound.onSync = [&](const std::string&) { idleOn.push_back(t.w->Timer2->enabled()); };
+    t.w->pictureUp(Qt::LeftButton);
+    EXPECT_EQ(t.sound.names(), (std::vector<std::string>{"HIDOI.WAV"}));
+    EXPECT_EQ(idleOn, (std::vector<bool>{false}));
+    EXPECT_EQ(t.w->currentFrame(), 2);
+    EXPECT_TRUE(t.w->Timer2->enabled());
+}
+
+TEST(MainWindow, MinimisedCaptionShowsTimeAndResources) {
+    Window t;
+    t.clock.set(At(2026, 12, 20, 9, 5, 0));
+    t.system.resources = {62, 40, 71};
+    t.w->tickTimer2();
+    t.w->setWindowState(Qt::WindowMinimized);
+    t.w->tickTimer7();
+    EXPECT_EQ(t.w->windowTitle().toStdString(), "時間09:05分 S_62%:U_71%");
+}
+
+} // namespace

@@ -1,0 +1,125 @@
+#include "main/character_rules.h"
+#include "main/window_shifts.h"
+
+#include <gtest/gtest.h>
+
+using namespace lumika;
+
+namespace {
+
+TEST(WindowShifts, WideViewMovesLeftAndBack) {
+    struct Case {
+        int left;
+        bool enabled;
+        int shifted, restored;
+    } cases[] = {
+        {6000, true, 1100, 6000}, // the usual case
+        {4900, true, 0, 0},       // lands on 0, which reads "not shifted": stays there
+        {4899, true, 4899, 4899}, // fits: no move
+        {6000, false, 6000, 6000},
+    };
+    for (const Case& c : cases) {
+        WindowShifts s;
+        const int shifted = ShiftForWideView(c.left, s, c.enabled);
+        EXPECT_EQ(shifted, c.shifted) << c.left;
+        EXPECT_EQ(UndoWideShift(shifted, s, c.enabled), c.restored) << c.left;
+        EXPECT_EQ(s.ShiftedLeft, 0);
+        EXPECT_EQ(s.ShiftOrigin, 0);
+    }
+}
+
+TEST(WindowShifts, SecondWideViewDoesNotShiftAgain) {
+    WindowShifts s;
+    int left = ShiftForWideView(6000, s, true);
+    left = ShiftForWideView(left, s, true);
+    EXPECT_EQ(left, 1100);
+    EXPECT_EQ(UndoWideShift(left, s, true), 6000);
+}
+
+TEST(WindowShifts, StorageShift) {
+    WindowShifts s;
+    EXPECT_EQ(ShiftForStorage(5000, s, true), 3445);
+    EXPECT_EQ(UndoStorageShift(3445, s, true), 5000);
+    EXPECT_EQ(UndoStorageShift(3445, s, true), 3445); // only once
+    WindowShifts t;
+    EXPECT_EQ(ShiftForStorage(4000, t, true), 4000);
+    EXPECT_EQ(ShiftForStorage(5000, t, false), 5000);
+}
+
+TEST(IdleFrames, ByMoodTimeAndResources) {
+    struct Case {
+        int mood;
+        bool low, night;
+        int touches, first, second;
+    } cases[] = {
+        {1, false, false, 0, 18, 0}, {4, false, true, 0, 12, 11},  {2, false, true, 20, 9, 7},
+        {3, true, true, 20, 8, 21},  {5, false, false, 0, 19, 10}, {5, false, true, 0, 13, 11},
+        {5, false, true, 25, 14, 7}, {5, true, false, 0, 3, 20},
+    };
+    for (const Case& c : cases) {
+        IdleLook look{c.low, c.night, c.touches};
+        EXPECT_EQ(IdleFirstFrame(c.mood, look), c.first) << c.mood << c.low << c.night;
+        EXPECT_EQ(IdleSecondFrame(c.mood, look), c.second) << c.mood << c.low << c.night;
+    }
+    EXPECT_EQ(IdlePauseSeconds(5), 0.5);
+    EXPECT_EQ(IdlePauseSeconds(1), 0.3);
+}
+
+TEST(ResourceMonitor, WarnsOncePerFall) {
+    ResourceMonitor m;
+    std::vector<bool> warned;
+    for (int free : {50, 20, 15, 19, 21, 10, 10})
+        warned.push_back(CheckResources(m, free).warn);
+    EXPECT_EQ(warned, (std::vector<bool>{false, true, false, false, false, true, false}));
+}
+
+TEST(ResourceMonitor, ReadoutsShowWhenLowOrPinned) {
+    ResourceMonitor m;
+    EXPECT_TRUE(CheckResources(m, 100).readoutsEmptied);
+    EXPECT_FALSE(CheckResources(m, 100).warn); // 100 % gives no warning
+    m.pinned = true;
+    ResourceTick t = CheckResources(m, 100);
+    EXPECT_FALSE(t.readoutsEmptied);
+    EXPECT_TRUE(t.readoutsEnabled);
+    EXPECT_EQ(ResourceReadout('S', 100), "S100%");
+}
+
+TEST(Captions, MinimisedCaption) {
+    EXPECT_EQ(MinimisedCaption("09:05:33", 62, 71), "時間09:05分 S_62%:U_71%");
+}
+
+TEST(MenuBands, EndsAreExcluded) {
+    struct Case {
+        int y, band, highlight;
+    } cases[] = {{0, -1, -1},   {1, 0, -1},    {400, 0, -1},   {401, 0, 2},  {549, 0, 2},
+                 {550, -1, -1}, {551, 1, 20},  {800, -1, -1},  {900, 2, 38}, {1200, 3, 56},
+                 {1500, 4, 74}, {1999, 5, 92}, {2000, -1, -1}, {-5, -1, -1}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(MenuBand(c.y), c.band) << c.y;
+        EXPECT_EQ(MenuHighlightTop(c.y), c.highlight) << c.y;
+    }
+}
+
+TEST(Doze, DiagonalMovesDoNotCountAsMovement) {
+    Doze d;
+    DozeTick(d, 500, 300);
+    DozeChange last = DozeChange::None;
+    for (int i = 1; i <= 600; ++i)
+        last = DozeTick(d, 500 + i, 300 - i); // x + y stays 800
+    EXPECT_EQ(last, DozeChange::FallAsleep);
+    EXPECT_TRUE(d.Sleeping);
+    EXPECT_EQ(DozeTick(d, 0, 0), DozeChange::WakeUp);
+    EXPECT_FALSE(d.Sleeping);
+}
+
+TEST(NightHotspot, ReactionsByCount) {
+    using R = HotspotReaction;
+    const R expected[] = {R::Dameee, R::Ah,   R::None, R::Ah,     R::Ah,    R::None, R::Dameee,
+                          R::Ah,     R::None, R::None, R::Dameee, R::Ah,    R::None, R::None,
+                          R::Ah,     R::None, R::None, R::Dameee, R::None,  R::None, R::Hayaku,
+                          R::Hayaku, R::None, R::None, R::Lonely, R::Lonely};
+    for (int count = 0; count < 26; ++count)
+        EXPECT_EQ(NightHotspotReaction(count), expected[count]) << count;
+}
+
+} // namespace
