@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 
 #include <filesystem>
@@ -71,9 +72,13 @@ QWidget* makeCdControls(QWidget* parent) {
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    for (const char* glyph : {"⏮", "⏭", "▶", "⏸", "⏹", "⏏"}) {
+    const QStyle::StandardPixmap glyphs[] = {
+        QStyle::SP_MediaSkipBackward, QStyle::SP_MediaSkipForward, QStyle::SP_MediaPlay,
+        QStyle::SP_MediaPause,        QStyle::SP_MediaStop,        QStyle::SP_ArrowUp};
+    for (QStyle::StandardPixmap glyph : glyphs) {
         auto* b = new QToolButton(bar);
-        b->setText(QString::fromUtf8(glyph));
+        b->setIcon(bar->style()->standardIcon(glyph));
+        b->setIconSize({12, 12});
         b->setFixedSize(106 / 6 + 1, 22);
         row->addWidget(b);
     }
@@ -608,13 +613,18 @@ void MainWindow::tickTimer2() {
     }
     if (r.readoutsEmptied) {
         for (QLabel* l : {Label3, Label4, Label5})
-            l->clear();
+            if (!l->text().isEmpty())
+                l->clear(); // repaint only what changed
         setResourceReadouts(false);
     } else if (r.readoutsEnabled) {
         setResourceReadouts(true);
-        Label3->setText(QString::fromStdString(ResourceReadout('S', freeNow.system)));
-        Label4->setText(QString::fromStdString(ResourceReadout('G', freeNow.gdi)));
-        Label5->setText(QString::fromStdString(ResourceReadout('U', freeNow.user)));
+        const std::pair<QLabel*, std::string> readouts[] = {
+            {Label3, ResourceReadout('S', freeNow.system)},
+            {Label4, ResourceReadout('G', freeNow.gdi)},
+            {Label5, ResourceReadout('U', freeNow.user)}};
+        for (const auto& [label, text] : readouts)
+            if (label->text().toStdString() != text)
+                label->setText(QString::fromStdString(text));
     }
 
     const int roll = RandomFrom1To(services_.random, 10);

@@ -3,6 +3,7 @@
 // animation and reactions, the pop-up menu, the chain of panels opened from the panel button,
 // the free-resource read-outs, the boss button and the doze.
 
+#include "core/form_names.h"
 #include "core/services.h"
 #include "main/character_rules.h"
 #include "main/icon_button.h"
@@ -40,7 +41,7 @@ struct MainWindowHooks {
 
 class MainWindow : public Form {
 public:
-    static constexpr const char* Name = "Form1";
+    static constexpr const char* Name = FormName::Main;
 
     MainWindow(Forms& forms, Services& services, PictureStore& pictures,
                LaunchButtons* launchButtons = nullptr, MainWindowHooks hooks = {});

@@ -1,5 +1,6 @@
 #include "main/start_up.h"
 
+#include "core/form_names.h"
 #include "core/settings_store.h"
 #include "ui/window_ops.h"
 
@@ -43,6 +44,12 @@ MainWindow* Program::StartUp(const std::string& programDir) {
 
     main_ = forms_.get<MainWindow>(MainWindow::Name);
     main_->onClose = [this] { Exit(); };
+    if (launchButtons)
+        for (std::size_t i = 1; i <= 5; ++i)
+            if (QWidget* b = main_->LaunchBtn[i]) {
+                launchButtons->setPath(b, s.LauncherPaths[i]);
+                launchButtons->setCaption(b, s.LauncherNames[i]);
+            }
     if (s.settings.on(8)) {
         main_->move(0, 0);
     } else {
@@ -92,14 +99,27 @@ void Program::rememberPosition() {
 }
 
 void Program::save() {
+    SharedState& s = services_.state;
+    // The launcher row may have been re-pointed by files dropped on its buttons.
+    if (main_ && launchButtons)
+        for (std::size_t i = 1; i <= 5; ++i)
+            if (QWidget* b = main_->LaunchBtn[i]) {
+                s.LauncherPaths[i] = launchButtons->path(b);
+                s.LauncherNames[i] = launchButtons->caption(b);
+            }
     // A failure here was already told at start (the folder cannot be written); nothing more
     // can be done at exit.
-    SaveSettings(services_.state);
+    SaveSettings(s);
 }
 
 void Program::PrepareExit() {
     rememberPosition();
     save();
+    for (std::size_t n = 1; n <= 5; ++n)
+        forms_.unload(FormName::Notes[n]);
+    for (const char* name : {FormName::Calculator, FormName::Calendar, FormName::TodaysSchedule,
+                             FormName::Explanation, FormName::About})
+        forms_.unload(name);
 }
 
 void Program::Exit() {

@@ -3,6 +3,7 @@
 #include "ui/window_ops.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -117,6 +118,35 @@ TEST(StartUp, NotesOpenAtTheLastExitOpenAgain) {
     r.start();
     EXPECT_EQ(opened, (std::vector<int>{1, 4}));
     EXPECT_EQ(schedules, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(StartUp, LauncherRowTakesItsProgramsAndGivesThemBackAtExit) {
+    Rig r;
+    r.ini("[Launch_1]\nFILE_2=gedit /tmp/a\nNAME_2=エディタ\n");
+    MainWindow* w = r.start();
+    EXPECT_EQ(r.launch.path(w->LaunchBtn[2]), "gedit /tmp/a");
+    EXPECT_EQ(r.launch.caption(w->LaunchBtn[2]), "エディタ");
+    r.launch.setPath(w->LaunchBtn[3], "xterm"); // a program dropped on the button
+    w->close();
+    ProfileFile ini = ProfileFile::Load(r.state.SettingsPath);
+    EXPECT_EQ(ini.getString("Launch_1", "FILE_3", "", 50), "xterm");
+    EXPECT_EQ(ini.getString("Launch_1", "NAME_2", "", 50), "エディタ");
+}
+
+} // namespace
+
+namespace {
+
+TEST(StartUp, PositionOffEveryScreenIsClampedOntoOne) {
+    Rig r;
+    r.ini("[pach]\nTS8=0\n[Sample_FormPos]\nFormLeft=30000\nFormTop=-9000\n");
+    MainWindow* w = r.start();
+    const QRect screen = w->screen()->geometry();
+    EXPECT_TRUE(screen.intersects(w->frameGeometry()));
 }
 
 } // namespace

@@ -1,0 +1,50 @@
+#include "main/clock/mouse_target.h"
+
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace lumika {
+
+MouseTarget::MouseTarget(QWidget* control, Dip dip)
+    : QObject(control), control_(control), dips_(dip == Dip::Yes) {
+    control->installEventFilter(this);
+}
+
+void MouseTarget::trackMoves() {
+    control_->setMouseTracking(true);
+}
+
+bool MouseTarget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != control_)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (dips_ && !down_) {
+            down_ = true;
+            control_->move(control_->pos() + QPoint(2, 2));
+        }
+        if (event->type() == QEvent::MouseButtonDblClick && onDoubleClick)
+            onDoubleClick();
+        return true;
+    case QEvent::MouseButtonRelease: {
+        if (down_) {
+            down_ = false; // back in place before the handler opens any box
+            control_->move(control_->pos() - QPoint(2, 2));
+        }
+        const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
+        if (onRelease)
+            onRelease(button);
+        return true;
+    }
+    case QEvent::MouseMove:
+        if (!onMove)
+            return false; // the picture behind still sees the pointer cross its top row
+        onMove();
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace lumika

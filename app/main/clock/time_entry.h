@@ -1,0 +1,33 @@
+#pragma once
+// Times of day as the user types them: "7:05", "07:05" or "07:05:30", full-width digits and
+// colon accepted.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lumika {
+
+struct TimeOfDay {
+    int hour = 0, minute = 0, second = 0;
+    int seconds() const { return (hour * 60 + minute) * 60 + second; }
+};
+
+std::optional<TimeOfDay> ParseTimeOfDay(std::string_view text);
+
+// "hh:mm:ss" and "hh:mm" with two digits each.
+std::string TimeOfDayText(const TimeOfDay& t);
+std::string HourMinuteOf(const TimeOfDay& t);
+
+// The "hh:mm" a table entry's time is compared by: the entry made two-digit when it is a time
+// of day ("9:00" → "09:00"), else its first five characters as they stand.
+std::string EntryHourMinute(std::string_view entry);
+
+} // namespace lumika
+
+namespace lumika {
+
+// Told when an alarm or exit time cannot be read as a time of day.
+inline constexpr const char* InvalidTimeMessage = "時間の指定方法が正しくありません。";
+
+} // namespace lumika

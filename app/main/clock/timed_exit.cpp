@@ -1,0 +1,167 @@
+#include "main/clock/timed_exit.h"
+
+#include "core/password.h"
+#include "main/clock/time_entry.h"
+
+namespace lumika {
+namespace {
+
+constexpr const char* SevenBreaks = "\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
+constexpr const char* PasswordTitle = "Windows の終了パスワード";
+
+} // namespace
+
+std::string ExitTimePrompt() {
+    return std::string("Windows 終了時間入力") + SevenBreaks +
+           "Windowsを強制終了\r\n強制終了させたい\r\n時間を設定して下さい。\r\n時間設定　hh:mm";
+}
+
+std::string PasswordPrompt(const char* head, const char* line2, const char* line3) {
+    return std::string(head) + SevenBreaks + "Windowsを強制終了\r\n" + line2 + "\r\n" + line3;
+}
+
+void TimedExit::check(const DateTime& now) {
+    const std::string& end = services_.state.TimerEnd;
+    if (end.empty())
+        return;
+    const auto set = ParseTimeOfDay(end);
+    if (!set)
+        return; // an unreadable time never fires
+    // Hours and minutes only, so a time set with seconds is not tried again within its minute.
+    const int nowMinute = now.hour * 60 + now.minute;
+    const int setMinute = set->hour * 60 + set->minute;
+    if (nowMinute == setMinute) {
+        if (done_)
+            return;
+        done_ = true;
+        if (!endSession(SessionEnd::PowerOff, "OTUTOME.WAV"))
+            services_.voice.PlayVoice("OK!.WAV");
+    } else if (nowMinute < setMinute) {
+        done_ = false;
+    }
+}
+
+void TimedExit::blinkStar() {
+    const SharedState& s = services_.state;
+    if (!s.TimerPassword.empty()) {
+        timeLabel_.assign(s.TimerEnd, 0, 5);
+        starLabel_ = starLabel_ == "P☆" ? "P★" : "P☆";
+    } else if (timeLabel_.empty()) {
+        starLabel_.clear();
+    } else {
+        starLabel_ = starLabel_ == " ☆" ? " ★" : " ☆";
+    }
+}
+
+bool TimedExit::endSession(SessionEnd how, const char* clip) {
+    if (hooks_.prepareExit)
+        hooks_.prepareExit();
+    services_.voice.PlayVoice(clip);
+    if (!services_.system.endSession(how))
+        return false; // refused: the program keeps running
+    if (hooks_.quit)
+        hooks_.quit();
+    return true;
+}
+
+void TimedExit::exitIconReleased(bool leftButton) {
+    Voice& voice = services_.voice;
+    voice.PlayVoice("HAIT.WAV");
+    if (leftButton) {
+        const int answer = services_.dialogs.messageBox("Windows を終了してもいいですか？\n",
+                                                        Box::YesNo | Box::Question,
+                                                        "Windows の終了確認");
+        if (answer == Box::Yes && endSession(SessionEnd::PowerOff, "OTUTOME.WAV"))
+            return;
+        voice.PlayVoice("OK!.WAV");
+        return;
+    }
+    if (!services_.state.TimerPassword.empty()) {
+        services_.dialogs.messageBox("パスワードが設定してあります。", Box::OkOnly, "");
+        starClicked();
+        return;
+    }
+    enterTime();
+}
+
+void TimedExit::restartIconReleased() {
+    Voice& voice = services_.voice;
+    voice.PlayVoice("HAIT.WAV");
+    const int answer = services_.dialogs.messageBox("Windows をリスタートしてもいいですか？\n",
+                                                    Box::YesNo | Box::Question,
+                                                    "Windows リスタート の確認");
+    if (answer == Box::Yes && endSession(SessionEnd::Reboot, "WAKARI.WAV"))
+        return;
+    voice.PlayVoice("OK!.WAV");
+}
+
+void TimedExit::enterTime() {
+    std::string& end = services_.state.TimerEnd;
+    if (end.empty())
+        end = HourMinuteText(services_.clock.now());
+    end = services_.dialogs.inputBox({ExitTimePrompt(), "Windows の終了時間", end, false})
+              .value_or("");
+    // Without a readable time there is no timed exit, so the panel shows none either.
+    timeLabel_.clear();
+    starLabel_.clear();
+    if (end.empty())
+        return;
+    const auto t = ParseTimeOfDay(end);
+    if (!t) {
+        services_.dialogs.messageBox(InvalidTimeMessage, Box::OkOnly, "");
+        return; // the text stays as the next default and never fires
+    }
+    end = TimeOfDayText(*t);
+    timeLabel_ = HourMinuteOf(*t);
+    starLabel_ = " ☆";
+}
+
+void TimedExit::cancel() {
+    services_.state.TimerPassword.clear();
+    services_.state.TimerEnd.clear();
+    timeLabel_.clear();
+    starLabel_.clear();
+}
+
+std::string TimedExit::askPassword(const char* title, const std::string& prompt) {
+    return services_.dialogs.inputBox({prompt, title, "", true}).value_or("");
+}
+
+void TimedExit::lockWithPassword() {
+    const std::string first =
+        askPassword(PasswordTitle, PasswordPrompt("Windows 終了ﾊﾟｽﾜｰﾄﾞ", "させたい設定時間の",
+                                                  "ﾊﾟｽﾜｰﾄﾞを設定して下さい。"));
+    if (first.empty())
+        return;
+    const std::string second = askPassword(
+        "パスワードの再確認",
+        PasswordPrompt("Windows 終了ﾊﾟｽﾜｰﾄﾞ確認", "させたい設定時間の", "ﾊﾟｽﾜｰﾄﾞを再確認します。"));
+    if (second != first) {
+        services_.dialogs.messageBox("パスワードが合いません、解除します。", Box::OkOnly, "");
+        return;
+    }
+    services_.state.TimerPassword = HashPassword(first); // never kept in clear
+}
+
+void TimedExit::starClicked() {
+    services_.voice.PlayVoice("HAIT.WAV");
+    if (services_.state.TimerPassword.empty()) {
+        const int answer = services_.dialogs.messageBox(
+            "時限Windows 終了を解除しますか？\nパスワードモードヘ移行しますか？\n\n"
+            "解除　    　ﾊﾟｽﾜｰﾄﾞﾓｰﾄﾞ",
+            Box::YesNoCancel | Box::Question, "時限Windows 終了 の確認");
+        services_.voice.PlayVoice("OK!.WAV");
+        if (answer == Box::Yes)
+            cancel();
+        else if (answer == Box::No)
+            lockWithPassword();
+        return;
+    }
+    const std::string typed =
+        askPassword(PasswordTitle, PasswordPrompt("Windows 終了ﾊﾟｽﾜｰﾄﾞ", "設定時間、解除用の",
+                                                  "ﾊﾟｽﾜｰﾄﾞを設定して下さい。"));
+    if (!typed.empty() && PasswordMatches(services_.state.TimerPassword, typed))
+        cancel();
+}
+
+} // namespace lumika

@@ -1,0 +1,58 @@
+#pragma once
+// Ending or restarting the session from the management panel, at once or at a set time, and
+// the password that locks the set time. The panel's time label (Label8) and blinking star
+// (Label9) are kept here as texts; the panel widgets show them.
+
+#include "core/services.h"
+#include "main/clock/clock_hooks.h"
+
+#include <optional>
+#include <string>
+
+namespace lumika {
+
+class TimedExit {
+public:
+    TimedExit(Services& services, ClockHooks& hooks) : services_(services), hooks_(hooks) {}
+
+    // The periodic check: at the set minute the session is ended, once; a refusal is not
+    // retried within that minute.
+    void check(const DateTime& now);
+
+    // The star blinks on every periodic tick: " ☆"/" ★" while a time is shown, "P☆"/"P★"
+    // while the password locks it (then the time label follows the set time).
+    void blinkStar();
+
+    // Image13: the left button ends the session after asking; another button sets the time
+    // (or, when locked, asks for the password as the star does).
+    void exitIconReleased(bool leftButton);
+    // Image14: restarts the session after asking.
+    void restartIconReleased();
+    // Label9: cancels the timed exit, or locks it with a password, or unlocks it.
+    void starClicked();
+
+    const std::string& timeLabel() const { return timeLabel_; }
+    const std::string& starLabel() const { return starLabel_; }
+    bool done() const { return done_; }
+
+private:
+    // Saves, speaks `clip`, asks the system; on success the program quits, on refusal
+    // "OK!.WAV" is played. True when the session is ending.
+    bool endSession(SessionEnd how, const char* clip);
+    void enterTime();
+    void cancel();
+    void lockWithPassword();
+    // A masked password box; empty when cancelled or left empty.
+    std::string askPassword(const char* title, const std::string& prompt);
+
+    Services& services_;
+    ClockHooks& hooks_;
+    bool done_ = false; // TimedExitDone: the session end was started for the set minute
+    std::string timeLabel_, starLabel_;
+};
+
+// The prompts of the exit-time box and the three password boxes (line breaks CR LF).
+std::string ExitTimePrompt();
+std::string PasswordPrompt(const char* head, const char* line2, const char* line3);
+
+} // namespace lumika
