@@ -11,6 +11,10 @@
 #include "ui/fonts.h"
 #include "ui/qt_dialogs.h"
 
+#ifdef LUMIKA_HAS_LAUNCH_HOST
+#include "launch_adapter.h"
+#endif
+
 #include <QApplication>
 #include <QSocketNotifier>
 
@@ -72,6 +76,19 @@ int main(int argc, char** argv) {
     PictureStore pictures(home.dir);
     Program program(services, forms, pictures);
     program.quit = [] { QApplication::quit(); };
+
+#ifdef LUMIKA_HAS_LAUNCH_HOST
+    // The launch buttons: a missing library leaves them out and Lumika running.
+    launchhost::HostOptions hostOptions;
+    hostOptions.programDir = QString::fromStdString(home.dir);
+    launchhost::HostHooks hostHooks = launchhost::defaultHooks();
+    hostHooks.playSoundAsync = [&sound](const QString& file) {
+        sound.playAsync(file.toStdString());
+    };
+    launchhost::LaunchHost launchHost(hostOptions, hostHooks);
+    HostLaunchButtons launchButtons(launchHost);
+    program.launchButtons = &launchButtons;
+#endif
 
     // The session's SIGTERM closes the main window like any other close.
     MainWindow* mainWindow = nullptr;

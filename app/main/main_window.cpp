@@ -29,16 +29,17 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        static const char* lines[] = {"＿＿＿＿_ｷｬﾝｾﾙ", "1_ｱｸｾｻﾘｰ", "2_ﾗﾝﾁｬｰ",
-                                      "3_CD",           "4_保管",   "5_管理"};
+        // The first line's underscores lie above the box; "ｷｬﾝｾﾙ" wraps below them.
+        static const char* lines[] = {"＿＿＿＿_", "ｷｬﾝｾﾙ",  "1_ｱｸｾｻﾘｰ", "2_ﾗﾝﾁｬｰ",
+                                      "3_CD",      "4_保管", "5_管理"};
         QPainter p(this);
         QFont f("System");
         f.setPointSizeF(13.5);
         f.setBold(true);
         p.setFont(f);
         p.setPen(QColor(255, 0, 255));
-        for (int i = 0; i < 6; ++i)
-            p.drawText(QRect(2, 18 + 18 * i, width() - 2, 18), Qt::AlignLeft | Qt::AlignVCenter,
+        for (int i = 0; i < 7; ++i)
+            p.drawText(QRect(2, 18 * i, width() - 2, 18), Qt::AlignLeft | Qt::AlignVCenter,
                        QString::fromUtf8(lines[i]));
     }
 };

@@ -1,6 +1,7 @@
 // Window tests run on Qt's offscreen platform; an unexpected Qt warning fails the test.
 
 #include <QApplication>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,7 +32,9 @@ class NoQtWarnings : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("XDG_RUNTIME_DIR", "/tmp");
+    char runtime[] = "/tmp/lumika-ui-XXXXXX"; // private, as a session's runtime folder is
+    if (mkdtemp(runtime))
+        qputenv("XDG_RUNTIME_DIR", runtime);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     qInstallMessageHandler(collect);

@@ -1,0 +1,48 @@
+#include "launch_adapter.h"
+
+#include "launchhost/launch_button.h"
+
+namespace lumika {
+namespace {
+
+launchhost::LaunchButton* as(QWidget* w) {
+    return static_cast<launchhost::LaunchButton*>(w);
+}
+
+constexpr int BackColorEntry = 2; // the standard BackColor property's place in the list
+
+} // namespace
+
+QWidget* HostLaunchButtons::create(QWidget* parent) {
+    return host_.isAvailable() ? host_.createButton(parent) : nullptr;
+}
+
+void HostLaunchButtons::setPath(QWidget* b, const std::string& path) {
+    as(b)->setPath(QString::fromStdString(path));
+}
+
+std::string HostLaunchButtons::path(QWidget* b) const {
+    return as(b)->path().toStdString();
+}
+
+void HostLaunchButtons::setCaption(QWidget* b, const std::string& caption) {
+    as(b)->setCaption(QString::fromStdString(caption));
+}
+
+std::string HostLaunchButtons::caption(QWidget* b) const {
+    return as(b)->caption().toStdString();
+}
+
+void HostLaunchButtons::makeBossButton(QWidget* w) {
+    launchhost::LaunchButton* b = as(w);
+    b->setFlag(LAUNCH_PROP_SCREENSAVER, true);
+    b->setPropertyNumber(LAUNCH_PROP_STYLE, 2); // icon only
+    b->setFlag(LAUNCH_PROP_FOCUSFLUSH, true);
+    b->setFlag(LAUNCH_PROP_TOOLTIP, false);
+    b->setFlag(LAUNCH_PROP_EMBOSS, false);
+    b->setFlag(LAUNCH_PROP_ICONSTRETCH, false);
+    b->setPropertyNumber(BackColorEntry, 0xC0C0C0);
+    b->setCaption("LaunchBtn6");
+}
+
+} // namespace lumika
