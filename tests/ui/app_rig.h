@@ -1,8 +1,8 @@
 #pragma once
 // The program on fake ports and virtual time, with a fresh home folder.
 
-#include "fakes.h"
 #include "main/start_up.h"
+#include "service_rig.h"
 #include "temp_dir.h"
 
 #include <QWidget>
@@ -28,18 +28,8 @@ public:
     void makeBossButton(QWidget* b) override { b->setProperty("Boss", true); }
 };
 
-struct AppRig {
+struct AppRig : ServiceRig {
     TempDir home;
-    SharedState state;
-    FakeClock clock;
-    FakeScheduler scheduler{clock};
-    FakeRandom random;
-    FakeSound sound;
-    FakeDialogs dialogs;
-    FakeClipboard clipboard;
-    FakeSystem system;
-    Voice voice{state, sound, clock, scheduler};
-    Services services{state, clock, random, scheduler, sound, dialogs, clipboard, system, voice};
     Forms forms;
     PictureStore pictures{home.path()};
     FakeLaunchButtons launch;
