@@ -65,4 +65,8 @@ int ReminderFieldWidth(int table, int field) {
     }
 }
 
+std::size_t ReminderFieldBuffer(int table, int field) {
+    return static_cast<std::size_t>(ReminderFieldWidth(table, field)) * 2 + 1;
+}
+
 } // namespace lumika

@@ -50,5 +50,7 @@ std::string ReminderKey(int table, int field, int entry);
 // Default text and width (in characters) of a field, and the read buffer its key is read with.
 std::string ReminderFieldDefault(int table, int field);
 int ReminderFieldWidth(int table, int field);
+// Bytes a field is read with: room for its width in full-width (two-byte) characters.
+std::size_t ReminderFieldBuffer(int table, int field);
 
 } // namespace lumika

@@ -45,13 +45,13 @@ void loadTables(ReminderTables& tables, const ProfileFile& ini) {
                 // Read with room for full-width characters, then cut to the field's width.
                 std::string v = ini.getString("pach", ReminderKey(t->table, f, e),
                                               ReminderFieldDefault(t->table, f),
-                                              static_cast<std::size_t>(width) * 2 + 1);
+                                              ReminderFieldBuffer(t->table, f));
                 t->at(e, f) = CutToChars(v, static_cast<std::size_t>(width));
             }
 }
 
 std::string soundPath(const ProfileFile& ini, const char* key, const std::string& def) {
-    std::string v = ini.getString(key, key, "", TextBuffer);
+    std::string v = ini.getString(key, key, "", PathBuffer);
     return v.empty() ? def : v;
 }
 
@@ -62,7 +62,7 @@ void LoadWindowPos(SharedState& s, const ProfileFile& ini) {
     s.WinTop = clamp16(ini.getInt("Sample_FormPos", "FormTop", 1005));
 }
 
-void LoadSettings(SharedState& s, const ProfileFile& ini) {
+void LoadOptions(SharedState& s, const ProfileFile& ini) {
     for (int k : Settings::StoredTs)
         s.settings.ts[static_cast<std::size_t>(k)] =
             ini.getInt("pach", "TS" + n(k), DefaultTs(k)) != 0 ? 1 : 0;
@@ -70,6 +70,15 @@ void LoadSettings(SharedState& s, const ProfileFile& ini) {
         s.settings.set[static_cast<std::size_t>(k)] =
             ini.getInt("SETDATA", "SET_" + n(k), DefaultSet(k)) != 0 ? 1 : 0;
     loadTables(s.reminders, ini);
+    s.AlarmSoundPath = soundPath(ini, "FILE_WAV1", DefaultAlarmSound(s.ProgramDir));
+    s.BreakSoundPath = soundPath(ini, "FILE_WAV2", DefaultBreakSound(s.ProgramDir));
+    s.WeeklySoundPath = soundPath(ini, "FILE_WAV3", DefaultCallSound(s.ProgramDir));
+    s.AnnualSoundPath = soundPath(ini, "FILE_WAV4", DefaultCallSound(s.ProgramDir));
+    s.CharacterName = ini.getString("NAME_NAME", "NAME", "", TextBuffer);
+}
+
+void LoadSettings(SharedState& s, const ProfileFile& ini) {
+    LoadOptions(s, ini);
 
     for (int i = 1; i <= 5; ++i) {
         s.LauncherPaths[static_cast<std::size_t>(i)] =
@@ -91,11 +100,6 @@ void LoadSettings(SharedState& s, const ProfileFile& ini) {
     s.TimerEnd =
         s.TimerPassword.empty() ? "" : ini.getString("TMER_END", "TIMER_END", "", TextBuffer);
 
-    s.AlarmSoundPath = soundPath(ini, "FILE_WAV1", DefaultAlarmSound(s.ProgramDir));
-    s.BreakSoundPath = soundPath(ini, "FILE_WAV2", DefaultBreakSound(s.ProgramDir));
-    s.WeeklySoundPath = soundPath(ini, "FILE_WAV3", DefaultCallSound(s.ProgramDir));
-    s.AnnualSoundPath = soundPath(ini, "FILE_WAV4", DefaultCallSound(s.ProgramDir));
-    s.CharacterName = ini.getString("NAME_NAME", "NAME", "", TextBuffer);
     if (s.CharacterName.empty())
         s.CharacterName = "Lumika_S";
 }

@@ -27,8 +27,13 @@ Status SaveSettings(SharedState& s);
 // The options, sound paths, name and tables, as the settings dialog saves them.
 void WriteOptions(const SharedState& s, ProfileFile& ini);
 
+// The options, sound paths, name and tables, as the settings dialog reads them. An empty
+// sound path gives its default; the name is read as stored, possibly empty.
+void LoadOptions(SharedState& s, const ProfileFile& ini);
+
 // Buffers the keys are read with.
 constexpr std::size_t TextBuffer = 50;      // "text ≤ 50" keys: 49 bytes come back
 constexpr std::size_t PasswordBuffer = 128; // a password hash is longer than 50
+constexpr std::size_t PathBuffer = 4096;    // a full sound path: a home folder alone can pass 50
 
 } // namespace lumika

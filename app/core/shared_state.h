@@ -45,7 +45,8 @@ struct SharedState {
     std::string AlarmTime;    // the one-shot alarm, in memory only
     bool ChimeDone = false;   // an asynchronous clip played this hour
     bool Waiting = false;     // a WaitSeconds call is running
-    bool PopupSoundOff = false;
+    // Index 3..6: the user silenced Form3 … Form6; kept for the whole run, never saved.
+    std::array<bool, 7> PopupSoundOff{};
 
     // True when the settings file could not be written (told to the user once).
     bool SettingsUnwritable = false;

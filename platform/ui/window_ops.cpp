@@ -30,6 +30,15 @@ int TwipsPerPixelY() {
     return twipsPer(s ? s->logicalDotsPerInchY() : 96.0);
 }
 
+void MoveTwips(QWidget* control, int leftTwips, int topTwips) {
+    control->move(PixelsX(leftTwips), PixelsY(topTwips));
+}
+
+void MoveTwips(QWidget* control, int leftTwips, int topTwips, int widthTwips, int heightTwips) {
+    control->setGeometry(PixelsX(leftTwips), PixelsY(topTwips), PixelsX(widthTwips),
+                         PixelsY(heightTwips));
+}
+
 void MoveWindowTwips(QWidget* window, int leftTwips, int topTwips) {
     window->move(PixelsX(leftTwips), PixelsY(topTwips)); // QWidget::move places the frame
 }
@@ -46,6 +55,11 @@ QSize OuterSize(const QWidget* window) {
 void SetOuterSize(QWidget* window, QSize outer) {
     const QSize frame = window->frameGeometry().size() - window->geometry().size();
     window->resize(outer - frame);
+}
+
+void SetFixedOuterSize(QWidget* window, QSize outer) {
+    const QSize frame = window->frameGeometry().size() - window->geometry().size();
+    window->setFixedSize(outer - frame);
 }
 
 void CentreOnScreen(QWidget* window) {

@@ -25,6 +25,10 @@ inline int TwipsY(int pixels) {
     return pixels * TwipsPerPixelY();
 }
 
+// Moves a control within its window to (left, top) twips, and sizes it when a size is given.
+void MoveTwips(QWidget* control, int leftTwips, int topTwips);
+void MoveTwips(QWidget* control, int leftTwips, int topTwips, int widthTwips, int heightTwips);
+
 // Moves a top-level window so that its outer frame's top left is at (left, top) twips.
 void MoveWindowTwips(QWidget* window, int leftTwips, int topTwips);
 // The outer frame's top left in twips.
@@ -34,6 +38,10 @@ QPoint WindowPosTwips(const QWidget* window);
 QSize OuterSize(const QWidget* window);
 // Sets the client size so that the outer size becomes `outer` pixels.
 void SetOuterSize(QWidget* window, QSize outer);
+
+// As SetOuterSize, for a window the user cannot resize. The frame is known only once the window
+// has been shown: a window sized before that calls this again from its first show event.
+void SetFixedOuterSize(QWidget* window, QSize outer);
 
 // left = (screen width − width) / 2, top = (screen height − height) / 2, on the window's screen.
 void CentreOnScreen(QWidget* window);

@@ -1,0 +1,58 @@
+#include "settings/options_store.h"
+
+#include "core/profile_file.h"
+#include "core/settings_store.h"
+
+namespace lumika {
+
+std::string& SoundPath(SharedState& s, int slot) {
+    switch (slot) {
+    case 1:
+        return s.AlarmSoundPath;
+    case 2:
+        return s.BreakSoundPath;
+    case 3:
+        return s.WeeklySoundPath;
+    default:
+        return s.AnnualSoundPath;
+    }
+}
+
+std::string DefaultSoundPath(const SharedState& s, int slot) {
+    switch (slot) {
+    case 1:
+        return DefaultAlarmSound(s.ProgramDir);
+    case 2:
+        return DefaultBreakSound(s.ProgramDir);
+    default:
+        return DefaultCallSound(s.ProgramDir);
+    }
+}
+
+std::string SoundPathFromField(const SharedState& s, int slot, const std::string& text) {
+    return text.empty() ? DefaultSoundPath(s, slot) : text;
+}
+
+Status SaveOptions(const SharedState& s) {
+    ProfileFile ini = ProfileFile::Load(s.SettingsPath);
+    WriteOptions(s, ini);
+    return ini.save();
+}
+
+void ReloadOptions(SharedState& s) {
+    LoadOptions(s, ProfileFile::Load(s.SettingsPath));
+}
+
+bool FillInDefaultName(SharedState& s) {
+    if (!s.CharacterName.empty())
+        return false;
+    s.CharacterName = DefaultCharacterName;
+    return true;
+}
+
+std::string SaveFailedMessage(const std::string& settingsPath) {
+    return "設定を保存できませんでした。\n" + settingsPath +
+           "\n\n変更はこのまま使えますが、次の起動では元に戻ります。";
+}
+
+} // namespace lumika

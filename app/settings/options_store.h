@@ -1,0 +1,33 @@
+#pragma once
+// The dialog's side of the settings file: its save routine, Cancel's return to what the file
+// holds, the sound paths' defaults and the character's name.
+
+#include "core/result.h"
+#include "core/shared_state.h"
+
+#include <string>
+
+namespace lumika {
+
+inline constexpr const char* DefaultCharacterName = "Lumika_S";
+
+// Sound slots: 1 the alarm, 2 break reminders, 3 weekly calls, 4 annual calls.
+std::string& SoundPath(SharedState& s, int slot);
+std::string DefaultSoundPath(const SharedState& s, int slot);
+// The path a sound field gives: what it holds, or the slot's default when it is empty.
+std::string SoundPathFromField(const SharedState& s, int slot, const std::string& text);
+
+// Writes the sound paths, the name, the options and every table field, in that order, into
+// the settings file, keeping everything else in it. The file is replaced whole or not at all.
+Status SaveOptions(const SharedState& s);
+
+// Back to the file's values: options, sound paths, name and tables.
+void ReloadOptions(SharedState& s);
+
+// An empty name becomes "Lumika_S"; true when it did.
+bool FillInDefaultName(SharedState& s);
+
+// Told when a save fails; the values stay in force for this run.
+std::string SaveFailedMessage(const std::string& settingsPath);
+
+} // namespace lumika

@@ -1,0 +1,144 @@
+#include "settings/popup_window.h"
+
+#include "settings/on_click.h"
+#include "ui/window_ops.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace lumika {
+namespace {
+
+QColor colour(Rgb c) {
+    return QColor(c.r, c.g, c.b);
+}
+
+PictureBox* picture(QWidget* parent, const char* name, int left, int top, int size) {
+    auto* p = new PictureBox(parent);
+    p->setObjectName(name);
+    MoveTwips(p, left, top, size, size);
+    return p;
+}
+
+constexpr int StepMs = 500;
+constexpr int SelfCloseMs = 59000;
+constexpr int IconLeft = 3360, IconTop = 90, IconSize = 480; // 32 × 32 pixels at 15 twips
+
+} // namespace
+
+PopupWindow::PopupWindow(Forms& forms, Services& services, PictureStore& pictures, PopupKind kind)
+    : Form(LookOf(kind).formName, forms), services_(services), pictures_(pictures),
+      look_(LookOf(kind)) {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowIcon(QIcon(pictures_.load("MOUSE_FRONT.PNG").pixmap()));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, colour(look_.back));
+    setPalette(pal);
+
+    message_ = new QLabel(this);
+    message_->setObjectName("Label1");
+    MoveTwips(message_, 600, 120, 2775, 375);
+    message_->setAutoFillBackground(true);
+    QPalette lp = message_->palette();
+    lp.setColor(QPalette::Window, colour(look_.labelBack));
+    lp.setColor(QPalette::WindowText, colour(look_.labelText));
+    message_->setPalette(lp);
+    if (look_.systemFont) {
+        QFont f("System");
+        f.setPointSizeF(13.5);
+        message_->setFont(f);
+    }
+
+    walker_ = picture(this, "Image1", 120, PopupWalk::Top, 495);
+    follower_ = picture(this, "Image4", 1200, PopupWalk::Top, look_.carriedSize);
+    ok_ = new QPushButton("OK", this);
+    ok_->setObjectName("Command1");
+    MoveTwips(ok_, PopupWalk::OkStartLeft, PopupWalk::Top, 735, 495);
+    connect(ok_, &QPushButton::clicked, this, [this] { closePopup(); });
+
+    soundOnIcon_ = picture(this, "Image9", IconLeft, IconTop, IconSize);
+    soundOnIcon_->setPicture(pictures_.load("STAVE_NOTES.PNG"));
+    soundOffIcon_ = picture(this, look_.soundOff, IconLeft, IconTop, IconSize);
+    soundOffIcon_->setPicture(pictures_.load("STAVE_EMPTY.PNG"));
+    OnClick(soundOnIcon_, [this] { setSoundOff(true); });
+    OnClick(soundOffIcon_, [this] { setSoundOff(false); });
+
+    stepTimer_ = services_.scheduler.createTimer(StepMs, [this] { step(); });
+    closeTimer_ = services_.scheduler.createTimer(SelfCloseMs, [this] { closePopup(); });
+}
+
+PopupWindow::~PopupWindow() = default;
+
+void PopupWindow::onLoad() {
+    SharedState& s = services_.state;
+    closeTimer_->setEnabled(s.settings.on(9));
+    walk_ = PopupWalk(RandomFrom1To(services_.random, 4));
+    MoveTwips(ok_, walk_.okLeft(), PopupWalk::Top);
+    setWindowTitle(QString::fromStdString(PopupCaption(TimeText(services_.clock.now()))));
+    message_->setText(QString::fromStdString(PopupMessage(look_.kind, s)));
+    placeWindow();
+    setSoundOff(soundOff());
+    stepTimer_->setEnabled(true);
+}
+
+void PopupWindow::placeWindow() {
+    SetFixedOuterSize(this, QSize(270, 100));
+    MoveWindowTwips(this, look_.left, look_.top);
+}
+
+void PopupWindow::showEvent(QShowEvent* event) {
+    Form::showEvent(event);
+    placeWindow(); // now that the frame is known
+}
+
+void PopupWindow::onUnload() {
+    stepTimer_->setEnabled(false);
+    closeTimer_->setEnabled(false);
+    services_.state.CurrentCallIndex = 0;
+}
+
+bool PopupWindow::soundOff() const {
+    return services_.state.PopupSoundOff.at(static_cast<std::size_t>(FormNumber(look_.kind)));
+}
+
+void PopupWindow::setSoundOff(bool off) {
+    services_.state.PopupSoundOff.at(static_cast<std::size_t>(FormNumber(look_.kind))) = off;
+    soundOnIcon_->setVisible(!off);
+    soundOffIcon_->setVisible(off);
+}
+
+Picture PopupWindow::pictureOf(Pose pose) {
+    switch (pose) {
+    case Pose::FacingRight:
+        return pictures_.load("MOUSE_R.PNG");
+    case Pose::FacingLeft:
+        return pictures_.load("MOUSE_L.PNG");
+    case Pose::FacingViewer:
+        return pictures_.load("MOUSE_FRONT.PNG");
+    case Pose::Carried:
+        return pictures_.load(look_.carried);
+    case Pose::None:
+        break;
+    }
+    return {};
+}
+
+void PopupWindow::step() {
+    // One chance in four of a chirp; it plays to its end before the mice move on.
+    if (RandomFrom1To(services_.random, 4) == 1 && !soundOff())
+        services_.voice.PlaySoundAndWait(services_.state.ProgramDir + ChirpFile);
+    walk_.step();
+    MoveTwips(walker_, walk_.walkerLeft(), PopupWalk::Top);
+    walker_->setPicture(pictureOf(walk_.walker()));
+    MoveTwips(follower_, walk_.followerLeft(), PopupWalk::Top);
+    follower_->setPicture(pictureOf(walk_.follower()));
+    MoveTwips(ok_, walk_.okLeft(), PopupWalk::Top);
+}
+
+void PopupWindow::closePopup() {
+    forms().unload(formName());
+}
+
+} // namespace lumika

@@ -1,0 +1,421 @@
+#include "settings/settings_dialog.h"
+
+#include "settings/entry_input.h"
+#include "settings/on_click.h"
+#include "settings/option_boxes.h"
+#include "settings/options_store.h"
+#include "settings/weekdays.h"
+#include "ui/window_ops.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace lumika {
+namespace {
+
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+std::string text(const QLineEdit* e) {
+    return e ? e->text().toStdString() : std::string();
+}
+
+void setBackground(QWidget* w, QColor colour) {
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, colour);
+    w->setPalette(p);
+}
+
+QFont checkBoxFont() {
+    QFont f("標準明朝");
+    f.setPointSizeF(9.75);
+    return f;
+}
+
+template <class W> W* make(QWidget* parent, const char* name) {
+    auto* w = new W(parent);
+    w->setObjectName(name);
+    return w;
+}
+
+QLabel* label(QWidget* parent, const char* caption, int left, int top, int width, int height) {
+    auto* l = new QLabel(QString::fromUtf8(caption), parent);
+    MoveTwips(l, left, top, width, height);
+    return l;
+}
+
+QLineEdit* field(QWidget* parent, const char* name, int maxLength, int left, int top, int width,
+                 int height) {
+    auto* e = make<QLineEdit>(parent, name);
+    e->setMaxLength(maxLength);
+    MoveTwips(e, left, top, width, height);
+    return e;
+}
+
+const QSize OuterSizePixels(705, 448);
+constexpr int RowHeight = 330;    // twips: inputs and check boxes of one row
+constexpr int TimeMaxLength = 5;  // "hh:mm"
+constexpr int DateMaxLength = 10; // "yyyy-mm-dd"
+// The message fields take more than the 20 characters a message may have, so that a longer
+// text is told about when "OK" is pressed instead of being cut silently while typing or pasting.
+constexpr int MessageMaxLength = 200;
+// Full paths: far more than the 50 characters of a short folder name.
+constexpr int PathMaxLength = 1023;
+constexpr int NameMaxLength = 10;
+
+// Where a reminder frame and its controls sit (twips, inside the frame below its top).
+struct FrameLayout {
+    const char* title;
+    int left, top, width;
+    const char* onName;
+    int onLeft;
+    const char* heading;
+    int headingLeft;
+    const char* okName;
+    int okLeft;
+    const char* dateName; // annual calls only
+    const char* timeName;
+    int timeLeft;
+    const char* messageName; // calls only
+    int messageLeft, messageWidth;
+    const char* listName;
+    int listLeft, listWidth;
+};
+
+constexpr int FrameHeight = 2415;
+constexpr int ComboLeft = 960, DateLeft = 960, DateWidth = 1455, TimeWidth = 840;
+
+constexpr FrameLayout FrameLayouts[3] = {
+    {"ｺｰﾋｰﾀｲﾑ設定", 2280, 3840, 2295, "CHECK5", 240, "hh:mm", 1200, "Command1", 240, nullptr,
+     "Text1", 1200, nullptr, 0, 0, "List1", 120, 2055},
+    {"呼出設定", 4800, 3840, 5655, "Check6", 240, "曜日   　 hh:mm     ﾒｯｾｰｼﾞ 半角20字以内", 960,
+     "Command2", 240, nullptr, "Text2", 2040, "Text3", 3000, 2415, "List2", 240, 5295},
+    {"年間呼出", 4200, 1320, 6255, "Check13", 120, "yyyy-mm-dd    hh:mm     ﾒｯｾｰｼﾞ 半角20字以内",
+     960, "Command3", 120, "Text4", "Text8", 2640, "Text7", 3600, 2535, "List3", 120, 6015},
+};
+
+// The sound-path rows: clickable label, field, and the slot the row edits.
+struct SoundRow {
+    const char* caption;
+    const char* labelName;
+    const char* fieldName;
+    int top;
+};
+
+constexpr SoundRow SoundRows[5] = {
+    {},
+    {"ﾜﾝﾀｯﾁﾀｲﾏ", "SoundLabel1", "Text5", 2280},
+    {"ｺｰﾋｰﾀｲﾑ", "SoundLabel2", "Text6", 2640},
+    {"呼出設定", "SoundLabel3", "Text9", 3000},
+    {"年間呼出", "SoundLabel4", "Text10", 3360},
+};
+
+} // namespace
+
+SettingsDialog::SettingsDialog(Forms& forms, Services& services, PictureStore& pictures,
+                               SettingsHooks& hooks)
+    : Form(Name, forms), services_(services), pictures_(pictures), hooks_(hooks) {
+    // Fixed border and a caption without the window buttons.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle("サービス設定");
+    setWindowIcon(QIcon(pictures_.load("HEARTS.PNG").pixmap()));
+    setBackground(this, QColor(192, 192, 192));
+
+    buildOptions();
+    label(this, "彼女の名前", 300, 1410, 1500, 300);
+    name_ = field(this, "Text11", NameMaxLength, 1980, 1380, 1545, 405);
+    buildSounds();
+    for (int i = 0; i < 3; ++i)
+        buildFrame(i);
+    buildPortrait();
+
+    auto* okButton = make<QPushButton>(this, "Command4");
+    okButton->setText("ＯＫ");
+    MoveTwips(okButton, 120, 5520, 855, 615);
+    connect(okButton, &QPushButton::clicked, this, [this] { ok(); });
+    auto* cancelButton = make<QPushButton>(this, "Command7");
+    cancelButton->setText("Cancel");
+    MoveTwips(cancelButton, 1200, 5520, 855, 615);
+    connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
+
+    panTimer_ = services_.scheduler.createTimer(100, [this] { panStep(); });
+}
+
+SettingsDialog::~SettingsDialog() = default;
+
+void SettingsDialog::buildOptions() {
+    const QFont font = checkBoxFont();
+    for (const OptionBox& o : OptionBoxes) {
+        auto* box = make<QCheckBox>(this, o.name);
+        box->setText(QString::fromUtf8(o.caption));
+        box->setFont(font);
+        MoveTwips(box, o.left, o.top, o.width, RowHeight);
+    }
+    label(this, "PM9-AM6", 4650, 960, 780, RowHeight)->setFont(font);
+
+    connect(optionBox("Check2"), &QCheckBox::clicked, this,
+            [this](bool on) { enableFrame(frames_[0], on); });
+    connect(optionBox("Check3"), &QCheckBox::clicked, this,
+            [this](bool on) { enableFrame(frames_[1], on); });
+    connect(optionBox("Check15"), &QCheckBox::clicked, this,
+            [this](bool on) { hooks_.enableDozeTimer(on); });
+    connect(optionBox("Check16"), &QCheckBox::clicked, this,
+            [this](bool on) { hooks_.keepNotesAbove(on); });
+}
+
+void SettingsDialog::buildSounds() {
+    label(this, "音声ファイル　　(ﾌﾙﾊﾟｽで設定)", 240, 1860, 3800, 300);
+    for (int slot = 1; slot <= 4; ++slot) {
+        const SoundRow& row = SoundRows[slot];
+        auto* l = make<QLabel>(this, row.labelName);
+        l->setText(QString::fromUtf8(row.caption));
+        l->setFrameStyle(QFrame::Box | QFrame::Plain);
+        setBackground(l, QColor(128, 128, 128));
+        if (slot == 3) {
+            QFont f("System");
+            f.setPointSizeF(13.5);
+            l->setFont(f);
+        }
+        MoveTwips(l, 120, row.top, 1095, 255);
+        soundFields_[slot] = field(this, row.fieldName, PathMaxLength, 1320, row.top, 2775, 285);
+        // A click on the label puts the slot's default sound back, in the field and in force.
+        OnClick(l, [this, slot] {
+            SoundPath(services_.state, slot) = DefaultSoundPath(services_.state, slot);
+            soundFields_[slot]->setText(q(SoundPath(services_.state, slot)));
+        });
+    }
+}
+
+void SettingsDialog::buildFrame(int index) {
+    const FrameLayout& lay = FrameLayouts[index];
+    Frame& f = frames_[index];
+    f.table = index + 1;
+    f.box = new QGroupBox(QString::fromUtf8(lay.title), this);
+    MoveTwips(f.box, lay.left, lay.top, lay.width, FrameHeight);
+
+    f.on = make<QCheckBox>(f.box, lay.onName);
+    f.on->setText("ON");
+    f.on->setFont(checkBoxFont());
+    setBackground(f.on, QColor(224, 224, 224));
+    MoveTwips(f.on, lay.onLeft, 360, 660, RowHeight);
+    QLabel* heading =
+        label(f.box, lay.heading, lay.headingLeft, 360, lay.width - lay.headingLeft - 120, 300);
+
+    auto* ok = make<QPushButton>(f.box, lay.okName);
+    ok->setText("OK");
+    MoveTwips(ok, lay.onLeft, 720, 660, 405);
+    connect(ok, &QPushButton::clicked, this, [this, index] { frameOk(frames_[index]); });
+
+    if (lay.dateName)
+        f.date = field(f.box, lay.dateName, DateMaxLength, DateLeft, 720, DateWidth, RowHeight);
+    if (f.table == 2) {
+        f.weekday = make<QComboBox>(f.box, "Combo1");
+        f.weekday->setEditable(true);
+        f.weekday->setInsertPolicy(QComboBox::NoInsert);
+        MoveTwips(f.weekday, ComboLeft, 720, 1020, RowHeight);
+    }
+    f.time = field(f.box, lay.timeName, TimeMaxLength, lay.timeLeft, 720, TimeWidth, RowHeight);
+    if (lay.messageName)
+        f.message = field(f.box, lay.messageName, MessageMaxLength, lay.messageLeft, 720,
+                          lay.messageWidth, RowHeight);
+
+    f.list = make<QListWidget>(f.box, lay.listName);
+    MoveTwips(f.list, lay.listLeft, 1200, lay.listWidth, 1110);
+    f.switched = {f.on, heading, ok, f.time, f.list};
+    for (QWidget* w : {static_cast<QWidget*>(f.date), static_cast<QWidget*>(f.message)})
+        if (w)
+            f.switched.push_back(w);
+    connect(f.list, &QListWidget::itemDoubleClicked, this, [this, index](QListWidgetItem* item) {
+        Frame& fr = frames_[index];
+        editEntry(fr, fr.list->row(item));
+    });
+}
+
+void SettingsDialog::buildPortrait() {
+    // The hearts first, so that the portrait's frame covers them until its pan has ended.
+    const struct {
+        const char* file;
+        int left, top;
+    } hearts[] = {{"HEART1.PNG", 1320, 4320}, {"HEART2.PNG", 360, 4440}, {"HEART3.PNG", 960, 4800}};
+    int n = 0;
+    for (const auto& h : hearts) {
+        auto* heart = new PictureBox(this);
+        heart->setObjectName(QString("Heart%1").arg(++n));
+        heart->setPicture(pictures_.load(h.file));
+        heart->setGeometry(PixelsX(h.left), PixelsY(h.top), 32, 32);
+    }
+    portraitFrame_ = make<QFrame>(this, "Picture1");
+    portraitFrame_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    MoveTwips(portraitFrame_, 120, 4200, 1935, 1095);
+    portrait_ = new PictureBox(portraitFrame_);
+    portrait_->setObjectName("Image5");
+    portrait_->setPicture(pictures_.load("PORTRAIT.BMP"));
+    portrait_->setGeometry(0, 0, 132, 132);
+}
+
+void SettingsDialog::enableFrame(Frame& f, bool on) {
+    for (QWidget* w : f.switched)
+        w->setEnabled(on);
+}
+
+QCheckBox* SettingsDialog::optionBox(const char* name) const {
+    return findChild<QCheckBox*>(name);
+}
+
+ReminderTable& SettingsDialog::tableOf(const Frame& f) {
+    ReminderTables& t = services_.state.reminders;
+    return f.table == 1 ? t.breaks : f.table == 2 ? t.weekly : t.annual;
+}
+
+void SettingsDialog::fillList(Frame& f, ListLayout layout) {
+    f.list->clear();
+    for (const std::string& line : ListLines(tableOf(f), layout))
+        f.list->addItem(q(line));
+}
+
+void SettingsDialog::onLoad() {
+    SharedState& s = services_.state;
+    ReloadOptions(s);
+    hooks_.enableDozeTimer(s.settings.setOn(1));
+    for (const OptionBox& o : OptionBoxes)
+        optionBox(o.name)->setChecked(OptionValue(s.settings, o) != 0);
+    for (Frame& f : frames_)
+        fillList(f, ListLayout::AtOpen);
+
+    portraitFrame_->hide();
+    for (std::string_view day : WeekdayNames)
+        frames_[1].weekday->addItem(QString::fromUtf8(day.data(), qsizetype(day.size())));
+    frames_[1].weekday->setCurrentIndex(-1);
+    panTimer_->setEnabled(false);
+
+    for (int slot = 1; slot <= 4; ++slot)
+        soundFields_[slot]->setText(q(SoundPath(s, slot)));
+    if (FillInDefaultName(s))
+        hooks_.setMainCaption(s.CharacterName);
+    name_->setText(q(s.CharacterName));
+
+    panOffset_ = 0;
+    portrait_->move(0, 0);
+    portrait_->show();
+    portraitFrame_->show();
+    panTimer_->setEnabled(true);
+
+    placeWindow();
+}
+
+void SettingsDialog::placeWindow() {
+    SetFixedOuterSize(this, OuterSizePixels);
+    CentreOnScreen(this);
+}
+
+void SettingsDialog::showEvent(QShowEvent* event) {
+    Form::showEvent(event);
+    placeWindow(); // now that the frame is known
+}
+
+void SettingsDialog::onUnload() {
+    panTimer_->setEnabled(false);
+}
+
+void SettingsDialog::panStep() {
+    panOffset_ += 10;
+    portrait_->move(0, -PixelsY(panOffset_));
+    if (panOffset_ >= 840) {
+        // The pan has ended: the hearts behind the portrait show.
+        panOffset_ = 0;
+        portrait_->hide();
+        portraitFrame_->hide();
+        panTimer_->setEnabled(false);
+    }
+}
+
+void SettingsDialog::editEntry(Frame& f, int row) {
+    if (row < 0)
+        return;
+    f.list->setCurrentRow(row);
+    const EntryInput in = InputFromEntry(tableOf(f), row + 1);
+    f.on->setChecked(in.on);
+    f.time->setText(q(in.time));
+    if (f.date)
+        f.date->setText(q(in.date));
+    if (f.message)
+        f.message->setText(q(in.message));
+    if (f.weekday)
+        f.weekday->setCurrentText(q(in.weekday));
+}
+
+void SettingsDialog::frameOk(Frame& f) {
+    EntryInput in;
+    in.on = f.on->isChecked();
+    in.date = text(f.date);
+    in.time = text(f.time);
+    in.message = text(f.message);
+    if (f.weekday)
+        in.weekday = f.weekday->currentText().toStdString();
+    if (auto problem = CheckEntryInput(f.table, in)) {
+        services_.dialogs.messageBox(*problem, Box::Exclamation, EntryErrorTitle);
+        return;
+    }
+    const int row = f.list->currentRow();
+    if (row < 0 || !f.list->item(row)->isSelected())
+        return;
+
+    StoreEntry(tableOf(f), row + 1, in);
+    save();
+    fillList(f, ListLayout::AfterFrameOk);
+    f.on->setChecked(false);
+    for (QLineEdit* e : {f.date, f.time, f.message})
+        if (e)
+            e->clear();
+}
+
+void SettingsDialog::save() {
+    SharedState& s = services_.state;
+    for (const OptionBox& o : OptionBoxes)
+        OptionValue(s.settings, o) = optionBox(o.name)->isChecked() ? 1 : 0;
+    if (!SaveOptions(s))
+        services_.dialogs.messageBox(SaveFailedMessage(s.SettingsPath), Box::Exclamation, "注意");
+}
+
+void SettingsDialog::ok() {
+    SharedState& s = services_.state;
+    for (int slot = 1; slot <= 4; ++slot)
+        SoundPath(s, slot) = SoundPathFromField(s, slot, text(soundFields_[slot]));
+    s.CharacterName = text(name_);
+    save();
+    // The file keeps the empty name; the running program goes on with the default one.
+    if (FillInDefaultName(s))
+        hooks_.setMainCaption(s.CharacterName);
+    forms().unload(Name);
+}
+
+void SettingsDialog::cancel() {
+    SharedState& s = services_.state;
+    const bool dozing = optionBox("Check15")->isChecked();
+    const bool notesAbove = optionBox("Check16")->isChecked();
+    ReloadOptions(s);
+    if (FillInDefaultName(s))
+        hooks_.setMainCaption(s.CharacterName);
+    // Undo what the two immediate options did to other windows while the dialog was open.
+    if (dozing != s.settings.setOn(1))
+        hooks_.enableDozeTimer(s.settings.setOn(1));
+    if (notesAbove != s.settings.setOn(2))
+        hooks_.keepNotesAbove(s.settings.setOn(2));
+    forms().unload(Name);
+}
+
+void SettingsDialog::closeEvent(QCloseEvent* event) {
+    event->accept();
+    cancel();
+}
+
+} // namespace lumika

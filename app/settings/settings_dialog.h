@@ -1,0 +1,87 @@
+#pragma once
+// Form2, "サービス設定": the on/off options, the character's name, the four pop-up sounds and
+// the three reminder tables. It edits the shared state: what it saves is in force at once, and
+// Cancel puts back what the settings file holds.
+
+#include "core/services.h"
+#include "settings/list_lines.h"
+#include "settings/settings_hooks.h"
+#include "ui/forms.h"
+#include "ui/picture.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace lumika {
+
+class SettingsDialog : public Form {
+public:
+    static constexpr const char* Name = "Form2";
+
+    SettingsDialog(Forms& forms, Services& services, PictureStore& pictures, SettingsHooks& hooks);
+    ~SettingsDialog() override;
+
+    void onLoad() override;
+    void onUnload() override;
+
+protected:
+    // Closing by the window manager discards the changes, as Cancel does.
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // One reminder frame's controls; the inputs a table does not have stay null.
+    struct Frame {
+        int table = 0;
+        QGroupBox* box = nullptr;
+        QCheckBox* on = nullptr;
+        QLineEdit* date = nullptr;
+        QLineEdit* time = nullptr;
+        QLineEdit* message = nullptr;
+        QComboBox* weekday = nullptr;
+        QListWidget* list = nullptr;
+        // What the frame's service box switches on and off: everything but the weekday combo.
+        std::vector<QWidget*> switched;
+    };
+    void enableFrame(Frame& f, bool on);
+
+    void placeWindow();
+    void buildOptions();
+    void buildSounds();
+    void buildFrame(int index);
+    void buildPortrait();
+
+    ReminderTable& tableOf(const Frame& f);
+    void fillList(Frame& f, ListLayout layout);
+    void editEntry(Frame& f, int row);
+    void frameOk(Frame& f);
+    QCheckBox* optionBox(const char* name) const;
+
+    void save();
+    void ok();
+    void cancel();
+    void panStep();
+
+    Services& services_;
+    PictureStore& pictures_;
+    SettingsHooks& hooks_;
+
+    std::array<Frame, 3> frames_{};           // break reminders, weekly calls, annual calls
+    std::array<QLineEdit*, 5> soundFields_{}; // slots 1 … 4
+    QLineEdit* name_ = nullptr;
+    QFrame* portraitFrame_ = nullptr;
+    PictureBox* portrait_ = nullptr;
+    std::unique_ptr<Timer> panTimer_;
+    int panOffset_ = 0;
+};
+
+} // namespace lumika

@@ -1,0 +1,31 @@
+#pragma once
+// The settings dialog and the four pop-ups in the window registry, and the pop-ups' opening
+// calls for the main window's clock.
+
+#include "core/popups.h"
+#include "core/services.h"
+#include "settings/settings_hooks.h"
+#include "ui/forms.h"
+#include "ui/picture.h"
+
+namespace lumika {
+
+// Defines Form2 … Form6. `hooks` is read whenever the dialog needs it, so it may be filled in
+// later; it must outlive `forms`.
+void DefineSettingsForms(Forms& forms, Services& services, PictureStore& pictures,
+                         SettingsHooks& hooks);
+
+// Opens the pop-ups by their form names; a pop-up that is open is only brought to the front.
+class FormPopups : public Popups {
+public:
+    explicit FormPopups(Forms& forms) : forms_(forms) {}
+    void showAlarm() override;
+    void showBreak() override;
+    void showWeeklyCall() override;
+    void showAnnualCall() override;
+
+private:
+    Forms& forms_;
+};
+
+} // namespace lumika

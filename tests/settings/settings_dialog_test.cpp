@@ -1,0 +1,417 @@
+// Form2 on the offscreen platform with fake ports: what it shows at open, what its frames
+// accept and store, and what "ＯＫ", Cancel and the immediate options do.
+
+#include "rig.h"
+#include "settings/entry_input.h"
+#include "settings/settings_dialog.h"
+#include "ui/window_ops.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace lumika;
+using namespace lumika::testing;
+
+namespace {
+
+std::string repeat(const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i)
+        out += s;
+    return out;
+}
+
+struct Dialog : Rig {
+    explicit Dialog(const std::string& ini = "") : Rig(ini) {}
+
+    Form* open() { return forms.show(SettingsDialog::Name); }
+    Form* form() const { return forms.find(SettingsDialog::Name); }
+    template <class W> W* get(const char* name) const {
+        Form* f = form();
+        W* w = f ? f->findChild<W*>(name) : nullptr;
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QCheckBox* check(const char* name) const { return get<QCheckBox>(name); }
+    QLineEdit* edit(const char* name) const { return get<QLineEdit>(name); }
+    QListWidget* list(const char* name) const { return get<QListWidget>(name); }
+    void click(const char* button) const { get<QPushButton>(button)->click(); }
+    std::string line(const char* listName, int row) const {
+        return list(listName)->item(row)->text().toStdString();
+    }
+    void doubleClick(const char* listName, int row) const {
+        QListWidget* l = list(listName);
+        emit l->itemDoubleClicked(l->item(row));
+    }
+    void select(const char* listName, int row) const { list(listName)->setCurrentRow(row); }
+    // Fills the weekly frame's inputs for the entry on `row` and presses its "OK".
+    void weeklyOk(int row, const std::string& time, const std::string& message,
+                  const std::string& weekday = "∞", bool on = true) const {
+        select("List2", row);
+        check("Check6")->setChecked(on);
+        get<QComboBox>("Combo1")->setCurrentText(QString::fromStdString(weekday));
+        edit("Text2")->setText(QString::fromStdString(time));
+        edit("Text3")->setText(QString::fromStdString(message));
+        click("Command2");
+    }
+};
+
+TEST(SettingsDialog, FreshInstallationOpensWithEveryDefault) {
+    Dialog d;
+    Form* f = d.open();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle().toStdString(), "サービス設定");
+    const std::pair<const char*, bool> boxes[] = {
+        {"Check1", true},   {"Check2", true},  {"Check3", true},   {"Check4", true},
+        {"Check7", true},   {"Check8", true},  {"Check9", true},   {"Check10", false},
+        {"Check11", false}, {"Check12", true}, {"Check14", true},  {"Check15", false},
+        {"Check16", true},  {"Check17", true}, {"Check18", false},
+    };
+    for (auto [name, on] : boxes)
+        EXPECT_EQ(d.check(name)->isChecked(), on) << name;
+    EXPECT_EQ(d.check("Check1")->text().toStdString(), "時報セット");
+    EXPECT_EQ(d.check("Check18")->text().toStdString(), "表示枠がずれる(再起動して下さい)");
+    for (int row = 0; row < 20; ++row) {
+        const std::string n = std::to_string(row + 1);
+        EXPECT_EQ(d.line("List1", row), n + "  ○  00:00");
+        EXPECT_EQ(d.line("List2", row), n + "  ○  ∞　00:00　");
+        EXPECT_EQ(d.line("List3", row), n + "  ○  0000-00-00　00:00　");
+    }
+    EXPECT_EQ(d.edit("Text5")->text().toStdString(), d.home.path() + "T-N.WAV");
+    EXPECT_EQ(d.edit("Text6")->text().toStdString(), d.home.path() + "OTUTOME.WAV");
+    EXPECT_EQ(d.edit("Text9")->text().toStdString(), d.home.path() + "JUSTTIME.WAV");
+    EXPECT_EQ(d.edit("Text10")->text().toStdString(), d.home.path() + "JUSTTIME.WAV");
+    EXPECT_EQ(d.edit("Text11")->text().toStdString(), "Lumika_S");
+    EXPECT_EQ(d.captions, (std::vector<std::string>{"Lumika_S"}));
+    EXPECT_EQ(d.dozeTimer, (std::vector<bool>{false})); // the doze timer follows SET_1 at open
+    EXPECT_EQ(d.get<QComboBox>("Combo1")->count(), 8);
+    EXPECT_EQ(d.get<QComboBox>("Combo1")->currentText(), "");
+    EXPECT_EQ(OuterSize(f), QSize(705, 448));
+    EXPECT_EQ(f->frameGeometry().center(), f->screen()->geometry().center());
+    EXPECT_FALSE(std::filesystem::exists(d.state.SettingsPath)); // opening writes nothing
+}
+
+TEST(SettingsDialog, OpensWithTheFilesValuesAndCutsOverlongFields) {
+    Dialog d("[pach]\nTS1=0\nTS10=1\nTC1(11)=1\nTC1(21)=07:3012345\n"
+             "TC2(13)=1\nTC2(23)=ab:cd\nTC2(33)=" +
+             repeat("長", 30) +
+             "\nTC2(43)=9\nTC3(15)=1\nTC3(25)=0000-00-00xx\n"
+             "[SETDATA]\nSET_1=1\n[NAME_NAME]\nNAME=ルミカ\n"
+             "[FILE_WAV2]\nFILE_WAV2=/music/coffee.wav\n");
+    d.open();
+    EXPECT_FALSE(d.check("Check1")->isChecked());
+    EXPECT_TRUE(d.check("Check10")->isChecked());
+    EXPECT_TRUE(d.check("Check15")->isChecked());
+    EXPECT_EQ(d.dozeTimer, (std::vector<bool>{true}));
+    EXPECT_EQ(d.line("List1", 0), "1  ●  07:30");
+    // A weekday code that is no weekday shows no name; the message is cut to its field.
+    EXPECT_EQ(d.line("List2", 2), "3  ●  　ab:cd　" + repeat("長", 22));
+    EXPECT_EQ(d.line("List3", 4), "5  ●  0000-00-00　00:00　");
+    EXPECT_EQ(d.edit("Text6")->text().toStdString(), "/music/coffee.wav");
+    EXPECT_EQ(d.edit("Text11")->text().toStdString(), "ルミカ");
+    EXPECT_TRUE(d.captions.empty()); // a name of her own: the caption is left alone
+}
+
+TEST(SettingsDialog, DoubleClickPutsTheEntryIntoTheFrame) {
+    Dialog d("[pach]\nTC2(14)=1\nTC2(24)=12:30\nTC2(34)=会議\nTC2(44)=5\n"
+             "TC3(12)=1\nTC3(22)=2026-12-24\nTC3(32)=18:00\nTC3(42)=聖夜\n");
+    d.open();
+    d.doubleClick("List2", 3);
+    EXPECT_TRUE(d.check("Check6")->isChecked());
+    EXPECT_EQ(d.edit("Text2")->text(), "12:30");
+    EXPECT_EQ(d.edit("Text3")->text(), "会議");
+    EXPECT_EQ(d.get<QComboBox>("Combo1")->currentText(), "金");
+    d.doubleClick("List3", 1);
+    EXPECT_TRUE(d.check("Check13")->isChecked());
+    EXPECT_EQ(d.edit("Text4")->text(), "2026-12-24");
+    EXPECT_EQ(d.edit("Text8")->text(), "18:00");
+    EXPECT_EQ(d.edit("Text7")->text(), "聖夜");
+}
+
+TEST(SettingsDialog, BadTimesAndDatesAreToldAndStoreNothing) {
+    const struct {
+        const char* frame; // which frame's "OK"
+        const char* date;
+        const char* time;
+    } cases[] = {
+        {"Command1", "", "25:00"},
+        {"Command1", "", "12:60"},
+        {"Command1", "", "1:5"},
+        {"Command1", "", ""},
+        {"Command2", "", "ab:cd"},
+        {"Command3", "2026-02-30", "12:00"},
+        {"Command3", "0000-00-00", "12:00"},
+        {"Command3", "2026-12-24", "24:00"},
+    };
+    for (const auto& c : cases) {
+        Dialog d;
+        d.open();
+        d.select("List1", 0);
+        d.select("List2", 0);
+        d.select("List3", 0);
+        for (const char* t : {"Text1", "Text2", "Text8"})
+            d.edit(t)->setText(c.time);
+        d.edit("Text4")->setText(c.date);
+        d.click(c.frame);
+        ASSERT_EQ(d.dialogs.asked.size(), 1u) << c.time << c.date;
+        EXPECT_EQ(d.dialogs.asked[0].text, "時間の指定方法が正しくありません。");
+        EXPECT_EQ(d.dialogs.asked[0].title, "間違ってまーーす。");
+        EXPECT_FALSE(std::filesystem::exists(d.state.SettingsPath));
+        EXPECT_EQ(d.state.reminders.breaks.at(1, 2), "00:00");
+        EXPECT_EQ(d.state.reminders.annual.at(1, 2), "0000-00-00");
+        // The inputs keep their text for correcting.
+        EXPECT_EQ(d.edit("Text1")->text().toStdString(), c.time);
+    }
+}
+
+TEST(SettingsDialog, WeeklyMessageOfTwentyCharactersIsStoredTwentyOneIsRefused) {
+    Dialog d;
+    d.open();
+    d.weeklyOk(0, "08:00", repeat("あ", 21));
+    ASSERT_EQ(d.dialogs.asked.size(), 1u);
+    EXPECT_EQ(d.dialogs.asked[0].text, "メッセージ数がオーバーしています。");
+    EXPECT_EQ(d.dialogs.asked[0].title, "間違ってまーーす。");
+    EXPECT_EQ(d.state.reminders.weekly.at(1, 3), "");
+
+    d.weeklyOk(0, "08:00", repeat("あ", 20), "水");
+    EXPECT_EQ(d.dialogs.asked.size(), 1u);
+    EXPECT_EQ(d.state.reminders.weekly.at(1, 3), repeat("あ", 20));
+    EXPECT_EQ(d.state.reminders.weekly.at(1, 4), "3");
+    EXPECT_EQ(d.ini().getString("pach", "TC2(31)", "", 45), repeat("あ", 20));
+}
+
+TEST(SettingsDialog, AnnualMessageOfTwoHundredCharactersIsRefused) {
+    Dialog d;
+    d.open();
+    d.select("List3", 19);
+    d.edit("Text4")->setText("2026-12-24");
+    d.edit("Text8")->setText("18:00");
+    d.edit("Text7")->setText(QString::fromStdString(repeat("聖", 200)));
+    d.click("Command3");
+    ASSERT_EQ(d.dialogs.asked.size(), 1u);
+    EXPECT_EQ(d.dialogs.asked[0].text, "メッセージ数がオーバーしています。");
+    EXPECT_FALSE(std::filesystem::exists(d.state.SettingsPath));
+}
+
+TEST(SettingsDialog, FrameOkChangesTheLineLayoutAndClearsTheInputs) {
+    Dialog d;
+    d.open();
+    d.weeklyOk(2, "12:30", "会議", "水");
+    EXPECT_TRUE(d.dialogs.asked.empty());
+    EXPECT_EQ(d.line("List2", 2), "3  ●  水  12:30 会議");
+    EXPECT_EQ(d.line("List2", 0), "1  ○  ∞  00:00 ");
+    EXPECT_EQ(d.line("List3", 0), "1  ○  0000-00-00　00:00　"); // other lists as at open
+    EXPECT_FALSE(d.check("Check6")->isChecked());
+    EXPECT_EQ(d.edit("Text2")->text(), "");
+    EXPECT_EQ(d.edit("Text3")->text(), "");
+    EXPECT_EQ(d.get<QComboBox>("Combo1")->currentText(), "水"); // the combo keeps its text
+    EXPECT_EQ(d.list("List2")->currentRow(), -1);
+
+    d.select("List3", 0);
+    d.edit("Text4")->setText("2026-12-24");
+    d.edit("Text8")->setText("18:00");
+    d.edit("Text7")->setText("聖夜");
+    d.click("Command3");
+    EXPECT_EQ(d.line("List3", 0), "1  ○  2026-12-24　18:00  聖夜"); // saved even though off
+    EXPECT_EQ(d.ini().getString("pach", "TC3(21)", "", 11), "2026-12-24");
+    EXPECT_EQ(d.ini().getString("pach", "TC3(11)", "", 2), "0");
+}
+
+TEST(SettingsDialog, FrameOkWithoutASelectedLineStoresNothing) {
+    Dialog d;
+    d.open();
+    d.edit("Text1")->setText("10:00");
+    d.click("Command1");
+    EXPECT_TRUE(d.dialogs.asked.empty());
+    EXPECT_FALSE(std::filesystem::exists(d.state.SettingsPath));
+    d.edit("Text1")->setText("99:99"); // the check still runs first
+    d.click("Command1");
+    EXPECT_EQ(d.dialogs.asked.size(), 1u);
+}
+
+TEST(SettingsDialog, BreakEntryIsStoredUnderItsKey) {
+    Dialog d;
+    d.open();
+    d.select("List1", 14);
+    d.check("CHECK5")->setChecked(true);
+    d.edit("Text1")->setText("15:00");
+    d.click("Command1");
+    EXPECT_NE(d.file().find("TC1(215)=15:00"), std::string::npos);
+    EXPECT_NE(d.file().find("TC1(115)=1"), std::string::npos);
+    EXPECT_EQ(d.state.reminders.breaks.at(15, 2), "15:00"); // in force at once
+    EXPECT_EQ(d.line("List1", 14), "15  ●  15:00");
+}
+
+TEST(SettingsDialog, CancelKeepsTheFilesValueButAFrameOkHasSavedTheBoxes) {
+    Dialog d;
+    d.open();
+    d.check("Check1")->click();
+    d.click("Command7");
+    EXPECT_FALSE(d.forms.isLoaded(SettingsDialog::Name));
+    EXPECT_TRUE(d.state.settings.on(1)); // the hourly chime stays on
+    EXPECT_FALSE(std::filesystem::exists(d.state.SettingsPath));
+
+    d.open();
+    EXPECT_TRUE(d.check("Check1")->isChecked());
+    d.check("Check1")->click();
+    d.select("List1", 0);
+    d.edit("Text1")->setText("10:00");
+    d.click("Command1");
+    d.click("Command7");
+    EXPECT_FALSE(d.state.settings.on(1)); // the frame "OK" saved it
+    EXPECT_EQ(d.ini().getInt("pach", "TS1", 1), 0);
+    d.open();
+    EXPECT_FALSE(d.check("Check1")->isChecked());
+}
+
+TEST(SettingsDialog, FrameOkSavesTheSoundPathsInForceNotTheTypedOnes) {
+    Dialog d;
+    d.open();
+    d.edit("Text5")->setText("/typed/alarm.wav");
+    d.edit("Text11")->setText("ミカ");
+    d.select("List1", 0);
+    d.edit("Text1")->setText("10:00");
+    d.click("Command1");
+    ProfileFile ini = d.ini();
+    EXPECT_EQ(ini.getString("FILE_WAV1", "FILE_WAV1", "", 4096), d.home.path() + "T-N.WAV");
+    EXPECT_EQ(ini.getString("NAME_NAME", "NAME", "", 50), "Lumika_S");
+}
+
+TEST(SettingsDialog, OkTakesTheFieldsAndPutsEmptySoundsBackToTheirDefaults) {
+    Dialog d;
+    d.open();
+    d.check("Check4")->click();
+    d.edit("Text5")->setText("/sounds/alarm.wav");
+    d.edit("Text6")->clear();
+    d.edit("Text11")->setText("ミカ");
+    d.click("Command4");
+    EXPECT_FALSE(d.forms.isLoaded(SettingsDialog::Name));
+    EXPECT_FALSE(d.state.settings.on(4));
+    EXPECT_EQ(d.state.AlarmSoundPath, "/sounds/alarm.wav");
+    EXPECT_EQ(d.state.BreakSoundPath, d.home.path() + "OTUTOME.WAV");
+    EXPECT_EQ(d.state.CharacterName, "ミカ");
+    ProfileFile ini = d.ini();
+    EXPECT_EQ(ini.getInt("pach", "TS4", 1), 0);
+    EXPECT_EQ(ini.getString("FILE_WAV1", "FILE_WAV1", "", 4096), "/sounds/alarm.wav");
+    EXPECT_EQ(ini.getString("FILE_WAV2", "FILE_WAV2", "", 4096), d.home.path() + "OTUTOME.WAV");
+    EXPECT_EQ(ini.getString("NAME_NAME", "NAME", "", 50), "ミカ");
+}
+
+TEST(SettingsDialog, EmptyNameIsStoredAndTheNextOpenShowsTheDefault) {
+    Dialog d("[NAME_NAME]\nNAME=ミカ\n");
+    d.open();
+    d.edit("Text11")->clear();
+    d.click("Command4");
+    EXPECT_TRUE(d.ini().hasKey("NAME_NAME", "NAME"));
+    EXPECT_EQ(d.ini().getString("NAME_NAME", "NAME", "x", 50), "");
+    EXPECT_EQ(d.captions, (std::vector<std::string>{"Lumika_S"}));
+
+    d.captions.clear();
+    Rig::flush();
+    d.open();
+    EXPECT_EQ(d.edit("Text11")->text(), "Lumika_S");
+    EXPECT_EQ(d.captions, (std::vector<std::string>{"Lumika_S"}));
+}
+
+TEST(SettingsDialog, SoundLabelPutsTheDefaultBackUntilCancel) {
+    Dialog d("[FILE_WAV3]\nFILE_WAV3=/mine/call.wav\n");
+    d.open();
+    QLabel* label = d.get<QLabel>("SoundLabel3");
+    EXPECT_EQ(label->text(), "呼出設定");
+    QTest::mouseClick(label, Qt::LeftButton);
+    EXPECT_EQ(d.edit("Text9")->text().toStdString(), d.home.path() + "JUSTTIME.WAV");
+    EXPECT_EQ(d.state.WeeklySoundPath, d.home.path() + "JUSTTIME.WAV");
+    QTest::mouseClick(label, Qt::RightButton); // only the left button clicks
+    d.click("Command7");
+    EXPECT_EQ(d.state.WeeklySoundPath, "/mine/call.wav");
+}
+
+TEST(SettingsDialog, ServiceBoxesSwitchTheirFramesAtOnce) {
+    Dialog d("[pach]\nTS2=0\n");
+    d.open();
+    EXPECT_TRUE(d.list("List1")->isEnabled()); // always enabled at open
+    d.check("Check2")->click();
+    EXPECT_TRUE(d.list("List1")->isEnabled());
+    d.check("Check2")->click();
+    for (const char* name : {"CHECK5", "Command1", "Text1", "List1"})
+        EXPECT_FALSE(d.get<QWidget>(name)->isEnabled()) << name;
+
+    d.check("Check3")->click();
+    for (const char* name : {"Check6", "Command2", "Text2", "Text3", "List2"})
+        EXPECT_FALSE(d.get<QWidget>(name)->isEnabled()) << name;
+    EXPECT_TRUE(d.get<QWidget>("Combo1")->isEnabled()); // the weekday combo stays usable
+    for (const char* name : {"Check13", "Command3", "Text4", "Text8", "Text7", "List3"})
+        EXPECT_TRUE(d.get<QWidget>(name)->isEnabled()) << name;
+    d.check("Check3")->click();
+    EXPECT_TRUE(d.edit("Text3")->isEnabled());
+}
+
+TEST(SettingsDialog, DozeAndNotesBoxesActAtOnceAndCancelUndoesThem) {
+    Dialog d;
+    d.open();
+    d.check("Check15")->click();
+    d.check("Check16")->click();
+    EXPECT_EQ(d.dozeTimer, (std::vector<bool>{false, true}));
+    EXPECT_EQ(d.notesAbove, (std::vector<bool>{false}));
+    d.click("Command7");
+    EXPECT_EQ(d.dozeTimer, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(d.notesAbove, (std::vector<bool>{false, true}));
+
+    // Saved by "ＯＫ", nothing is undone.
+    d.dozeTimer.clear();
+    d.notesAbove.clear();
+    Rig::flush();
+    d.open();
+    d.check("Check15")->click();
+    d.click("Command4");
+    EXPECT_EQ(d.dozeTimer, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(d.state.settings.setOn(1));
+}
+
+TEST(SettingsDialog, PortraitPansForEightPointFourSecondsThenTheHeartsShow) {
+    Dialog d;
+    d.open();
+    auto* portrait = d.get<QWidget>("Image5");
+    auto* frame = d.get<QWidget>("Picture1");
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(portrait->y(), 0);
+    d.scheduler.advance(8300);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(portrait->y(), -PixelsY(830));
+    d.scheduler.advance(100);
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_FALSE(portrait->isVisibleTo(frame));
+    EXPECT_TRUE(d.get<QWidget>("Heart1")->isVisible());
+}
+
+TEST(SettingsDialog, ShowingItAgainKeepsWhatIsBeingEdited) {
+    Dialog d;
+    d.open();
+    d.edit("Text1")->setText("11:");
+    d.open();
+    EXPECT_EQ(d.forms.loads(SettingsDialog::Name), 1);
+    EXPECT_EQ(d.edit("Text1")->text(), "11:");
+}
+
+TEST(SettingsDialog, FailedSaveIsToldAndTheValuesStayInForce) {
+    Dialog d;
+    std::filesystem::create_directory(d.state.SettingsPath); // no file can replace a folder
+    d.open();
+    d.check("Check1")->click();
+    d.click("Command4");
+    ASSERT_EQ(d.dialogs.asked.size(), 1u);
+    EXPECT_EQ(d.dialogs.asked[0].title, "注意");
+    EXPECT_NE(d.dialogs.asked[0].text.find("設定を保存できませんでした。"), std::string::npos);
+    EXPECT_FALSE(d.state.settings.on(1));
+}
+
+} // namespace
