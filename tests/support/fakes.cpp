@@ -113,7 +113,7 @@ std::vector<std::string> FakeSound::names() const {
 }
 
 int FakeDialogs::messageBox(const std::string& text, int style, const std::string& title) {
-    asked.push_back({text, title, style, false});
+    asked.push_back({text, title, style, false, {}});
     if (boxAnswers.empty())
         return Box::Ok;
     int a = boxAnswers.front();
@@ -122,7 +122,7 @@ int FakeDialogs::messageBox(const std::string& text, int style, const std::strin
 }
 
 std::optional<std::string> FakeDialogs::inputBox(const InputRequest& r) {
-    asked.push_back({r.prompt, r.title, 0, r.masked});
+    asked.push_back({r.prompt, r.title, 0, r.masked, r.defaultText});
     if (inputAnswers.empty())
         return std::nullopt;
     auto a = inputAnswers.front();

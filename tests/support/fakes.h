@@ -80,6 +80,7 @@ public:
         std::string text, title;
         int style = 0;
         bool masked = false;
+        std::string defaultText; // what an input box offered
     };
     std::vector<Asked> asked;
     std::deque<int> boxAnswers;                          // default Box::Ok

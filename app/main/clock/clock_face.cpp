@@ -2,7 +2,7 @@
 
 #include "main/clock/chime.h"
 #include "main/clock/clock_text.h"
-#include "main/clock/mouse_target.h"
+#include "ui/mouse_target.h"
 #include "ui/window_ops.h"
 
 #include <QPainter>

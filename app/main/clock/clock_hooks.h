@@ -7,7 +7,7 @@ namespace lumika {
 
 struct ClockHooks {
     std::function<void()> prepareExit; // saves the settings before the session is ended
-    std::function<void()> quit;         // ends the program once the system accepted the end
+    std::function<void()> quit;        // ends the program once the system accepted the end
 };
 
 } // namespace lumika

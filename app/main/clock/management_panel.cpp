@@ -1,6 +1,6 @@
 #include "main/clock/management_panel.h"
 
-#include "main/clock/mouse_target.h"
+#include "ui/mouse_target.h"
 
 namespace lumika {
 namespace {

@@ -68,9 +68,8 @@ void TimedExit::exitIconReleased(bool leftButton) {
     Voice& voice = services_.voice;
     voice.PlayVoice("HAIT.WAV");
     if (leftButton) {
-        const int answer = services_.dialogs.messageBox("Windows を終了してもいいですか？\n",
-                                                        Box::YesNo | Box::Question,
-                                                        "Windows の終了確認");
+        const int answer = services_.dialogs.messageBox(
+            "Windows を終了してもいいですか？\n", Box::YesNo | Box::Question, "Windows の終了確認");
         if (answer == Box::Yes && endSession(SessionEnd::PowerOff, "OTUTOME.WAV"))
             return;
         voice.PlayVoice("OK!.WAV");
@@ -87,9 +86,9 @@ void TimedExit::exitIconReleased(bool leftButton) {
 void TimedExit::restartIconReleased() {
     Voice& voice = services_.voice;
     voice.PlayVoice("HAIT.WAV");
-    const int answer = services_.dialogs.messageBox("Windows をリスタートしてもいいですか？\n",
-                                                    Box::YesNo | Box::Question,
-                                                    "Windows リスタート の確認");
+    const int answer =
+        services_.dialogs.messageBox("Windows をリスタートしてもいいですか？\n",
+                                     Box::YesNo | Box::Question, "Windows リスタート の確認");
     if (answer == Box::Yes && endSession(SessionEnd::Reboot, "WAKARI.WAV"))
         return;
     voice.PlayVoice("OK!.WAV");

@@ -1,7 +1,7 @@
 #pragma once
-// Mouse handling for the clock's labels and icons: the press is taken by the control itself
-// (so it does not reach the character picture behind it), and the release, double-click and
-// move are handed to callbacks. An icon can dip 2 pixels right and down while it is held.
+// Mouse handling for labels and icons laid over a picture: the press is taken by the control
+// itself (so it does not reach the picture behind it), and the press, release, double-click
+// and move are handed to callbacks. An icon can dip 2 pixels right and down while it is held.
 
 #include <QObject>
 
@@ -16,6 +16,7 @@ public:
     enum class Dip { No, Yes };
     explicit MouseTarget(QWidget* control, Dip dip = Dip::No);
 
+    std::function<void(Qt::MouseButton)> onPress;
     std::function<void(Qt::MouseButton)> onRelease;
     std::function<void()> onDoubleClick;
     std::function<void()> onMove; // the control tracks the mouse once this is set

@@ -1,4 +1,4 @@
-#include "main/clock/mouse_target.h"
+#include "ui/mouse_target.h"
 
 #include <QMouseEvent>
 #include <QWidget>
@@ -26,6 +26,8 @@ bool MouseTarget::eventFilter(QObject* watched, QEvent* event) {
         }
         if (event->type() == QEvent::MouseButtonDblClick && onDoubleClick)
             onDoubleClick();
+        else if (onPress)
+            onPress(static_cast<QMouseEvent*>(event)->button());
         return true;
     case QEvent::MouseButtonRelease: {
         if (down_) {

@@ -1,0 +1,32 @@
+#pragma once
+// The fakes every clock test runs on: virtual time from a given moment, recorded sounds,
+// dialogs, session ends and pop-ups.
+
+#include "service_rig.h"
+
+#include <string>
+#include <vector>
+
+namespace lumika::testing {
+
+struct ClockRig : ServiceRig {
+    FakePopups popups{state.CurrentCallIndex};
+
+    explicit ClockRig(DateTime start = At(2026, 12, 20, 12, 0, 0)) {
+        clock.set(start);
+        state.ProgramDir = "/home/lumika/";
+        state.AlarmSoundPath = "/sounds/alarm.wav";
+        state.BreakSoundPath = "/sounds/break.wav";
+        state.WeeklySoundPath = "/sounds/weekly.wav";
+        state.AnnualSoundPath = "/sounds/annual.wav";
+    }
+
+    std::vector<std::string> titles() const {
+        std::vector<std::string> out;
+        for (const auto& a : dialogs.asked)
+            out.push_back(a.title);
+        return out;
+    }
+};
+
+} // namespace lumika::testing
