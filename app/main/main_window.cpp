@@ -89,7 +89,7 @@ QWidget* makeCdControls(QWidget* parent) {
 
 } // namespace
 
-MainWindow::MainWindow(Forms& forms, Services& services, PictureStore& pictures,
+MainWindow::MainWindow(Forms& forms, Services& services, PictureStore& pictures, Popups& popups,
                        LaunchButtons* launchButtons, MainWindowHooks h)
     : Form(Name, forms), hooks(std::move(h)), services_(services), pictures_(pictures),
       launch_(launchButtons) {
@@ -102,13 +102,13 @@ MainWindow::MainWindow(Forms& forms, Services& services, PictureStore& pictures,
     setPalette(pal);
     setWindowIcon(QIcon(QString::fromStdString(services_.state.ProgramDir + "LUMIKA.PNG")));
     setWindowTitle(QString::fromStdString(services_.state.CharacterName));
-    buildLayout();
+    buildLayout(popups);
     buildTimers();
 }
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::buildLayout() {
+void MainWindow::buildLayout(Popups& popups) {
     Picture1 = new PictureBox(this);
     Picture1->setObjectName("Picture1");
     Picture1->setGeometry(0, 0, 121, 129);
@@ -141,6 +141,10 @@ void MainWindow::buildLayout() {
     Label3 = makeLabel(Picture1, "Label3", {0, 50, 41, 17}, 12);
     Label4 = makeLabel(Picture1, "Label4", {0, 66, 41, 17}, 12);
     Label5 = makeLabel(Picture1, "Label5", {0, 82, 41, 17}, 12);
+    for (QLabel* l : {Label3, Label4, Label5}) {
+        auto* target = new MouseTarget(l);
+        target->onRelease = [this, l](Qt::MouseButton) { speakReadout(l); };
+    }
     setResourceReadouts(false);
 
     Label6 = makeLabel(Picture1, "Label6", {0, 74, 17, 17}, 9);
@@ -182,9 +186,11 @@ void MainWindow::buildLayout() {
     Label10->setWordWrap(true);
     Label10->hide();
 
+    clock = std::make_unique<Timekeeping>(Picture1, services_, popups, pictures_, hooks.clock);
+
     Image4 = icon("Image4", "PANEL.PNG");
     Image4->showAt(87, -5);
-    Image4->onRelease = [this](Qt::MouseButton b) { panelButtonUp(b); };
+    Image4->mouse->onRelease = [this](Qt::MouseButton b) { panelButtonUp(b); };
 
     Picture11 = new PictureBox(Picture1);
     Picture11->setObjectName("Picture11");
@@ -275,6 +281,13 @@ void MainWindow::setResourceReadouts(bool enabled) {
         l->setEnabled(enabled);
 }
 
+void MainWindow::speakReadout(QLabel* label) {
+    if (!label->isEnabled())
+        return; // an empty read-out says nothing
+    const FreeResources now = services_.system.freeResources();
+    clock->speakPercent(label == Label3 ? now.system : label == Label4 ? now.gdi : now.user);
+}
+
 void MainWindow::hideMenu() {
     Picture11->hide();
 }
@@ -315,8 +328,7 @@ void MainWindow::hidePanelElements() {
     Shape1->hide();
     Label10->hide();
     setLaunchRowShown(false);
-    if (hooks.showManagement)
-        hooks.showManagement(false);
+    clock->setManagementVisible(false);
 }
 
 void MainWindow::CollapseAll() {
@@ -434,8 +446,7 @@ void MainWindow::AdvancePanel() {
         hidePanelElements();
         resources.pinned = true;
         setResourceReadouts(true);
-        if (hooks.showManagement)
-            hooks.showManagement(true);
+        clock->setManagementVisible(true);
         s.PanelState = 5;
         break;
     default: // 5
@@ -641,8 +652,7 @@ void MainWindow::tickTimer2() {
     const QColor readout = atNight ? QColor(255, 0, 255) : QColor(Qt::black);
     for (QLabel* l : {Label3, Label4, Label5})
         setTextColour(l, readout);
-    if (hooks.setClockColour)
-        hooks.setClockColour(atNight ? QColor(0, 255, 0) : QColor(Qt::black));
+    clock->setNightColours(atNight);
 }
 
 void MainWindow::tickTimer3() {
@@ -659,6 +669,7 @@ void MainWindow::tickTimer5() {
 }
 
 void MainWindow::tickTimer7() {
+    clock->updateSpokenTime();
     if (!(windowState() & Qt::WindowMinimized))
         return;
     setWindowTitle(QString::fromStdString(

@@ -4,8 +4,10 @@
 // the free-resource read-outs, the boss button and the doze.
 
 #include "core/form_names.h"
+#include "core/popups.h"
 #include "core/services.h"
 #include "main/character_rules.h"
+#include "main/clock/timekeeping.h"
 #include "main/icon_button.h"
 #include "main/launch_buttons.h"
 #include "main/window_shifts.h"
@@ -34,16 +36,15 @@ struct MainWindowHooks {
     std::function<void()> showSettings;
     std::function<void()> showExplanation;
     std::function<void()> closeExplanation;
-    std::function<bool(int slot)> slotIsFull;       // clipboard memory slot 1..3 holds text
-    std::function<void(bool shown)> showManagement; // exit and restart icons, timed-exit labels
-    std::function<void(QColor)> setClockColour;
+    std::function<bool(int slot)> slotIsFull; // clipboard memory slot 1..3 holds text
+    ClockHooks clock;                         // preparing the exit, ending the program
 };
 
 class MainWindow : public Form {
 public:
     static constexpr const char* Name = FormName::Main;
 
-    MainWindow(Forms& forms, Services& services, PictureStore& pictures,
+    MainWindow(Forms& forms, Services& services, PictureStore& pictures, Popups& popups,
                LaunchButtons* launchButtons = nullptr, MainWindowHooks hooks = {});
     ~MainWindow() override;
 
@@ -122,13 +123,16 @@ public:
         FullSlotPicture;
 
     std::unique_ptr<Timer> Timer2, Timer3, Timer5, Timer7, Timer10, Timer11;
+    // The clock, alarm, reminders and calls and the management panel's controls.
+    std::unique_ptr<Timekeeping> clock;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildLayout();
+    void buildLayout(Popups& popups);
+    void speakReadout(QLabel* label);
     void buildTimers();
     void hideMenu();
     void showMenu();

@@ -11,9 +11,29 @@ namespace lumika {
 
 Program::Program(Services& services, Forms& forms, PictureStore& pictures)
     : services_(services), forms_(forms), pictures_(pictures) {
+    DefineSettingsForms(forms_, services_, pictures_, settingsHooks_);
+    settingsHooks_.setMainCaption = [this](const std::string& name) {
+        if (main_ && main_->isNormalState())
+            main_->setWindowTitle(QString::fromStdString(name));
+    };
+    settingsHooks_.enableDozeTimer = [this](bool on) {
+        if (main_)
+            main_->Timer10->setEnabled(on);
+    };
+    settingsHooks_.keepNotesAbove = [this](bool on) {
+        for (std::size_t n = 1; n <= 5; ++n)
+            if (Form* note = forms_.find(FormName::Notes[n]))
+                KeepAbove(note, on);
+    };
+    mainWindowHooks.showSettings = [this] { forms_.show(FormName::Settings); };
     forms_.define(MainWindow::Name, [this](Forms& f) {
-        return std::make_unique<MainWindow>(f, services_, pictures_, launchButtons,
-                                            mainWindowHooks);
+        MainWindowHooks hooks = mainWindowHooks;
+        if (!hooks.clock.prepareExit)
+            hooks.clock.prepareExit = [this] { PrepareExit(); };
+        if (!hooks.clock.quit)
+            hooks.clock.quit = [this] { Exit(); };
+        return std::make_unique<MainWindow>(f, services_, pictures_, *popups, launchButtons,
+                                            std::move(hooks));
     });
 }
 

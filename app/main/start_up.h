@@ -3,6 +3,7 @@
 
 #include "core/services.h"
 #include "main/main_window.h"
+#include "settings/settings_forms.h"
 #include "ui/forms.h"
 #include "ui/picture.h"
 
@@ -31,6 +32,7 @@ public:
     // Filled in by the composition root before StartUp: the launch control and what the
     // main window opens in other windows.
     LaunchButtons* launchButtons = nullptr;
+    Popups* popups = &formPopups_; // the pop-up windows; tests may put a fake in their place
     MainWindowHooks mainWindowHooks;
     // Opening sticky note n and today's schedule: filled in once those windows exist.
     std::function<void(int)> openNote = [](int) {};
@@ -43,6 +45,8 @@ private:
     Services& services_;
     Forms& forms_;
     PictureStore& pictures_;
+    SettingsHooks settingsHooks_;
+    FormPopups formPopups_{forms_};
     MainWindow* main_ = nullptr;
     bool exiting_ = false;
 };

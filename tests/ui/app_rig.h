@@ -33,12 +33,14 @@ struct AppRig : ServiceRig {
     Forms forms;
     PictureStore pictures{home.path()};
     FakeLaunchButtons launch;
+    FakePopups popups{state.CurrentCallIndex};
     Program program{services, forms, pictures};
     int quits = 0;
 
     AppRig() {
         program.quit = [this] { ++quits; };
         program.launchButtons = &launch;
+        program.popups = &popups;
     }
     MainWindow* main() { return forms.find<MainWindow>(MainWindow::Name); }
     void ini(const std::string& text) { home.write("LUMIKAP.INI", text); }
