@@ -3,8 +3,10 @@
 #include <QCursor>
 #include <QDBusConnection>
 #include <QDBusInterface>
+#include <QDBusPendingCallWatcher>
 #include <QDBusReply>
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
@@ -106,11 +108,18 @@ Status LinuxSystem::endSession(SessionEnd how) {
                           "org.freedesktop.login1.Manager", QDBusConnection::systemBus());
     if (!logind.isValid())
         return Error{1, "logind is not reachable"};
-    // Interactive: the system may ask for authorisation, or refuse.
-    QDBusMessage reply =
-        logind.call(how == SessionEnd::PowerOff ? "PowerOff" : "Reboot", QVariant(true));
-    if (reply.type() == QDBusMessage::ErrorMessage)
-        return Error{2, reply.errorMessage().toStdString()};
+    // Interactive: the system may ask the user for authorisation, or refuse. The answer may
+    // take a while, so wait for it with the user interface alive rather than frozen.
+    logind.setTimeout(120000);
+    QDBusPendingCall call =
+        logind.asyncCall(how == SessionEnd::PowerOff ? "PowerOff" : "Reboot", QVariant(true));
+    QDBusPendingCallWatcher watcher(call);
+    QEventLoop loop;
+    QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
+    if (!watcher.isFinished())
+        loop.exec();
+    if (call.isError())
+        return Error{2, call.error().message().toStdString()};
     return Status::ok();
 }
 

@@ -2,7 +2,9 @@
 #include "ui/window_ops.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -241,6 +243,26 @@ TEST(MainWindow, MinimisedCaptionShowsTimeAndResources) {
     t.w->setWindowState(Qt::WindowMinimized);
     t.w->tickTimer7();
     EXPECT_EQ(t.w->windowTitle().toStdString(), "時間09:05分 S_62%:U_71%");
+}
+
+} // namespace
+
+namespace {
+
+TEST(MainWindow, NonLeftClickOpensTheSettingsDialogWhoseNameBecomesTheCaption) {
+    Window t;
+    t.w->pictureUp(Qt::MiddleButton);
+    Form* dialog = t.forms.find(FormName::Settings);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    auto* name = dialog->findChild<QLineEdit*>("Text11");
+    ASSERT_NE(name, nullptr);
+    name->setText("ルミカ");
+    auto* ok = dialog->findChild<QPushButton*>("Command4");
+    ASSERT_NE(ok, nullptr);
+    ok->click();
+    t.w->tickTimer2();
+    EXPECT_EQ(t.w->windowTitle().toStdString(), "ルミカ");
 }
 
 } // namespace
