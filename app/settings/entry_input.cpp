@@ -56,7 +56,7 @@ EntryInput InputFromEntry(const ReminderTable& table, int entry) {
 
 void StoreEntry(ReminderTable& table, int entry, const EntryInput& input) {
     const Fields f = fieldsOf(table.table);
-    table.at(entry, 1) = input.on ? "1" : "0";
+    table.at(entry, 1).assign(1, input.on ? '1' : '0'); // a char: GCC 12 misreads the literal copy
     table.at(entry, f.time) = input.time;
     if (f.date != 0)
         table.at(entry, f.date) = input.date;

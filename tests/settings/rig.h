@@ -3,7 +3,7 @@
 // settings forms defined in a registry.
 
 #include "core/settings_store.h"
-#include "fakes.h"
+#include "service_rig.h"
 #include "settings/settings_forms.h"
 #include "temp_dir.h"
 #include "ui/fonts.h"
@@ -17,18 +17,8 @@
 
 namespace lumika::testing {
 
-struct Rig {
+struct Rig : ServiceRig {
     TempDir home;
-    SharedState state;
-    FakeClock clock{At(2026, 12, 20, 14, 5, 9)};
-    FakeScheduler scheduler{clock};
-    FakeRandom random;
-    FakeSound sound;
-    FakeDialogs dialogs;
-    FakeClipboard clipboard;
-    FakeSystem system;
-    Voice voice{state, sound, clock, scheduler};
-    Services services{state, clock, random, scheduler, sound, dialogs, clipboard, system, voice};
     PictureStore pictures{home.path()};
     SettingsHooks hooks;
     std::vector<std::string> captions;
@@ -38,6 +28,7 @@ struct Rig {
 
     explicit Rig(const std::string& ini = "") {
         InstallFontSubstitutions();
+        clock.set(At(2026, 12, 20, 14, 5, 9));
         // Each picture a different colour, so that they tell apart by identity and on screen.
         int hue = 0;
         for (const char* name : {"MOUSE_R.PNG", "MOUSE_L.PNG", "MOUSE_FRONT.PNG", "BELL.PNG",

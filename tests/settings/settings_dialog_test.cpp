@@ -6,6 +6,7 @@
 #include "settings/settings_dialog.h"
 #include "ui/window_ops.h"
 
+#include "temp_dir.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,13 +24,6 @@ using namespace lumika;
 using namespace lumika::testing;
 
 namespace {
-
-std::string repeat(const std::string& s, int n) {
-    std::string out;
-    for (int i = 0; i < n; ++i)
-        out += s;
-    return out;
-}
 
 struct Dialog : Rig {
     explicit Dialog(const std::string& ini = "") : Rig(ini) {}
@@ -103,7 +98,7 @@ TEST(SettingsDialog, FreshInstallationOpensWithEveryDefault) {
 TEST(SettingsDialog, OpensWithTheFilesValuesAndCutsOverlongFields) {
     Dialog d("[pach]\nTS1=0\nTS10=1\nTC1(11)=1\nTC1(21)=07:3012345\n"
              "TC2(13)=1\nTC2(23)=ab:cd\nTC2(33)=" +
-             repeat("長", 30) +
+             Repeat("長", 30) +
              "\nTC2(43)=9\nTC3(15)=1\nTC3(25)=0000-00-00xx\n"
              "[SETDATA]\nSET_1=1\n[NAME_NAME]\nNAME=ルミカ\n"
              "[FILE_WAV2]\nFILE_WAV2=/music/coffee.wav\n");
@@ -114,7 +109,7 @@ TEST(SettingsDialog, OpensWithTheFilesValuesAndCutsOverlongFields) {
     EXPECT_EQ(d.dozeTimer, (std::vector<bool>{true}));
     EXPECT_EQ(d.line("List1", 0), "1  ●  07:30");
     // A weekday code that is no weekday shows no name; the message is cut to its field.
-    EXPECT_EQ(d.line("List2", 2), "3  ●  　ab:cd　" + repeat("長", 22));
+    EXPECT_EQ(d.line("List2", 2), "3  ●  　ab:cd　" + Repeat("長", 22));
     EXPECT_EQ(d.line("List3", 4), "5  ●  0000-00-00　00:00　");
     EXPECT_EQ(d.edit("Text6")->text().toStdString(), "/music/coffee.wav");
     EXPECT_EQ(d.edit("Text11")->text().toStdString(), "ルミカ");
@@ -176,17 +171,17 @@ TEST(SettingsDialog, BadTimesAndDatesAreToldAndStoreNothing) {
 TEST(SettingsDialog, WeeklyMessageOfTwentyCharactersIsStoredTwentyOneIsRefused) {
     Dialog d;
     d.open();
-    d.weeklyOk(0, "08:00", repeat("あ", 21));
+    d.weeklyOk(0, "08:00", Repeat("あ", 21));
     ASSERT_EQ(d.dialogs.asked.size(), 1u);
     EXPECT_EQ(d.dialogs.asked[0].text, "メッセージ数がオーバーしています。");
     EXPECT_EQ(d.dialogs.asked[0].title, "間違ってまーーす。");
     EXPECT_EQ(d.state.reminders.weekly.at(1, 3), "");
 
-    d.weeklyOk(0, "08:00", repeat("あ", 20), "水");
+    d.weeklyOk(0, "08:00", Repeat("あ", 20), "水");
     EXPECT_EQ(d.dialogs.asked.size(), 1u);
-    EXPECT_EQ(d.state.reminders.weekly.at(1, 3), repeat("あ", 20));
+    EXPECT_EQ(d.state.reminders.weekly.at(1, 3), Repeat("あ", 20));
     EXPECT_EQ(d.state.reminders.weekly.at(1, 4), "3");
-    EXPECT_EQ(d.ini().getString("pach", "TC2(31)", "", 45), repeat("あ", 20));
+    EXPECT_EQ(d.ini().getString("pach", "TC2(31)", "", 45), Repeat("あ", 20));
 }
 
 TEST(SettingsDialog, AnnualMessageOfTwoHundredCharactersIsRefused) {
@@ -195,7 +190,7 @@ TEST(SettingsDialog, AnnualMessageOfTwoHundredCharactersIsRefused) {
     d.select("List3", 19);
     d.edit("Text4")->setText("2026-12-24");
     d.edit("Text8")->setText("18:00");
-    d.edit("Text7")->setText(QString::fromStdString(repeat("聖", 200)));
+    d.edit("Text7")->setText(QString::fromStdString(Repeat("聖", 200)));
     d.click("Command3");
     ASSERT_EQ(d.dialogs.asked.size(), 1u);
     EXPECT_EQ(d.dialogs.asked[0].text, "メッセージ数がオーバーしています。");

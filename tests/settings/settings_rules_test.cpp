@@ -14,16 +14,10 @@
 #include <gtest/gtest.h>
 
 using namespace lumika;
+using lumika::testing::Repeat;
 using lumika::testing::TempDir;
 
 namespace {
-
-std::string repeat(const std::string& s, int n) {
-    std::string out;
-    for (int i = 0; i < n; ++i)
-        out += s;
-    return out;
-}
 
 TEST(TimeValidation, AcceptsOnlyTwoDigitHoursAndMinutesOfADay) {
     const struct {
@@ -153,16 +147,16 @@ TEST(EntryInput, MessageOfTwentyCharactersFitsTwentyOneDoesNot) {
         bool fits;
     } cases[] = {
         {"", true},
-        {repeat("a", 20), true},
-        {repeat("あ", 20), true},
-        {repeat("ｱ", 20), true},
-        {repeat("a", 21), false},
-        {repeat("あ", 21), false},
-        {repeat("会", 200), false},
+        {Repeat("a", 20), true},
+        {Repeat("あ", 20), true},
+        {Repeat("ｱ", 20), true},
+        {Repeat("a", 21), false},
+        {Repeat("あ", 21), false},
+        {Repeat("会", 200), false},
         // Characters the file's code page lacks take four bytes each there: 20 of them would
         // not come back whole from the file.
-        {repeat("😀", 20), false},
-        {repeat("😀", 5), true},
+        {Repeat("😀", 20), false},
+        {Repeat("😀", 5), true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(MessageFits(c.message, 2), c.fits) << c.message;
@@ -173,11 +167,11 @@ TEST(EntryInput, MessageOfTwentyCharactersFitsTwentyOneDoesNot) {
 TEST(EntryInput, ChecksTheTimeAndDateBeforeTheMessage) {
     EntryInput in;
     in.time = "25:00";
-    in.message = repeat("あ", 21);
+    in.message = Repeat("あ", 21);
     EXPECT_EQ(CheckEntryInput(2, in), BadTimeText);
     in.time = "12:00";
     EXPECT_EQ(CheckEntryInput(2, in), LongMessageText);
-    in.message = repeat("あ", 20);
+    in.message = Repeat("あ", 20);
     EXPECT_EQ(CheckEntryInput(2, in), std::nullopt);
 
     in.date = "2026-02-30"; // annual calls also need a real date
@@ -187,7 +181,7 @@ TEST(EntryInput, ChecksTheTimeAndDateBeforeTheMessage) {
 
     EntryInput breakInput; // break reminders have neither date nor message
     breakInput.time = "10:15";
-    breakInput.message = repeat("x", 50);
+    breakInput.message = Repeat("x", 50);
     EXPECT_EQ(CheckEntryInput(1, breakInput), std::nullopt);
     breakInput.time = "";
     EXPECT_EQ(CheckEntryInput(1, breakInput), BadTimeText);
@@ -204,7 +198,7 @@ struct Home : ::testing::Test {
 };
 
 TEST_F(Home, TwentyFullWidthCharactersAreStoredInTheCodePageAndComeBackWhole) {
-    const std::string message = repeat("予", 20);
+    const std::string message = Repeat("予", 20);
     s.reminders.weekly.at(20, 3) = message;
     ASSERT_TRUE(SaveOptions(s));
     EXPECT_NE(file().find("TC2(320)=" + Utf8ToCp932(message)), std::string::npos);
@@ -260,7 +254,7 @@ TEST_F(Home, ReloadPutsBackTheFilesValuesAndDefaults) {
 TEST_F(Home, LongSoundPathsSurviveTheFile) {
     // A home folder alone can be longer than 50 characters.
     const std::string path =
-        "/home/" + repeat("long-user-name-", 8) + "/.local/share/lumika/T-N.WAV";
+        "/home/" + Repeat("long-user-name-", 8) + "/.local/share/lumika/T-N.WAV";
     s.AlarmSoundPath = path;
     ASSERT_TRUE(SaveOptions(s));
     ReloadOptions(s);

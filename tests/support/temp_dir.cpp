@@ -33,4 +33,11 @@ std::string TempDir::read(const std::string& name) const {
     return ss.str();
 }
 
+std::string Repeat(const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i)
+        out += s;
+    return out;
+}
+
 } // namespace lumika::testing

@@ -22,4 +22,7 @@ private:
     std::string path_;
 };
 
+// `s` written `n` times over.
+std::string Repeat(const std::string& s, int n);
+
 } // namespace lumika::testing
