@@ -10,7 +10,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 
 #include <filesystem>
@@ -65,6 +64,46 @@ void setTextColour(QLabel* l, QColor c) {
     l->setPalette(pal);
 }
 
+// A small media glyph drawn directly: cheaper at start than the style's icon themes.
+QIcon mediaGlyph(int kind) {
+    QPixmap pm(12, 12);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    auto triangle = [&p](int x, bool right) {
+        const QPointF pts[3] = {{double(x), 2}, {double(x), 10}, {right ? x + 5.0 : x - 5.0, 6}};
+        p.drawPolygon(pts, 3);
+    };
+    switch (kind) {
+    case 0: // previous
+        p.drawRect(1, 2, 2, 8);
+        triangle(9, false);
+        triangle(11, false);
+        break;
+    case 1: // next
+        triangle(1, true);
+        triangle(3, true);
+        p.drawRect(9, 2, 2, 8);
+        break;
+    case 2: // play
+        p.drawPolygon(QPolygonF({QPointF(3, 1), QPointF(3, 11), QPointF(10, 6)}));
+        break;
+    case 3: // pause
+        p.drawRect(3, 2, 2, 8);
+        p.drawRect(7, 2, 2, 8);
+        break;
+    case 4: // stop
+        p.drawRect(2, 2, 8, 8);
+        break;
+    default: // eject
+        p.drawPolygon(QPolygonF({QPointF(2, 7), QPointF(10, 7), QPointF(6, 2)}));
+        p.drawRect(2, 8, 8, 2);
+    }
+    return QIcon(pm);
+}
+
 // The CD player's button row; the player itself drives it.
 QWidget* makeCdControls(QWidget* parent) {
     auto* bar = new QWidget(parent);
@@ -73,12 +112,9 @@ QWidget* makeCdControls(QWidget* parent) {
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    const QStyle::StandardPixmap glyphs[] = {
-        QStyle::SP_MediaSkipBackward, QStyle::SP_MediaSkipForward, QStyle::SP_MediaPlay,
-        QStyle::SP_MediaPause,        QStyle::SP_MediaStop,        QStyle::SP_ArrowUp};
-    for (QStyle::StandardPixmap glyph : glyphs) {
+    for (int kind = 0; kind < 6; ++kind) {
         auto* b = new QToolButton(bar);
-        b->setIcon(bar->style()->standardIcon(glyph));
+        b->setIcon(mediaGlyph(kind));
         b->setIconSize({12, 12});
         b->setFixedSize(106 / 6 + 1, 22);
         row->addWidget(b);
