@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real binary under Xvfb with a fresh home: the window appears, a second start ends at
-# once without showing anything, and the session's SIGTERM saves the position on the way out.
+# once without showing anything, a drag to the top edge opens the menu, and the session's
+# SIGTERM saves the position on the way out.
 set -euo pipefail
 lumika="$1"
 
@@ -24,6 +25,12 @@ timeout 10 "$lumika" || fail "a second start did not end at once"
 [ "$(xdotool search --name '^Lumika_S$' | wc -l)" -eq 1 ] || fail "a second window appeared"
 
 sleep 2 # let the greeting finish
+
+# Dragging from the picture to the top edge opens the menu with its green highlight.
+xdotool mousemove 60 60 mousedown 1 mousemove 60 30 mousemove 60 0 mouseup 1
+sleep 0.5
+pixel=$(import -window root -crop 1x1+70+10 -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1)
+[ "$pixel" = "#00FF00" ] || fail "the menu did not open (pixel $pixel)"
 kill -TERM "$pid"
 wait "$pid" || fail "exit status $?"
 
