@@ -3,6 +3,7 @@
 
 #include "adapters/home.h"
 #include "adapters/instance_lock.h"
+#include "adapters/lha_archiver.h"
 #include "adapters/linux_system.h"
 #include "adapters/qt_clipboard.h"
 #include "adapters/qt_clock.h"
@@ -76,6 +77,8 @@ int main(int argc, char** argv) {
     PictureStore pictures(home.dir);
     Program program(services, forms, pictures);
     program.quit = [] { QApplication::quit(); };
+    LhaArchiver archiver;
+    program.mainWindowHooks.archiver = &archiver;
 
 #ifdef LUMIKA_HAS_LAUNCH_HOST
     // The launch buttons: a missing library leaves them out and Lumika running.

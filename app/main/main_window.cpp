@@ -3,14 +3,17 @@
 #include "ui/window_ops.h"
 
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
+#include <QUrl>
 
 #include <filesystem>
 
@@ -150,6 +153,7 @@ void MainWindow::buildLayout(Popups& popups) {
     Picture1->setGeometry(0, 0, 121, 129);
     Picture1->setMouseTracking(true); // the top row opens the menu even with no button held
     Picture1->installEventFilter(this);
+    Picture1->setAcceptDrops(true);
 
     auto icon = [this](const char* name, const char* file) {
         auto* b = new IconButton(Picture1, name);
@@ -173,6 +177,14 @@ void MainWindow::buildLayout(Popups& popups) {
     Image11 = icon("Image11", "CALC.PNG");
     Image15 = icon("Image15", "CALENDAR.PNG");
     Image17 = icon("Image17", "UNPACK.PNG");
+    for (int i = 1; i <= 3; ++i)
+        Slot[static_cast<std::size_t>(i)]->mouse->onRelease = [this, i](Qt::MouseButton b) {
+            slotUp(i, b);
+        };
+    Image17->mouse->onRelease = [this](Qt::MouseButton b) {
+        if (b == Qt::LeftButton)
+            unpack();
+    };
 
     Label3 = makeLabel(Picture1, "Label3", {0, 50, 41, 17}, 12);
     Label4 = makeLabel(Picture1, "Label4", {0, 66, 41, 17}, 12);
@@ -221,6 +233,8 @@ void MainWindow::buildLayout(Popups& popups) {
     Label10 = makeLabel(Picture1, "Label10", {36, 101, 82, 24}, 9);
     Label10->setWordWrap(true);
     Label10->hide();
+    auto* plate = new MouseTarget(Label10);
+    plate->onRelease = [this](Qt::MouseButton b) { copyPlateUp(b); };
 
     clock = std::make_unique<Timekeeping>(Picture1, services_, popups, pictures_, hooks.clock);
 
@@ -253,7 +267,7 @@ void MainWindow::buildLayout(Popups& popups) {
     List1->setObjectName("List1");
     List1->setGeometry(121, 23, PixelsX(4935), 106);
     List1->setStyleSheet("background: rgb(0,255,255);");
-    List1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    List1->setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
 void MainWindow::buildTimers() {
@@ -393,14 +407,14 @@ void MainWindow::undoWideShift() {
 void MainWindow::fillKeptFiles() {
     namespace fs = std::filesystem;
     List1->clear();
-    FileList.assign(1, std::string());
+    DroppedFiles.clear();
     std::error_code ec;
     const fs::path dir = services_.state.ProgramDir + "FILE_X";
     for (const auto& e : fs::directory_iterator(dir, ec)) {
         if (!e.is_regular_file(ec))
             continue;
         List1->addItem(QString::fromStdString(e.path().filename().string()));
-        FileList.push_back(e.path().string());
+        DroppedFiles.push_back(DescribeDrop(e.path().string()));
     }
 }
 
@@ -765,6 +779,19 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();
+    if (watched == Picture1 && (type == QEvent::DragEnter || type == QEvent::Drop)) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        std::vector<std::string> paths;
+        for (const QUrl& url : drop->mimeData()->urls())
+            if (url.isLocalFile())
+                paths.push_back(url.toLocalFile().toStdString());
+        if (paths.empty())
+            return false;
+        drop->acceptProposedAction();
+        if (type == QEvent::Drop)
+            acceptDrop(paths);
+        return true;
+    }
     auto* mouse = dynamic_cast<QMouseEvent*>(event);
     if (!mouse)
         return Form::eventFilter(watched, event);

@@ -5,9 +5,11 @@
 
 #include "core/form_names.h"
 #include "core/popups.h"
+#include "core/ports/archiver.h"
 #include "core/services.h"
 #include "main/character_rules.h"
 #include "main/clock/timekeeping.h"
+#include "main/dropped_files.h"
 #include "main/icon_button.h"
 #include "main/launch_buttons.h"
 #include "main/window_shifts.h"
@@ -38,6 +40,9 @@ struct MainWindowHooks {
     std::function<void()> closeExplanation;
     std::function<bool(int slot)> slotIsFull; // clipboard memory slot 1..3 holds text
     ClockHooks clock;                         // preparing the exit, ending the program
+    Archiver* archiver = nullptr;             // none: the unpack action is not offered
+    // The folder chooser: the chosen folder, or "X" when cancelled.
+    std::function<std::string(const std::string& current)> chooseFolder;
 };
 
 class MainWindow : public Form {
@@ -76,6 +81,16 @@ public:
     void tickTimer10();
     void tickTimer11();
 
+    // Files dropped on the character and the actions on them.
+    void acceptDrop(const std::vector<std::string>& paths);
+    void slotUp(int slot, Qt::MouseButton button);
+    void burn();
+    void keep();
+    void view();
+    void unpack();
+    void deleteKeptFiles();
+    void copyPlateUp(Qt::MouseButton button);
+
     // Wide views (note composer, first-line view) move the window with TS12 on.
     void shiftForWideView();
     void undoWideShift();
@@ -91,7 +106,9 @@ public:
     WindowShifts shifts;
     ResourceMonitor resources;
     FreeResources freeNow;
-    std::vector<std::string> FileList; // position i + 1: full path of List1 entry i
+    // The files of the last drop; in the kept-files panel, the file of each List1 entry.
+    std::vector<DroppedFile> DroppedFiles;
+    std::string DroppedExt; // of the last dropped name with a dot; kept between drops
 
     // Controls by their form names.
     PictureBox* Picture1 = nullptr;
@@ -152,6 +169,9 @@ private:
     void fallAsleep();
     void wakeUp();
     void lonelyReaction();
+    bool isCompact() const;
+    bool fileFailed(const Status& st); // tells the failure; true when there was one
+    void letFilesGo();
 
     Services& services_;
     PictureStore& pictures_;

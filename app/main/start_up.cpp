@@ -4,6 +4,8 @@
 #include "core/settings_store.h"
 #include "ui/window_ops.h"
 
+#include <QFileDialog>
+
 #include <filesystem>
 #include <unistd.h>
 
@@ -26,6 +28,11 @@ Program::Program(Services& services, Forms& forms, PictureStore& pictures)
                 KeepAbove(note, on);
     };
     mainWindowHooks.showSettings = [this] { forms_.show(FormName::Settings); };
+    mainWindowHooks.chooseFolder = [](const std::string& current) {
+        const QString chosen = QFileDialog::getExistingDirectory(nullptr, "移動ﾃﾞｨﾚｸﾄﾘｰ設定",
+                                                                 QString::fromStdString(current));
+        return chosen.isEmpty() ? std::string("X") : chosen.toStdString();
+    };
     forms_.define(MainWindow::Name, [this](Forms& f) {
         MainWindowHooks hooks = mainWindowHooks;
         if (!hooks.clock.prepareExit)

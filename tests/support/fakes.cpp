@@ -132,12 +132,12 @@ std::optional<std::string> FakeDialogs::inputBox(const InputRequest& r) {
 
 bool FakeSystem::startCommand(const std::string& c) {
     started.push_back(c);
-    return true;
+    return startAnswer;
 }
 
 bool FakeSystem::openFile(const std::string& p) {
     opened.push_back(p);
-    return true;
+    return openFileAnswer;
 }
 
 Status FakeSystem::endSession(SessionEnd how) {

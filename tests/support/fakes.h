@@ -2,6 +2,8 @@
 // Fakes of the ports: a clock and timers on virtual time, recorded sounds and dialogs,
 // scripted answers. Tests advance time instead of sleeping.
 
+#include "core/popups.h"
+#include "core/ports/archiver.h"
 #include "core/ports/clipboard.h"
 #include "core/ports/clock.h"
 #include "core/ports/dialogs.h"
@@ -9,7 +11,6 @@
 #include "core/ports/scheduler.h"
 #include "core/ports/sound.h"
 #include "core/ports/system.h"
-#include "core/popups.h"
 
 #include <deque>
 #include <functional>
@@ -108,6 +109,7 @@ public:
     std::vector<SessionEnd> sessionEnds;
     Status sessionAnswer; // ok unless a test makes the system refuse
     int screenSavers = 0;
+    bool startAnswer = true, openFileAnswer = true; // false: the desktop could not do it
 
     FreeResources freeResources() override { return resources; }
     Point cursorPos() const override { return cursor; }
@@ -117,6 +119,18 @@ public:
     bool openFile(const std::string& p) override;
     Status endSession(SessionEnd how) override;
     bool startScreenSaver() override;
+};
+
+// Records what it was asked to unpack.
+class FakeArchiver : public Archiver {
+public:
+    bool installed = true;
+    std::vector<std::pair<std::string, std::string>> extracted; // archive, folder
+    bool available() const override { return installed; }
+    Status extract(const std::string& archive, const std::string& dir) override {
+        extracted.emplace_back(archive, dir);
+        return Status::ok();
+    }
 };
 
 // Records which pop-ups opened, with the call index current at that moment.

@@ -1,0 +1,334 @@
+// The main window's handling of files dropped on the character and of the kept files.
+
+#include "main/main_window.h"
+
+#include "ui/window_ops.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+
+#include <filesystem>
+
+namespace lumika {
+namespace {
+
+// The idle animation rests while a file action runs and starts again however it ends.
+class IdleTimersPaused {
+public:
+    IdleTimersPaused(Timer& t2, Timer& t3, Timer& t5) : t2_(t2), t3_(t3) {
+        t5.setEnabled(false);
+        t2_.setEnabled(false);
+        t3_.setEnabled(false);
+    }
+    ~IdleTimersPaused() {
+        t2_.setEnabled(true);
+        t3_.setEnabled(true);
+    }
+
+private:
+    Timer& t2_;
+    Timer& t3_;
+};
+
+const char* const ConfirmTitle = "確認しまーす。";
+const char* const Caution = "注意";
+
+} // namespace
+
+bool MainWindow::isCompact() const {
+    return OuterSize(this).width() < PixelsX(1950);
+}
+
+bool MainWindow::fileFailed(const Status& st) {
+    if (st)
+        return false;
+    services_.dialogs.messageBox(FileFailureMessage(st.error().code), Box::OkOnly, Caution);
+    return true;
+}
+
+void MainWindow::acceptDrop(const std::vector<std::string>& paths) {
+    SharedState& s = services_.state;
+    Voice& v = services_.voice;
+    if (!DropAccepted(TwipsX(OuterSize(this).width()), Slot[1]->isVisible(),
+                      clock->panel().Image13()->isVisible()))
+        return;
+    if (night())
+        Timer5->setEnabled(true);
+    Timer2->setEnabled(false);
+    Timer3->setEnabled(false);
+    s.PanelState = 10;
+
+    DroppedFiles.clear();
+    for (const std::string& p : paths) {
+        DroppedFiles.push_back(DescribeDrop(p));
+        const NameSplit split = SplitName(DroppedFiles.back().name);
+        if (split.hasDot)
+            DroppedExt = split.ext;
+    }
+
+    if (night()) {
+        v.PlayVoice("URESII.WAV");
+    } else {
+        ShowFrame(5);
+        v.PlayVoice("HAIT.WAV");
+        v.WaitSeconds(0.5);
+        ShowFrame(6);
+        v.PlayVoice("DOKONI.WAV");
+        v.WaitSeconds(0.5);
+        ShowFrame(16);
+    }
+
+    Slot[1]->setPicture(BurnPicture);
+    Slot[2]->setPicture(KeepPicture);
+    Slot[3]->setPicture(ViewPicture);
+    Image26->hide();
+    for (int i = 1; i <= 3; ++i)
+        Slot[static_cast<std::size_t>(i)]->showAt(32 * (i - 1), 96);
+    if (IsLzhExtension(DroppedExt) && hooks.archiver && hooks.archiver->available())
+        Image17->showAt(96, 96);
+    Image4->raise();
+    Timer2->setEnabled(true);
+    Timer3->setEnabled(true);
+}
+
+void MainWindow::slotUp(int slot, Qt::MouseButton) {
+    const Picture& shown = Slot[static_cast<std::size_t>(slot)]->picture();
+    if (slot == 1 && shown == BurnPicture) {
+        if (services_.state.PanelState == 4 && !isCompact())
+            deleteKeptFiles();
+        else if (isCompact())
+            burn();
+    } else if (slot == 2 && shown == KeepPicture && isCompact()) {
+        keep();
+    } else if (slot == 3 && shown == ViewPicture) {
+        view();
+    }
+}
+
+void MainWindow::letFilesGo() {
+    List1->clear();
+    SetCompactWidth();
+    undoWideShift();
+    for (int i = 1; i <= 3; ++i)
+        Slot[static_cast<std::size_t>(i)]->hide();
+    Image17->hide();
+}
+
+void MainWindow::burn() {
+    Voice& v = services_.voice;
+    IdleTimersPaused paused(*Timer2, *Timer3, *Timer5);
+    v.PlayVoice("OK!.WAV");
+    if (services_.dialogs.messageBox("すべて燃やしてもいいですか？", Box::OkCancel, ConfirmTitle) !=
+        Box::Ok) {
+        v.PlayVoice(night() ? "DAMEEE.WAV" : "UFUT.WAV");
+        return;
+    }
+    v.PlayVoice("HAIT.WAV");
+    v.PlayVoice("WAKARI.WAV");
+    for (const DroppedFile& f : DroppedFiles) {
+        Slot[1]->setPicture(BurningPicture);
+        v.WaitSeconds(1);
+        Slot[1]->setPicture(BurnPicture);
+        if (IsReadOnly(f.path)) {
+            services_.dialogs.messageBox("読み出し専用ファイルです。" + f.path, Box::OkOnly,
+                                         Caution);
+            continue;
+        }
+        if (fileFailed(RemoveFile(f.path)))
+            return;
+    }
+    letFilesGo();
+}
+
+void MainWindow::keep() {
+    Voice& v = services_.voice;
+    Dialogs& d = services_.dialogs;
+    IdleTimersPaused paused(*Timer2, *Timer3, *Timer5);
+    v.PlayVoice("OK!.WAV");
+    if (d.messageBox("預かってもいいですか？", Box::OkCancel, ConfirmTitle) != Box::Ok) {
+        v.PlayVoice(night() ? "DAMEEE.WAV" : "UFUT.WAV");
+        return;
+    }
+    v.PlayVoice("HAIT.WAV");
+    v.PlayVoice("WAKARI.WAV");
+    const std::string folder = services_.state.ProgramDir + "FILE_X/";
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    for (const DroppedFile& f : DroppedFiles) {
+        const std::string target = folder + f.name;
+        if (IsReadOnly(f.path)) {
+            d.messageBox("読み出し専用ファイルです。" + f.path, Box::OkOnly, Caution);
+            continue;
+        }
+        int code = 0;
+        const auto targetFacts = ReadFileFacts(target, code);
+        if (!targetFacts && code == 71) {
+            d.messageBox(FileFailureMessage(71), Box::OkOnly, Caution);
+            break;
+        }
+        if (targetFacts) {
+            int sourceCode = 0;
+            const FileFacts source = ReadFileFacts(f.path, sourceCode).value_or(FileFacts{});
+            const int answer = d.messageBox(
+                OverwriteQuestion(f.path, source, target, *targetFacts,
+                                  "  　上書き　　  パスする　　 すべての転送中止"),
+                Box::YesNoCancel | Box::Exclamation | Box::DefaultButton2, "ファイル移動操作");
+            if (answer == Box::Cancel)
+                break;
+            if (answer != Box::Yes)
+                continue;
+            if (fileFailed(CopyFileOver(f.path, target)) || fileFailed(RemoveFile(f.path)))
+                return;
+            continue;
+        }
+        if (fileFailed(CopyFileOver(f.path, target)))
+            return;
+        RemoveFile(f.path); // when it cannot go, the file is only copied
+    }
+    letFilesGo();
+}
+
+void MainWindow::view() {
+    Voice& v = services_.voice;
+    IdleTimersPaused paused(*Timer2, *Timer3, *Timer5);
+    if (isCompact())
+        shiftForWideView();
+    List1->clear();
+    if (!isCompact()) {
+        v.PlayVoice("OK!.WAV");
+        letFilesGo();
+        return;
+    }
+    Slot[1]->hide();
+    Slot[2]->hide();
+    Image17->hide();
+    v.PlayVoice("HAIT.WAV");
+    v.PlayVoice("WAKARI.WAV");
+    Label2->setText(" File_Name  ﾌｧｨﾙ一行内容．．．．");
+    setOuterWidthTwips(6770);
+    for (const DroppedFile& f : DroppedFiles)
+        List1->addItem(QString::fromStdString(f.name + "   " + FirstLineOf(f.path)));
+}
+
+void MainWindow::unpack() {
+    Voice& v = services_.voice;
+    if (DroppedFiles.empty() || !hooks.archiver)
+        return;
+    const DroppedFile& first = DroppedFiles.front();
+    v.PlayVoice("HAIT.WAV");
+    v.PlayVoice("WAKARI.WAV");
+    InputRequest ask;
+    ask.title = "解凍先ﾃﾞｨﾚｸﾄﾘｰ";
+    ask.defaultText = first.dir;
+    ask.prompt = "解凍先ﾃﾞｨﾚｸﾄﾘｰの確認\r\n変更をしない場合はそのまま　ＯＫ　してね\r\n\r\n"
+                 "--------------------\r\nﾌｧｲﾙ = " +
+                 first.name + "\r\n--------------------\r\n\r\n\r\n\r\n圧縮ﾌｧｲﾙの解凍先";
+    const std::string answer = services_.dialogs.inputBox(ask).value_or("");
+    if (answer.empty()) {
+        v.PlayVoice("OK!.WAV");
+        return;
+    }
+    v.PlayVoice("WAKARI.WAV");
+    for (int i = 1; i <= 3; ++i)
+        Slot[static_cast<std::size_t>(i)]->hide();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    hooks.archiver->extract(first.path, answer); // what could not be unpacked is skipped
+    QApplication::restoreOverrideCursor();
+    v.PlayVoice("OK!.WAV");
+    Image17->hide();
+}
+
+void MainWindow::deleteKeptFiles() {
+    Voice& v = services_.voice;
+    IdleTimersPaused paused(*Timer2, *Timer3, *Timer5);
+    const int row = List1->currentRow();
+    if (row >= 0 && row < static_cast<int>(DroppedFiles.size()) && List1->item(row)->isSelected()) {
+        const std::string path = DroppedFiles[static_cast<std::size_t>(row)].path;
+        if (IsReadOnly(path)) {
+            services_.dialogs.messageBox("読み出し専用ファイルです、 消去出来ません。", Box::OkOnly,
+                                         Caution);
+            return;
+        }
+        if (fileFailed(RemoveFile(path)))
+            return;
+        DroppedFiles.erase(DroppedFiles.begin() + row);
+    }
+    if (List1->count() == 0)
+        return;
+    v.PlayVoice("OK!.WAV");
+    if (row >= 0 && List1->item(row)->isSelected()) {
+        Slot[1]->setPicture(BurningPicture);
+        v.WaitSeconds(0.5);
+        Slot[1]->setPicture(BurnPicture);
+        delete List1->takeItem(row);
+    }
+    if (List1->count() == 0) {
+        List1->clear();
+        undoWideShift();
+    }
+}
+
+void MainWindow::copyPlateUp(Qt::MouseButton button) {
+    SharedState& s = services_.state;
+    Voice& v = services_.voice;
+    Dialogs& d = services_.dialogs;
+    if (button == Qt::RightButton) {
+        if (!hooks.chooseFolder)
+            return;
+        const std::string chosen = hooks.chooseFolder(s.CopyDir);
+        if (chosen == "X" || chosen.empty())
+            return;
+        s.CopyDir = AsDestinationFolder(chosen);
+        Label10->setText(QString::fromStdString(s.CopyDir));
+        return;
+    }
+    if (s.CopyDir.empty() || Frame1->isVisible())
+        return;
+    const int row = List1->currentRow();
+    bool denied = false;
+    if (row >= 0 && row < static_cast<int>(DroppedFiles.size()) && List1->item(row)->isSelected()) {
+        const DroppedFile& f = DroppedFiles[static_cast<std::size_t>(row)];
+        const std::string target = s.CopyDir + f.name;
+        int code = 0;
+        const auto targetFacts = ReadFileFacts(target, code);
+        if (!targetFacts && code != 53) {
+            d.messageBox(FileFailureMessage(code == 71 ? 71 : code), Box::OkOnly, Caution);
+            return;
+        }
+        auto copy = [&](const char* done) {
+            v.PlayVoice("HAIT.WAV");
+            v.PlayVoice("WAKARI.WAV");
+            const Status st = CopyFileOver(f.path, target);
+            denied = !st && st.error().code == 70;
+            if (fileFailed(st))
+                return false;
+            Label10->setText(done);
+            return true;
+        };
+        if (!targetFacts) {
+            if (!copy("★コピ－完了★") && !denied)
+                return;
+        } else {
+            int sourceCode = 0;
+            const FileFacts source = ReadFileFacts(f.path, sourceCode).value_or(FileFacts{});
+            const int answer = d.messageBox(OverwriteQuestion(f.path, source, target, *targetFacts,
+                                                              "    　    上書き  　　   パスする"),
+                                            Box::YesNo | Box::Exclamation | Box::DefaultButton2,
+                                            "ファイルコピー操作");
+            if (answer == Box::Yes) {
+                if (!copy("★上書き完了★") && !denied)
+                    return;
+            } else {
+                v.PlayVoice("OK!.WAV");
+            }
+        }
+        v.WaitSeconds(1); // long enough to read the plate
+    }
+    Label10->setText(QString::fromStdString(s.CopyDir));
+    undoWideShift();
+    if (denied)
+        d.messageBox("書き込むことが出来ません。", Box::Exclamation, "注意でーす。");
+}
+
+} // namespace lumika
