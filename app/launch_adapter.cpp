@@ -33,6 +33,23 @@ std::string HostLaunchButtons::caption(QWidget* b) const {
     return as(b)->caption().toStdString();
 }
 
+void HostLaunchButtons::onEvents(QWidget* b, std::function<void()> click,
+                                 std::function<void()> doubleClick) {
+    QObject::connect(as(b), &launchhost::LaunchButton::clicked, b, std::move(click));
+    QObject::connect(as(b), &launchhost::LaunchButton::doubleClicked, b, std::move(doubleClick));
+}
+
+void HostLaunchButtons::makeLauncherButton(QWidget* w) {
+    launchhost::LaunchButton* b = as(w);
+    b->setPropertyNumber(LAUNCH_PROP_STYLE, 2); // icon only
+    b->setFlag(LAUNCH_PROP_TOOLTIP, true);
+    b->setFlag(LAUNCH_PROP_ICONSTRETCH, true);
+    b->setFlag(LAUNCH_PROP_EMBOSS, false);
+    b->setFlag(LAUNCH_PROP_SCREENSAVER, false);
+    b->setFlag(LAUNCH_PROP_FOCUSFLUSH, false);
+    b->setCaption("未登録");
+}
+
 void HostLaunchButtons::makeBossButton(QWidget* w) {
     launchhost::LaunchButton* b = as(w);
     b->setFlag(LAUNCH_PROP_SCREENSAVER, true);

@@ -14,6 +14,9 @@ public:
     std::string path(QWidget* button) const override;
     void setCaption(QWidget* button, const std::string& caption) override;
     std::string caption(QWidget* button) const override;
+    void onEvents(QWidget* button, std::function<void()> click,
+                  std::function<void()> doubleClick) override;
+    void makeLauncherButton(QWidget* button) override;
     void makeBossButton(QWidget* button) override;
 
 private:

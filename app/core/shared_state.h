@@ -32,11 +32,12 @@ struct SharedState {
     std::string AlarmSoundPath, BreakSoundPath, WeeklySoundPath, AnnualSoundPath;
 
     std::array<std::string, 6> NoteOpenFlag{}; // 1..5: "1" when note n was open at the last exit
+    std::array<std::string, 4> ClipSlot{};     // 1..3: the clipboard memory slots, never saved
     std::string ComposerText;
     std::string ComposerFontChoice = "1";
     std::string ComposerTextColourChoice = "1";
     std::string ComposerBackColourChoice = "2";
-    std::string NoteLoadedFlag;
+    std::array<int, 6> NoteLoadedFlag{}; // 1..5: 1 while note n is loaded
     std::string EditedNoteText;
     int EditingNoteNumber = 0;
 

@@ -177,10 +177,24 @@ void MainWindow::buildLayout(Popups& popups) {
     Image11 = icon("Image11", "CALC.PNG");
     Image15 = icon("Image15", "CALENDAR.PNG");
     Image17 = icon("Image17", "UNPACK.PNG");
-    for (int i = 1; i <= 3; ++i)
-        Slot[static_cast<std::size_t>(i)]->mouse->onRelease = [this, i](Qt::MouseButton b) {
-            slotUp(i, b);
-        };
+    for (int i = 1; i <= 3; ++i) {
+        MouseTarget* m = Slot[static_cast<std::size_t>(i)]->mouse;
+        m->onPress = [this, i](Qt::MouseButton b) { slotDown(i, b); };
+        m->onRelease = [this, i](Qt::MouseButton b) { slotUp(i, b); };
+    }
+    Image10->mouse->onRelease = [this](Qt::MouseButton b) {
+        if (b == Qt::LeftButton)
+            composerIcon();
+    };
+    Image26->mouse->onRelease = [this](Qt::MouseButton b) {
+        if (b == Qt::LeftButton)
+            tarotIcon();
+    };
+    Image11->mouse->onRelease = [this](Qt::MouseButton b) {
+        if (b == Qt::LeftButton)
+            calculatorIcon();
+    };
+    Image15->mouse->onRelease = [this](Qt::MouseButton b) { calendarIconUp(b); };
     Image17->mouse->onRelease = [this](Qt::MouseButton b) {
         if (b == Qt::LeftButton)
             unpack();
@@ -210,6 +224,9 @@ void MainWindow::buildLayout(Popups& popups) {
         b->setObjectName(QString("LaunchBtn%1").arg(i));
         if (i <= 5) {
             b->setGeometry(24 * (i - 1), 104, 25, 25);
+            launch_->makeLauncherButton(b);
+            launch_->onEvents(
+                b, [this, i] { launcherClick(i); }, [this, i] { launcherDoubleClick(i); });
         } else {
             b->setGeometry(79, 0, 42, 31);
             launch_->makeBossButton(b);
@@ -435,7 +452,7 @@ void MainWindow::AdvancePanel() {
         v.PlayVoiceAsync("KOREDE.WAV");
         for (int i = 1; i <= 3; ++i) {
             IconButton* slot = Slot[static_cast<std::size_t>(i)];
-            const bool full = hooks.slotIsFull && hooks.slotIsFull(i);
+            const bool full = !s.ClipSlot[static_cast<std::size_t>(i)].empty();
             slot->setPicture(full ? FullSlotPicture : EmptySlotPicture);
             slot->showAt(32 * (i - 1), 96);
         }

@@ -38,11 +38,13 @@ struct MainWindowHooks {
     std::function<void()> showSettings;
     std::function<void()> showExplanation;
     std::function<void()> closeExplanation;
-    std::function<bool(int slot)> slotIsFull; // clipboard memory slot 1..3 holds text
-    ClockHooks clock;                         // preparing the exit, ending the program
-    Archiver* archiver = nullptr;             // none: the unpack action is not offered
+    ClockHooks clock;             // preparing the exit, ending the program
+    Archiver* archiver = nullptr; // none: the unpack action is not offered
     // The folder chooser: the chosen folder, or "X" when cancelled.
     std::function<std::string(const std::string& current)> chooseFolder;
+    std::function<void(const char* form)> showForm; // the accessories' windows
+    std::function<void(const char* form)> closeForm;
+    std::function<void()> checkTodaysSchedule;
 };
 
 class MainWindow : public Form {
@@ -89,6 +91,16 @@ public:
     void view();
     void unpack();
     void deleteKeptFiles();
+
+    // The accessories panel and the launcher row.
+    void slotDown(int slot, Qt::MouseButton button);
+    void clipSlotUp(int slot, Qt::MouseButton button);
+    void composerIcon();
+    void tarotIcon();
+    void calculatorIcon();
+    void calendarIconUp(Qt::MouseButton button);
+    void launcherClick(int n);
+    void launcherDoubleClick(int n);
     void copyPlateUp(Qt::MouseButton button);
 
     // Wide views (note composer, first-line view) move the window with TS12 on.

@@ -92,7 +92,7 @@ void MainWindow::acceptDrop(const std::vector<std::string>& paths) {
     Timer3->setEnabled(true);
 }
 
-void MainWindow::slotUp(int slot, Qt::MouseButton) {
+void MainWindow::slotUp(int slot, Qt::MouseButton button) {
     const Picture& shown = Slot[static_cast<std::size_t>(slot)]->picture();
     if (slot == 1 && shown == BurnPicture) {
         if (services_.state.PanelState == 4 && !isCompact())
@@ -103,6 +103,8 @@ void MainWindow::slotUp(int slot, Qt::MouseButton) {
         keep();
     } else if (slot == 3 && shown == ViewPicture) {
         view();
+    } else if (shown == EmptySlotPicture || shown == FullSlotPicture) {
+        clipSlotUp(slot, button);
     }
 }
 

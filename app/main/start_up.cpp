@@ -1,7 +1,9 @@
 #include "main/start_up.h"
 
+#include "calendar/todays_schedule.h"
 #include "core/form_names.h"
 #include "core/settings_store.h"
+#include "main/accessories.h"
 #include "ui/window_ops.h"
 
 #include <QFileDialog>
@@ -14,6 +16,10 @@ namespace lumika {
 Program::Program(Services& services, Forms& forms, PictureStore& pictures)
     : services_(services), forms_(forms), pictures_(pictures) {
     DefineSettingsForms(forms_, services_, pictures_, settingsHooks_);
+    calculatorHooks_.mainWindowFrame = [this] { return main_ ? main_->frameGeometry() : QRect(); };
+    DefineCalculatorForms(forms_, services_, pictures_, calculatorHooks_);
+    DefineCalendarForms(forms_, services_, pictures_, calendarHooks_);
+    checkTodaysSchedule = [this] { ShowTodaySchedule(forms_, services_); };
     settingsHooks_.setMainCaption = [this](const std::string& name) {
         if (main_ && main_->isNormalState())
             main_->setWindowTitle(QString::fromStdString(name));
@@ -28,6 +34,9 @@ Program::Program(Services& services, Forms& forms, PictureStore& pictures)
                 KeepAbove(note, on);
     };
     mainWindowHooks.showSettings = [this] { forms_.show(FormName::Settings); };
+    mainWindowHooks.showForm = [this](const char* name) { forms_.show(name); };
+    mainWindowHooks.closeForm = [this](const char* name) { forms_.unload(name); };
+    mainWindowHooks.checkTodaysSchedule = [this] { checkTodaysSchedule(); };
     mainWindowHooks.chooseFolder = [](const std::string& current) {
         const QString chosen = QFileDialog::getExistingDirectory(nullptr, "移動ﾃﾞｨﾚｸﾄﾘｰ設定",
                                                                  QString::fromStdString(current));
@@ -75,7 +84,8 @@ MainWindow* Program::StartUp(const std::string& programDir) {
         for (std::size_t i = 1; i <= 5; ++i)
             if (QWidget* b = main_->LaunchBtn[i]) {
                 launchButtons->setPath(b, s.LauncherPaths[i]);
-                launchButtons->setCaption(b, s.LauncherNames[i]);
+                launchButtons->setCaption(b,
+                                          LauncherCaption(s.LauncherPaths[i], s.LauncherNames[i]));
             }
     if (s.settings.on(8)) {
         main_->move(0, 0);
@@ -113,7 +123,8 @@ MainWindow* Program::StartUp(const std::string& programDir) {
     for (int n = 1; n <= 5; ++n)
         if (s.NoteOpenFlag[static_cast<std::size_t>(n)] == "1")
             openNote(n);
-    checkTodaysSchedule();
+    if (checkTodaysSchedule)
+        checkTodaysSchedule();
     return main_;
 }
 

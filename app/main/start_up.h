@@ -1,6 +1,8 @@
 #pragma once
 // The program's start-up sequence and its orderly exit.
 
+#include "calculator/calculator_forms.h"
+#include "calendar/calendar_forms.h"
 #include "core/services.h"
 #include "main/main_window.h"
 #include "settings/settings_forms.h"
@@ -36,7 +38,7 @@ public:
     MainWindowHooks mainWindowHooks;
     // Opening sticky note n and today's schedule: filled in once those windows exist.
     std::function<void(int)> openNote = [](int) {};
-    std::function<void()> checkTodaysSchedule = [] {};
+    std::function<void()> checkTodaysSchedule;
 
 private:
     void rememberPosition();
@@ -46,6 +48,8 @@ private:
     Forms& forms_;
     PictureStore& pictures_;
     SettingsHooks settingsHooks_;
+    CalculatorHooks calculatorHooks_;
+    CalendarHooks calendarHooks_;
     FormPopups formPopups_{forms_};
     MainWindow* main_ = nullptr;
     bool exiting_ = false;

@@ -9,8 +9,7 @@ const QPixmap& Picture::pixmap() const {
 
 Picture Picture::fromPixmap(QPixmap p) {
     Picture pic;
-    if (!p.isNull())
-        pic.data_ = std::make_shared<const QPixmap>(std::move(p));
+    pic.data_ = std::make_shared<const QPixmap>(std::move(p));
     return pic;
 }
 

@@ -15,7 +15,8 @@ namespace lumika {
 class Picture {
 public:
     Picture() = default;
-    bool isNull() const { return !data_; }
+    // A picture whose file was missing is empty but still has its own identity.
+    bool isNull() const { return !data_ || data_->isNull(); }
     const QPixmap& pixmap() const;
     QSize size() const { return data_ ? data_->size() : QSize(); }
     bool operator==(const Picture& o) const { return data_ == o.data_; }

@@ -6,6 +6,7 @@
 #include "temp_dir.h"
 
 #include <QWidget>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,14 @@ public:
     std::string caption(QWidget* b) const override {
         return b->property("Caption").toString().toStdString();
     }
+    void onEvents(QWidget* b, std::function<void()> click,
+                  std::function<void()> doubleClick) override {
+        clicks[b] = std::move(click);
+        doubleClicks[b] = std::move(doubleClick);
+    }
+    void makeLauncherButton(QWidget* b) override { b->setProperty("Caption", "未登録"); }
     void makeBossButton(QWidget* b) override { b->setProperty("Boss", true); }
+    std::map<QWidget*, std::function<void()>> clicks, doubleClicks;
 };
 
 struct AppRig : ServiceRig {

@@ -450,3 +450,63 @@ TEST(DroppedFiles, ArriveAsDropEventsOnThePicture) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Accessories, ClipboardSlotStoresAndGivesBack) {
+    Window t;
+    t.w->AdvancePanel(); // accessories
+    t.clipboard.value = "覚えておいて";
+    t.w->slotUp(2, Qt::LeftButton);
+    EXPECT_EQ(t.state.ClipSlot[2], "覚えておいて");
+    EXPECT_EQ(t.w->Slot[2]->picture(), t.w->FullSlotPicture);
+    t.w->slotDown(2, Qt::RightButton);
+    EXPECT_EQ(t.w->Label7->text().toStdString(), "覚えておいて");
+    t.w->slotUp(2, Qt::RightButton);
+    EXPECT_FALSE(t.w->Label7->isVisible());
+    t.clipboard.value = "other";
+    t.w->slotUp(2, Qt::LeftButton);
+    EXPECT_EQ(t.clipboard.value, "覚えておいて");
+    EXPECT_TRUE(t.state.ClipSlot[2].empty());
+    EXPECT_EQ(t.w->Slot[2]->picture(), t.w->EmptySlotPicture);
+}
+
+TEST(Accessories, IconsOpenTheirWindows) {
+    Window t;
+    std::vector<std::string> shown, closed;
+    t.w->hooks.showForm = [&](const char* f) { shown.push_back(f); };
+    t.w->hooks.closeForm = [&](const char* f) { closed.push_back(f); };
+    int schedules = 0;
+    t.w->hooks.checkTodaysSchedule = [&] { ++schedules; };
+    t.w->tarotIcon();
+    t.w->calculatorIcon();
+    t.w->calendarIconUp(Qt::LeftButton);
+    t.w->calendarIconUp(Qt::RightButton);
+    EXPECT_EQ(shown, (std::vector<std::string>{"TAROT", "CALC", "InpDate"}));
+    EXPECT_EQ(closed, (std::vector<std::string>{"DAY_FORM", "InpDate"}));
+    EXPECT_EQ(schedules, 1);
+}
+
+TEST(Accessories, ComposerWidensTheWindowAndCloses) {
+    Window t;
+    t.w->composerIcon();
+    EXPECT_EQ(OuterSize(t.w).width(), 6770 / TwipsPerPixelX());
+    t.w->composerIcon();
+    EXPECT_EQ(t.w->width(), 121);
+}
+
+TEST(LauncherRow, DoubleClickUnregistersAfterAsking) {
+    Window t("[Launch_1]\nFILE_1=xterm\nNAME_1=XTERM.EXE\n");
+    QWidget* b = t.w->LaunchBtn[1];
+    EXPECT_EQ(t.launch.caption(b), "XTERM");
+    t.launch.clicks[b]();
+    EXPECT_EQ(t.sound.names(), (std::vector<std::string>{"HAIT.WAV", "WAKARI.WAV"}));
+    t.dialogs.boxAnswers = {Box::Yes};
+    t.launch.doubleClicks[b]();
+    EXPECT_EQ(t.launch.path(b), "");
+    EXPECT_EQ(t.launch.caption(b), "未登録");
+    t.launch.doubleClicks[t.w->LaunchBtn[2]](); // unregistered: nothing asked
+    EXPECT_EQ(t.dialogs.asked.size(), 1u);
+}
+
+} // namespace

@@ -123,3 +123,18 @@ TEST(NightHotspot, ReactionsByCount) {
 }
 
 } // namespace
+
+#include "main/accessories.h"
+
+namespace {
+
+TEST(LauncherCaption, DropsAnExeEndingAndNamesEmptyButtons) {
+    EXPECT_EQ(LauncherCaption("", "anything"), "未登録");
+    EXPECT_EQ(LauncherCaption("calc", "CALC.EXE"), "CALC");
+    EXPECT_EQ(LauncherCaption("n", "NOTEPAD.EXE"), "NOTEPAD");
+    EXPECT_EQ(LauncherCaption("n", "notepad.exe"), "notepad.exe"); // the test is case-sensitive
+    EXPECT_EQ(LauncherCaption("x", "EXE"), "EXE"); // nothing before the ending to keep
+    EXPECT_EQ(LauncherCaption("x", "端末"), "端末");
+}
+
+} // namespace
