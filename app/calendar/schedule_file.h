@@ -1,0 +1,42 @@
+#pragma once
+// A day's schedule file: "yyyymmdd.DAY" in the folder DAY. Bytes 1-2, 3-4 and 5-6 hold the
+// size code, the letter colour code and the background code (decimal, a leading space), the
+// rest is the text with CR LF line ends, no terminator. Readers take at most 512 bytes.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace lumika {
+
+struct DayDate {
+    int year = 2000, month = 1, day = 1;
+    bool operator==(const DayDate&) const = default;
+};
+
+// A date that can name a file: year 1 to 9999, month 1 to 12, a day that month has.
+bool IsValidDay(DayDate d);
+
+// "19960501.DAY"; empty for a date that is not valid, so no name can point anywhere else.
+std::string ScheduleFileName(DayDate d);
+
+inline constexpr std::size_t ScheduleReadLimit = 512;
+inline constexpr std::size_t ScheduleCodeBytes = 6;
+
+struct Schedule {
+    int fontCode = 0;
+    int textColourCode = 0;
+    int backColourCode = 0;
+    std::string text; // UTF-8, "\n" line ends
+};
+
+// The schedule in a file's bytes (the whole file, or at least its first 512 bytes and what the
+// encoding is told by). CP932 and UTF-8 are both read; the text is what fits in the first 512
+// bytes, cut before a character that does not fit whole.
+Schedule ParseSchedule(std::string_view fileBytes);
+
+// The file's bytes: CP932, or UTF-8 when the text holds a character CP932 has not, so that
+// nothing is lost. A code outside 0..9 is written as 0, which shows the same plain look.
+std::string ScheduleBytes(const Schedule& s);
+
+} // namespace lumika

@@ -1,0 +1,88 @@
+#include "calendar/schedule_store.h"
+
+#include "calendar/month_layout.h"
+#include "core/profile_file.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace lumika {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Enough of a file to tell its encoding; schedules are far shorter.
+constexpr std::size_t ReadCap = 64 * 1024;
+
+std::uintmax_t sizeOf(const std::string& path) {
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    return ec ? 0 : size;
+}
+
+} // namespace
+
+std::string ScheduleStore::pathOf(DayDate d) const {
+    const std::string name = ScheduleFileName(d);
+    return name.empty() ? std::string() : dir_ + name;
+}
+
+std::optional<Schedule> ScheduleStore::read(DayDate d) const {
+    const std::string path = pathOf(d);
+    if (path.empty())
+        return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string bytes(ReadCap, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (bytes.empty()) {
+        in.close();
+        remove(d);
+        return std::nullopt;
+    }
+    return ParseSchedule(bytes);
+}
+
+bool ScheduleStore::has(DayDate d) const {
+    const std::string path = pathOf(d);
+    return !path.empty() && sizeOf(path) > 0;
+}
+
+Status ScheduleStore::save(DayDate d, const Schedule& s) const {
+    const std::string path = pathOf(d);
+    if (path.empty())
+        return Error{64, "no such date"};
+    if (s.text.empty()) {
+        remove(d);
+        return Status::ok();
+    }
+    std::error_code ec;
+    fs::create_directories(dir_, ec);
+    if (ec)
+        return Error{FileErrorCode(ec.value()), dir_ + ": " + ec.message()};
+    // Replacing the file in one step: the old schedule stays whole until the new one is there.
+    return WriteFileAtomically(path, ScheduleBytes(s));
+}
+
+void ScheduleStore::remove(DayDate d) const {
+    const std::string path = pathOf(d);
+    std::error_code ec;
+    if (!path.empty())
+        fs::remove(path, ec);
+}
+
+void ScheduleStore::tidyUpTo(int lastYear, const std::function<void(int)>& progress) const {
+    int done = 0;
+    for (int y = FirstYear; y <= lastYear; ++y)
+        for (int m = 1; m <= 12; ++m)
+            for (int day = 1; day <= 31; ++day) {
+                const DayDate d{y, m, day};
+                if (has(d))
+                    remove(d);
+                progress(++done);
+            }
+}
+
+} // namespace lumika

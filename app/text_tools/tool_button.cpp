@@ -1,0 +1,40 @@
+#include "text_tools/tool_button.h"
+
+#include <QMouseEvent>
+
+namespace lumika {
+
+ToolButton::ToolButton(QWidget* parent, const char* name, const Picture& picture,
+                       std::function<void()> action)
+    : PictureBox(parent), action_(std::move(action)) {
+    setObjectName(name);
+    setPicture(picture);
+    setAlignment(Qt::AlignCenter);
+    setHeld(false);
+}
+
+void ToolButton::setHeld(bool held) {
+    setFrameStyle(held ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    setLineWidth(1);
+}
+
+void ToolButton::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        leftDown_ = true;
+    setHeld(true);
+    event->accept();
+}
+
+void ToolButton::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->buttons() == Qt::NoButton)
+        setHeld(false);
+    const bool click = event->button() == Qt::LeftButton && leftDown_ &&
+                       rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton)
+        leftDown_ = false;
+    event->accept();
+    if (click && action_)
+        action_();
+}
+
+} // namespace lumika
