@@ -4,6 +4,7 @@
 #include "core/form_names.h"
 #include "core/settings_store.h"
 #include "main/accessories.h"
+#include "tarot/tarot_forms.h"
 #include "ui/window_ops.h"
 
 #include <QFileDialog>
@@ -19,6 +20,16 @@ Program::Program(Services& services, Forms& forms, PictureStore& pictures)
     calculatorHooks_.mainWindowFrame = [this] { return main_ ? main_->frameGeometry() : QRect(); };
     DefineCalculatorForms(forms_, services_, pictures_, calculatorHooks_);
     DefineCalendarForms(forms_, services_, pictures_, calendarHooks_);
+    DefineTarotForms(forms_, services_, pictures_);
+    noteHooks_.showMainWindow = [this] {
+        if (!main_)
+            return;
+        main_->showNormal();
+        main_->raise();
+        main_->activateWindow();
+    };
+    DefineNoteForms(forms_, services_, pictures_, noteHooks_);
+    openNote = [this](int n) { OpenNote(forms_, n); };
     checkTodaysSchedule = [this] { ShowTodaySchedule(forms_, services_); };
     settingsHooks_.setMainCaption = [this](const std::string& name) {
         if (main_ && main_->isNormalState())
@@ -122,7 +133,8 @@ MainWindow* Program::StartUp(const std::string& programDir) {
 
     for (int n = 1; n <= 5; ++n)
         if (s.NoteOpenFlag[static_cast<std::size_t>(n)] == "1")
-            openNote(n);
+            if (openNote)
+                openNote(n);
     if (checkTodaysSchedule)
         checkTodaysSchedule();
     return main_;

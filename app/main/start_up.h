@@ -5,6 +5,7 @@
 #include "calendar/calendar_forms.h"
 #include "core/services.h"
 #include "main/main_window.h"
+#include "notes/note_forms.h"
 #include "settings/settings_forms.h"
 #include "ui/forms.h"
 #include "ui/picture.h"
@@ -37,7 +38,7 @@ public:
     Popups* popups = &formPopups_; // the pop-up windows; tests may put a fake in their place
     MainWindowHooks mainWindowHooks;
     // Opening sticky note n and today's schedule: filled in once those windows exist.
-    std::function<void(int)> openNote = [](int) {};
+    std::function<void(int)> openNote;
     std::function<void()> checkTodaysSchedule;
 
 private:
@@ -50,6 +51,7 @@ private:
     SettingsHooks settingsHooks_;
     CalculatorHooks calculatorHooks_;
     CalendarHooks calendarHooks_;
+    NoteHooks noteHooks_;
     FormPopups formPopups_{forms_};
     MainWindow* main_ = nullptr;
     bool exiting_ = false;

@@ -1,0 +1,71 @@
+#include "notes/note_forms.h"
+
+#include "core/form_names.h"
+#include "core/profile_file.h"
+#include "notes/note_details.h"
+#include "notes/note_editor.h"
+#include "notes/note_text_file.h"
+#include "notes/note_window.h"
+
+namespace lumika {
+
+void DefineNoteForms(Forms& forms, Services& services, PictureStore& pictures, NoteHooks& hooks) {
+    for (int slot = 1; slot <= 5; ++slot)
+        forms.define(FormName::Notes.at(static_cast<std::size_t>(slot)),
+                     [&services, &pictures, &hooks, slot](Forms& f) {
+                         return std::make_unique<NoteWindow>(f, services, pictures, hooks, slot);
+                     });
+    forms.define(NoteEditor::Name, [&services, &pictures](Forms& f) {
+        return std::make_unique<NoteEditor>(f, services, pictures);
+    });
+}
+
+void OpenNote(Forms& forms, int slot) {
+    // Loading shows the note without activating it.
+    Form* note = forms.get(FormName::Notes.at(static_cast<std::size_t>(slot)));
+    if (note && !note->isVisible()) {
+        note->setAttribute(Qt::WA_ShowWithoutActivating);
+        note->show();
+    }
+}
+
+std::string NoteNotWrittenMessage(const std::string& path) {
+    return "付箋の文章を保存できません。\n" + path + "\n\n文章は作成欄に残してあります。";
+}
+
+NoteCreation CreateNoteFromComposer(Forms& forms, Services& services, const std::string& file) {
+    SharedState& s = services.state;
+    int slot = 0;
+    if (!s.ComposerText.empty())
+        for (int n = 1; n <= 5 && slot == 0; ++n)
+            if (s.NoteOpenFlag.at(static_cast<std::size_t>(n)) != "1")
+                slot = n;
+
+    NoteCreation result = NoteCreation::NoSlot;
+    if (slot == 0) {
+        services.dialogs.messageBox(NoNoteSlotMessage, Box::OkOnly, "");
+    } else {
+        const std::string name = FormName::Notes.at(static_cast<std::size_t>(slot));
+        forms.unload(name); // a window left of the slot's last note must not write over this one
+        const std::string path = NoteTextPath(s.ProgramDir, slot);
+        if (!WriteNoteTextFile(path, s.ComposerText)) {
+            services.dialogs.messageBox(NoteNotWrittenMessage(path), Box::Exclamation, "注意");
+            return NoteCreation::NotWritten;
+        }
+        s.NoteOpenFlag.at(static_cast<std::size_t>(slot)) = "1";
+        ProfileFile ini = ProfileFile::Load(s.SettingsPath);
+        WriteNewNote(ini, slot, s.ComposerFontChoice, s.ComposerTextColourChoice,
+                     s.ComposerBackColourChoice, file);
+        // A failure was told at start; the note still opens and writes its flag when it closes.
+        (void)ini.save();
+        OpenNote(forms, slot);
+        result = NoteCreation::Created;
+    }
+    s.ComposerText.clear();
+    s.ComposerFontChoice = "1";
+    s.ComposerTextColourChoice = "1";
+    s.ComposerBackColourChoice = "2";
+    return result;
+}
+
+} // namespace lumika

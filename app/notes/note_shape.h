@@ -1,0 +1,36 @@
+#pragma once
+// The shapes a note window takes and the sizes they give, in pixels: full (the text label
+// and the button beside it), folded to the button strip, or collapsed to the bell alone.
+
+namespace lumika {
+
+enum class NoteShape { Full, Folded, Bell };
+
+// Faces of the picture button: no alarm, alarm set, and the two frames of the ringing bell.
+enum class NoteFace { Empty, Bell, BellRight, BellLeft };
+
+inline constexpr int NoteButtonPixels = 18; // the button, and the label's left edge
+inline constexpr int FoldedHeightTwips = 600;
+inline constexpr int BellWidthTwips = 255;
+
+struct PixelSize {
+    int width = 0, height = 0;
+    bool operator==(const PixelSize&) const = default;
+};
+
+// The window's size for `shape`, with the label's size and the screen's twips per pixel.
+PixelSize SizeOfShape(NoteShape shape, PixelSize label, int twipsPerPixelX, int twipsPerPixelY);
+
+// The shape a note opens in: folded wins over the bell, the bell over the full text.
+NoteShape ShapeAtLoad(NoteFace face, bool folded);
+
+// A left click on the button of an unlocked note with no alarm toggles folding: a window wider
+// than the button folds, a folded one opens to its text. Any other face changes nothing.
+struct FoldToggle {
+    NoteShape shape;
+    bool folded; // the new PSTX_4
+};
+bool FoldToggles(NoteFace face);
+FoldToggle ToggleFold(int windowWidthPixels);
+
+} // namespace lumika

@@ -1,0 +1,30 @@
+#pragma once
+// The note texts PST1.INI … PST5.INI: despite the name, raw text with no header (CP932 on
+// disk, CR LF line breaks), written whole. In memory a note's text is UTF-8 with "\n" breaks.
+
+#include "core/result.h"
+
+#include <cstddef>
+#include <string>
+
+namespace lumika {
+
+// A note shows at most this many bytes of its file.
+inline constexpr std::size_t NoteTextMaxBytes = 60000;
+
+// ProgramDir + "PST<n>.INI".
+std::string NoteTextPath(const std::string& programDir, int slot);
+
+// The first NoteTextMaxBytes bytes of the file (never half a character), CP932 or UTF-8;
+// a missing or unreadable file gives an empty text.
+std::string ReadNoteTextFile(const std::string& path);
+
+// Replaces the file with `text` atomically: a crash or a full disk leaves the old text whole.
+Status WriteNoteTextFile(const std::string& path, const std::string& text);
+
+// "\r\n" and lone "\r" become "\n".
+std::string ToLf(const std::string& text);
+// Every line break becomes "\r\n".
+std::string ToCrLf(const std::string& text);
+
+} // namespace lumika

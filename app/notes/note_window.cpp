@@ -1,0 +1,449 @@
+#include "notes/note_window.h"
+
+#include "core/form_names.h"
+#include "core/profile_file.h"
+#include "notes/note_alarm.h"
+#include "notes/note_details.h"
+#include "notes/note_editor.h"
+#include "notes/note_lock.h"
+#include "notes/note_look.h"
+#include "notes/note_text_file.h"
+#include "ui/mouse_target.h"
+#include "ui/window_ops.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QWindow>
+
+#include <filesystem>
+
+namespace lumika {
+namespace {
+
+constexpr int AlarmCheckMs = 1000;
+constexpr int BellSwingMs = 500;
+
+constexpr const char* ConfirmTitle = "確認しまーす。";
+constexpr const char* WarningTitle = "警告";
+
+std::string menuText() {
+    return "時間を設定　＆　パスワード設定\n\n 時間　      ﾊﾟｽﾜｰﾄﾞﾓｰﾄﾞ\n(はい)       (いいえ)";
+}
+
+std::string alarmPrompt() {
+    return "アラーム時間入力\r\n\r\n\r\n"
+           "ベルが鳴ります、呼び出しの時間を設定して下さい。\r\n\r\n\r\n\r\n\r\n"
+           "年月日時間設定\r\n"
+           "YYYY/MM/NN hh:mm ";
+}
+
+QColor qcolour(ColourRgb c) {
+    return QColor(c.r, c.g, c.b);
+}
+
+} // namespace
+
+NoteWindow::NoteWindow(Forms& forms, Services& services, PictureStore& pictures, NoteHooks& hooks,
+                       int slot)
+    : Form(FormName::Notes.at(static_cast<std::size_t>(slot)), forms), services_(services),
+      pictures_(pictures), hooks_(hooks), slot_(slot) {
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::Tool);
+    setAutoFillBackground(true);
+
+    Image1 = new PictureBox(this);
+    Image1->setObjectName("Image1");
+    Image1->setGeometry(0, 0, NoteButtonPixels, NoteButtonPixels);
+    auto* button = new MouseTarget(Image1);
+    button->onPress = [this](Qt::MouseButton b) { buttonPress(b); };
+    button->onRelease = [this](Qt::MouseButton b) { buttonRelease(b); };
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName("Label1");
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->setAutoFillBackground(true);
+    QFont font("標準明朝");
+    font.setPointSizeF(NoteDesignedSize);
+    Label1->setFont(font);
+    Label1->move(NoteButtonPixels, 0);
+    Label1->installEventFilter(this);
+
+    Timer1 = services_.scheduler.createTimer(AlarmCheckMs, [this] { checkAlarm(); });
+    Timer2 = services_.scheduler.createTimer(BellSwingMs, [this] { swingBell(); });
+}
+
+NoteWindow::~NoteWindow() = default;
+
+void NoteWindow::onLoad() {
+    SharedState& s = services_.state;
+    noteText_ = ReadNoteTextFile(NoteTextPath(s.ProgramDir, slot_));
+    const NoteDetails d = ReadNoteDetails(ProfileFile::Load(s.SettingsPath), slot_);
+    alarmValue_ = d.alarm;
+    fontChoice_ = d.fontChoice;
+    textColourChoice_ = d.textColourChoice;
+    backColourChoice_ = d.backColourChoice;
+    folded_ = d.folded;
+    AlarmFile = d.file;
+    password_ = d.password;
+    AlarmRung = false;
+
+    setText(noteText_);
+    if (alarmValue_.starts_with('X')) {
+        setFace(NoteFace::Empty);
+    } else {
+        setFace(NoteFace::Bell);
+        AlarmText = alarmValue_;
+    }
+    applyLook();
+    s.EditedNoteText.clear();
+    s.EditingNoteNumber = 0;
+    setShape(ShapeAtLoad(face_, folded_ == "1"));
+    move(ClampToScreens(QPoint(PixelsX(d.left), PixelsY(d.top)), size()));
+    AlarmSoundFile = AlarmSoundFor(AlarmFile, s.ProgramDir);
+    s.NoteLoadedFlag.at(static_cast<std::size_t>(slot_)) = 1;
+    KeepAbove(this, s.settings.setOn(2)); // shown without being activated
+    updateAlarmCheck();
+}
+
+void NoteWindow::onUnload() {
+    SharedState& s = services_.state;
+    Timer1->setEnabled(false);
+    Timer2->setEnabled(false);
+    if (AlarmText.empty())
+        alarmValue_ = "X";
+    const QPoint at = WindowPosTwips(this);
+    ProfileFile ini = ProfileFile::Load(s.SettingsPath);
+    WriteNoteClosing(ini, slot_,
+                     {normalState(), at.x(), at.y(),
+                      s.NoteOpenFlag.at(static_cast<std::size_t>(slot_)), alarmValue_, folded_,
+                      password_});
+    // A failure was told at start (the settings file cannot be written); the text is in its
+    // own file either way.
+    (void)ini.save();
+    s.NoteLoadedFlag.at(static_cast<std::size_t>(slot_)) = 0;
+}
+
+bool NoteWindow::normalState() const {
+    return !isMinimized() && !isMaximized();
+}
+
+void NoteWindow::setText(const std::string& text) {
+    Label1->setText(QString::fromStdString(text));
+    Label1->adjustSize();
+}
+
+void NoteWindow::applyLook() {
+    if (const auto size = NoteFontSize(fontChoice_)) {
+        QFont f = Label1->font();
+        f.setPointSizeF(*size);
+        Label1->setFont(f);
+        Label1->adjustSize();
+    }
+    QPalette label = Label1->palette();
+    QPalette window = palette();
+    label.setColor(QPalette::WindowText,
+                   qcolour(NoteColour(textColourChoice_).value_or(NoteDesignedText)));
+    const QColor back = qcolour(NoteColour(backColourChoice_).value_or(NoteDesignedBack));
+    label.setColor(QPalette::Window, back);
+    window.setColor(QPalette::Window, back);
+    Label1->setPalette(label);
+    setPalette(window);
+}
+
+void NoteWindow::setFace(NoteFace face) {
+    face_ = face;
+    switch (face) {
+    case NoteFace::Empty:
+        Image1->setPicture(pictures_.load("NOTE_EMPTY.PNG"));
+        break;
+    case NoteFace::Bell:
+        Image1->setPicture(pictures_.load("NOTE_BELL.PNG"));
+        break;
+    case NoteFace::BellRight:
+        Image1->setPicture(pictures_.load("NOTE_BELL_R.PNG"));
+        break;
+    case NoteFace::BellLeft:
+        Image1->setPicture(pictures_.load("NOTE_BELL_L.PNG"));
+        break;
+    }
+}
+
+void NoteWindow::setShape(NoteShape shape) {
+    const PixelSize s =
+        SizeOfShape(shape, {Label1->width(), Label1->height()}, TwipsPerPixelX(), TwipsPerPixelY());
+    resize(s.width, s.height);
+}
+
+void NoteWindow::activated() {
+    const SharedState& s = services_.state;
+    if (s.EditingNoteNumber != slot_ || s.EditedNoteText == noteText_ || s.EditedNoteText.empty())
+        return;
+    noteText_ = s.EditedNoteText;
+    setText(noteText_);
+    setShape(NoteShape::Full);
+}
+
+void NoteWindow::refuseLocked() {
+    services_.dialogs.messageBox(NoteLockedMessage, Box::OkOnly, "");
+}
+
+void NoteWindow::buttonPress(Qt::MouseButton button) {
+    Image1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    if (button != Qt::LeftButton)
+        return;
+    if (locked()) {
+        Image1->setFrameStyle(QFrame::NoFrame);
+        refuseLocked();
+        pressRefused_ = true;
+        return;
+    }
+    if (face_ == NoteFace::Bell)
+        setShape(NoteShape::Full); // readable while the button is held
+}
+
+void NoteWindow::buttonRelease(Qt::MouseButton button) {
+    Image1->setFrameStyle(QFrame::NoFrame);
+    if (face_ == NoteFace::Bell)
+        setShape(NoteShape::Bell);
+    if (button == Qt::LeftButton) {
+        if (locked()) {
+            // Told once per click: the press of this click may have told it already.
+            if (!std::exchange(pressRefused_, false))
+                refuseLocked();
+            return;
+        }
+        if (FoldToggles(face_)) {
+            const FoldToggle t = ToggleFold(width());
+            setShape(t.shape);
+            folded_ = t.folded ? "1" : "0";
+        }
+    } else if (button == Qt::RightButton) {
+        showMenu();
+    }
+}
+
+void NoteWindow::openEditor() {
+    if (locked()) {
+        refuseLocked();
+        return;
+    }
+    OpenNoteEditor(forms(), services_.state, slot_,
+                   {AlarmText.empty() ? "未設定" : AlarmText,
+                    AlarmFile.empty() ? "未設定" : FileTitle(AlarmFile), noteText_});
+}
+
+void NoteWindow::peelOff() {
+    SharedState& s = services_.state;
+    if (services_.dialogs.messageBox("消去しても良いですか？", Box::OkCancel | Box::Question,
+                                     ConfirmTitle) != Box::Ok)
+        return;
+    if (locked()) {
+        services_.dialogs.messageBox(NoteLockedPeelMessage, Box::OkOnly, "");
+        return;
+    }
+    const Point screen = services_.system.screenSize();
+    ProfileFile ini = ProfileFile::Load(s.SettingsPath);
+    ResetEditorGeometry(ini, slot_, TwipsX(screen.x), TwipsY(screen.y));
+    (void)ini.save(); // only the editor's default place would be lost
+
+    s.ComposerText = noteText_;
+    s.ComposerFontChoice = fontChoice_;
+    s.ComposerTextColourChoice = textColourChoice_;
+    s.ComposerBackColourChoice = backColourChoice_;
+    s.NoteOpenFlag.at(static_cast<std::size_t>(slot_)) = "0";
+    alarmValue_ = "X";
+    AlarmText.clear();
+
+    hooks_.showMainWindow();
+    // An edit of another note that is still open in the editor is that note's, not ours.
+    if (s.EditingNoteNumber == slot_)
+        forms().unload(FormName::NoteEditor);
+    forms().unload(formName());
+}
+
+void NoteWindow::showMenu() {
+    const int answer =
+        services_.dialogs.messageBox(menuText(), Box::YesNoCancel | Box::Question, ConfirmTitle);
+    if (answer == Box::Yes)
+        enterAlarm();
+    else if (answer == Box::No)
+        passwordRoutine();
+}
+
+void NoteWindow::stopBell() {
+    Timer2->setEnabled(false);
+}
+
+void NoteWindow::enterAlarm() {
+    if (locked()) {
+        services_.dialogs.messageBox(NoteLockedAlarmMessage, Box::OkOnly, "");
+        return;
+    }
+    if (AlarmText.empty())
+        AlarmText = AlarmTextOf(services_.clock.now());
+    const std::string answer =
+        services_.dialogs.inputBox({alarmPrompt(), "アラーム 時計", AlarmText, false}).value_or("");
+    const AlarmEntryResult r = ReadAlarmEntry(answer);
+    switch (r.kind) {
+    case AlarmEntry::Cleared:
+        AlarmText.clear();
+        setFace(NoteFace::Empty);
+        setShape(NoteShape::Full);
+        AlarmRung = false;
+        stopBell();
+        break;
+    case AlarmEntry::NoTime:
+        // The stored alarm stays as it was; this run has none.
+        AlarmText = r.alarm;
+        stopBell();
+        setFace(NoteFace::Empty);
+        break;
+    case AlarmEntry::Invalid:
+        services_.dialogs.messageBox("時間の指定方法が正しくありません。", Box::OkOnly, "");
+        stopBell();
+        setFace(NoteFace::Empty);
+        AlarmText.clear();
+        break;
+    case AlarmEntry::Set:
+        AlarmRung = false;
+        stopBell();
+        AlarmText = alarmValue_ = r.alarm;
+        setFace(NoteFace::Bell);
+        setShape(NoteShape::Bell);
+        break;
+    }
+    updateAlarmCheck();
+}
+
+void NoteWindow::passwordRoutine() {
+    const PasswordChange c = RunPasswordPrompt(services_.dialogs, password_, NotePasswordTexts());
+    if (!c.changed)
+        return;
+    password_ = c.stored;
+    SharedState& s = services_.state;
+    // Written at once, so a lock holds even if the program ends without closing the note.
+    (void)WriteProfileString(s.SettingsPath, NoteSection(slot_), "PASS", password_);
+}
+
+void NoteWindow::updateAlarmCheck() {
+    // The check has nothing to do without an alarm that can still ring.
+    const bool pending = AlarmPending(AlarmText, AlarmRung);
+    if (Timer1->enabled() != pending)
+        Timer1->setEnabled(pending);
+}
+
+void NoteWindow::checkAlarm() {
+    if (AlarmDue(AlarmText, AlarmRung, services_.clock.now()))
+        ring();
+}
+
+void NoteWindow::ring() {
+    // Marked first: the sound takes a while, and the check must not ring again meanwhile.
+    AlarmRung = true;
+    updateAlarmCheck();
+    Timer2->setEnabled(true);
+    setShape(NoteShape::Full);
+    const std::string& dir = services_.state.ProgramDir;
+    for (int i = AlarmRingsFor(AlarmSoundFile, dir); i > 0; --i)
+        services_.voice.PlaySoundAndWait(AlarmSoundFile);
+    openAlarmFile();
+}
+
+void NoteWindow::openAlarmFile() {
+    const AlarmFileAction action = AlarmFileActionFor(AlarmFile);
+    bool started = true;
+    switch (action) {
+    case AlarmFileAction::None:
+        return;
+    case AlarmFileAction::StartProgram:
+        started = services_.system.startCommand(QuotedCommand(AlarmFile));
+        break;
+    case AlarmFileAction::OpenText:
+    case AlarmFileAction::OpenPicture:
+        started = services_.system.openFile(AlarmFile);
+        break;
+    }
+    if (started || slot_ < 4)
+        return; // the first three notes do not report it
+    std::error_code ec;
+    if (!std::filesystem::exists(AlarmFile, ec))
+        services_.dialogs.messageBox("指定したファイルがありません。", Box::OkOnly, WarningTitle);
+    else if (action == AlarmFileAction::OpenPicture)
+        services_.dialogs.messageBox("MS-Windows対応画像ﾋﾞｭﾜｰ GV.EXEが必要です", Box::OkOnly,
+                                     WarningTitle);
+}
+
+void NoteWindow::swingBell() {
+    setFace(face_ == NoteFace::BellRight ? NoteFace::BellLeft : NoteFace::BellRight);
+}
+
+bool NoteWindow::dragEvent(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        return mouseEvent(watched, static_cast<QMouseEvent*>(event));
+    default:
+        return false;
+    }
+}
+
+bool NoteWindow::mouseEvent(QObject* watched, QMouseEvent* e) {
+    switch (e->type()) {
+    case QEvent::MouseButtonDblClick:
+        openEditor();
+        return true;
+    case QEvent::MouseButtonPress:
+        if (watched == Label1 && e->button() == Qt::RightButton) {
+            peelOff();
+            return true;
+        }
+        dragButton_ = e->button();
+        dragFrom_ = e->globalPosition().toPoint();
+        windowFrom_ = pos();
+        dragging_ = false;
+        return true;
+    case QEvent::MouseMove: {
+        if (dragButton_ == Qt::NoButton || !(e->buttons() & dragButton_))
+            return true;
+        const QPoint delta = e->globalPosition().toPoint() - dragFrom_;
+        if (!dragging_) {
+            if (delta.manhattanLength() < QApplication::startDragDistance())
+                return true;
+            dragging_ = true;
+            if (windowHandle() && windowHandle()->startSystemMove()) {
+                dragButton_ = Qt::NoButton; // the window manager moves it from here
+                dragging_ = false;
+                return true;
+            }
+        }
+        move(windowFrom_ + delta); // where the platform has no system move
+        return true;
+    }
+    default: // the release
+        if (e->button() == dragButton_) {
+            dragButton_ = Qt::NoButton;
+            dragging_ = false;
+        }
+        return true;
+    }
+}
+
+bool NoteWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Label1 && dragEvent(watched, event))
+        return true;
+    return Form::eventFilter(watched, event);
+}
+
+bool NoteWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        activated();
+    if (dragEvent(this, event))
+        return true;
+    return Form::event(event);
+}
+
+} // namespace lumika
