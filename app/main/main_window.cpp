@@ -272,10 +272,8 @@ void MainWindow::buildLayout(Popups& popups) {
     Picture11->hide();
 
     // Right of the picture, seen when the window is widened.
-    Frame1 = new QFrame(this);
-    Frame1->setObjectName("Frame1");
-    Frame1->setGeometry(121, -8, 336, 138);
-    Frame1->hide();
+    Frame1 = new Composer(this, services_, pictures_, forms(),
+                          [this] { return hooks.chooseFile ? hooks.chooseFile() : std::string(); });
     Label2 = makeLabel(this, "Label2", {121, 0, 335, 23}, 13.5);
     Label2->setAutoFillBackground(true);
     Label2->setAttribute(Qt::WA_TranslucentBackground, false);
@@ -792,6 +790,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     if (onClose)
         onClose();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Frame1->takeHandOver(); // a peeled-off note's text waits for the composer
+    Form::changeEvent(event);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

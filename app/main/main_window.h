@@ -9,6 +9,7 @@
 #include "core/services.h"
 #include "main/character_rules.h"
 #include "main/clock/timekeeping.h"
+#include "main/composer.h"
 #include "main/dropped_files.h"
 #include "main/icon_button.h"
 #include "main/launch_buttons.h"
@@ -42,6 +43,8 @@ struct MainWindowHooks {
     Archiver* archiver = nullptr; // none: the unpack action is not offered
     // The folder chooser: the chosen folder, or "X" when cancelled.
     std::function<std::string(const std::string& current)> chooseFolder;
+    // The file chooser: the chosen file, or empty when cancelled.
+    std::function<std::string()> chooseFile;
     std::function<void(const char* form)> showForm; // the accessories' windows
     std::function<void(const char* form)> closeForm;
     std::function<void()> checkTodaysSchedule;
@@ -144,7 +147,7 @@ public:
     QPushButton* Command2 = nullptr;
     QFrame* Shape1 = nullptr;
     QLabel* Label10 = nullptr;
-    QFrame* Frame1 = nullptr;
+    Composer* Frame1 = nullptr;
     QLabel* Label2 = nullptr;
     QListWidget* List1 = nullptr;
     // Pictures kept for swapping into the slots.
@@ -157,6 +160,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -45,6 +45,9 @@ Program::Program(Services& services, Forms& forms, PictureStore& pictures)
                 KeepAbove(note, on);
     };
     mainWindowHooks.showSettings = [this] { forms_.show(FormName::Settings); };
+    mainWindowHooks.chooseFile = [] {
+        return QFileDialog::getOpenFileName(nullptr, "実行したいﾌｧｲﾙを選んでね。♪").toStdString();
+    };
     mainWindowHooks.showForm = [this](const char* name) { forms_.show(name); };
     mainWindowHooks.closeForm = [this](const char* name) { forms_.unload(name); };
     mainWindowHooks.checkTodaysSchedule = [this] { checkTodaysSchedule(); };

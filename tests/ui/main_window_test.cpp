@@ -1,4 +1,5 @@
 #include "app_rig.h"
+#include "core/text_encoding.h"
 #include "ui/window_ops.h"
 
 #include <QCoreApplication>
@@ -7,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QUrl>
 #include <filesystem>
@@ -507,6 +509,59 @@ TEST(LauncherRow, DoubleClickUnregistersAfterAsking) {
     EXPECT_EQ(t.launch.caption(b), "未登録");
     t.launch.doubleClicks[t.w->LaunchBtn[2]](); // unregistered: nothing asked
     EXPECT_EQ(t.dialogs.asked.size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Composer, MakesANoteAndStartsAfresh) {
+    Window t;
+    Composer* c = t.w->Frame1;
+    c->txtEdit->setPlainText("牛乳を買う");
+    c->nextSize();
+    EXPECT_EQ(t.state.ComposerFontChoice, "5");
+    c->makeNote();
+    Form* note = t.forms.find(FormName::Notes[1]);
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_NE(t.home.read("PST1.INI").find(Utf8ToCp932("牛乳を買う")), std::string::npos);
+    EXPECT_TRUE(c->txtEdit->toPlainText().isEmpty());
+    EXPECT_EQ(t.state.ComposerFontChoice, "1");
+}
+
+TEST(Composer, EmptyTextIsToldAndTheComposerResets) {
+    Window t;
+    Composer* c = t.w->Frame1;
+    c->nextTextColour();
+    EXPECT_EQ(t.state.ComposerTextColourChoice, "7"); // red
+    c->makeNote();
+    ASSERT_EQ(t.dialogs.asked.size(), 1u);
+    EXPECT_EQ(t.dialogs.asked[0].text, "文章が無いか、５つの付箋を使い果たしました。");
+    EXPECT_EQ(t.state.ComposerTextColourChoice, "1");
+}
+
+TEST(Composer, TakesAHandedOverTextButKeepsWhatIsBeingTyped) {
+    Window t;
+    Composer* c = t.w->Frame1;
+    c->txtEdit->setPlainText("書きかけ");
+    c->takeHandOver(); // nothing handed over: the typing stays
+    EXPECT_EQ(c->txtEdit->toPlainText().toStdString(), "書きかけ");
+    t.state.ComposerText = "はがした付箋";
+    t.state.ComposerFontChoice = "3";
+    c->takeHandOver();
+    EXPECT_EQ(c->txtEdit->toPlainText().toStdString(), "はがした付箋");
+    EXPECT_EQ(c->txtEdit->font().pointSizeF(), 16.5);
+    EXPECT_TRUE(t.state.ComposerText.empty());
+}
+
+TEST(Composer, DateStampGoesInAtTheCursor) {
+    Window t;
+    t.clock.set(At(2026, 3, 5, 9, 5, 0));
+    Composer* c = t.w->Frame1;
+    c->stampDate();
+    EXPECT_EQ(c->txtEdit->toPlainText().toStdString(), "3月5日(木)09時05分 午前");
+    EXPECT_EQ(t.clipboard.value, "3月5日(木)09時05分 午前");
 }
 
 } // namespace

@@ -138,3 +138,36 @@ TEST(LauncherCaption, DropsAnExeEndingAndNamesEmptyButtons) {
 }
 
 } // namespace
+
+#include "main/composer_rules.h"
+
+namespace {
+
+TEST(ComposerRules, SizeCycleFromTheStart) {
+    double size = 12;
+    std::vector<std::string> choices;
+    for (int i = 0; i < 5; ++i) {
+        auto step = NextComposerSize(size);
+        ASSERT_TRUE(step);
+        size = step->points;
+        choices.push_back(step->choice);
+    }
+    EXPECT_EQ(size, 12);
+    EXPECT_EQ(choices, (std::vector<std::string>{"5", "4", "3", "2", "1"}));
+    EXPECT_FALSE(NextComposerSize(20)); // outside the cycle: unchanged
+}
+
+TEST(ComposerRules, DateStampIsJapaneseWithTwelveHourTime) {
+    DateTime t;
+    t.year = 2026;
+    t.month = 3;
+    t.day = 5;
+    t.hour = 15;
+    t.minute = 7;
+    t.weekday = WeekdayOf(2026, 3, 5);
+    EXPECT_EQ(DateStamp(t), "3月5日(木)03時07分 午後");
+    t.hour = 0;
+    EXPECT_EQ(DateStamp(t), "3月5日(木)12時07分 午前");
+}
+
+} // namespace

@@ -1,0 +1,172 @@
+#include "main/composer.h"
+
+#include "main/composer_rules.h"
+#include "notes/note_forms.h"
+#include "text_tools/clipboard_tools.h"
+#include "text_tools/text_look.h"
+#include "text_tools/tool_button.h"
+
+#include <QEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace lumika {
+namespace {
+
+// The composer's colours by choice "1" … "7": black, white, cyan, blue, yellow, green, red.
+ColourRgb colourOfChoice(const std::string& choice, ColourRgb fallback) {
+    static constexpr ColourRgb table[] = {Colours::Black, Colours::White,  Colours::Cyan,
+                                          Colours::Blue,  Colours::Yellow, Colours::Green,
+                                          Colours::Red};
+    if (choice.size() != 1 || choice[0] < '1' || choice[0] > '7')
+        return fallback;
+    return table[choice[0] - '1'];
+}
+
+} // namespace
+
+Composer::Composer(QWidget* parent, Services& services, PictureStore& pictures, Forms& forms,
+                   std::function<std::string()> chooseFile)
+    : QFrame(parent), services_(services), forms_(forms), chooseFile_(std::move(chooseFile)) {
+    setObjectName("Frame1");
+    setGeometry(121, -8, 336, 138);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(pal);
+
+    txtEdit = new QPlainTextEdit(this);
+    txtEdit->setObjectName("txtEdit");
+    txtEdit->setGeometry(0, 8, 329, 105);
+    txtEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont font("標準明朝");
+    font.setPointSizeF(12);
+    txtEdit->setFont(font);
+    txtEdit->installEventFilter(this);
+    reset();
+
+    struct Tool {
+        const char* name;
+        const char* picture;
+        int x;
+        std::function<void()> action;
+    };
+    Clipboard& clip = services_.clipboard;
+    const Tool tools[] = {
+        {"Image18", "TOOL_DATE.PNG", 2, [this] { stampDate(); }},
+        {"Image19", "TOOL_SIZE.PNG", 26, [this] { nextSize(); }},
+        {"Image20", "TOOL_TEXTCOLOR.PNG", 50, [this] { nextTextColour(); }},
+        {"Image21", "TOOL_BACKCOLOR.PNG", 74, [this] { nextBackColour(); }},
+        {"Image22", "TOOL_COPY.PNG", 104, [this, &clip] { CopySelection(txtEdit, clip); }},
+        {"Image23", "TOOL_PASTE.PNG", 128, [this, &clip] { PasteOverSelection(txtEdit, clip); }},
+        {"Image24", "TOOL_CUT.PNG", 152, [this, &clip] { CutSelection(txtEdit, clip); }},
+        {"Image25", "TOOL_CUTALL.PNG", 176, [this, &clip] { CutAll(txtEdit, clip); }},
+    };
+    for (const Tool& t : tools) {
+        auto* b = new ToolButton(this, t.name, pictures.load(t.picture), t.action);
+        b->setGeometry(t.x, 112, 24, 24);
+    }
+    Command3 = new QPushButton("選択", this);
+    Command3->setObjectName("Command3");
+    Command3->setGeometry(202, 112, 44, 24);
+    QObject::connect(Command3, &QPushButton::clicked, this, [this] { chooseNoteFile(); });
+    Command1 = new QPushButton("付箋作成", this);
+    Command1->setObjectName("Command1");
+    Command1->setGeometry(248, 112, 84, 24);
+    QObject::connect(Command1, &QPushButton::clicked, this, [this] { makeNote(); });
+    hide();
+}
+
+void Composer::applyChoices() {
+    const SharedState& s = services_.state;
+    look_.size = ComposerSizeOfChoice(s.ComposerFontChoice).value_or(look_.size);
+    look_.text = colourOfChoice(s.ComposerTextColourChoice, look_.text);
+    look_.back = colourOfChoice(s.ComposerBackColourChoice, look_.back);
+    ApplyTextLook(txtEdit, look_);
+}
+
+void Composer::reset() {
+    SharedState& s = services_.state;
+    ComposerFile.clear();
+    if (Command3)
+        Command3->setText("選択");
+    s.ComposerText.clear();
+    s.ComposerFontChoice = "1";
+    s.ComposerTextColourChoice = "1";
+    s.ComposerBackColourChoice = "2";
+    txtEdit->clear();
+    applyChoices();
+}
+
+void Composer::takeHandOver() {
+    SharedState& s = services_.state;
+    // Only a handed-over text replaces the box: what the user is typing is never thrown away
+    // just because the window was activated again.
+    if (s.ComposerText.empty())
+        return;
+    txtEdit->setPlainText(QString::fromStdString(s.ComposerText));
+    s.ComposerText.clear();
+    applyChoices();
+}
+
+void Composer::stampDate() {
+    services_.clipboard.clear();
+    services_.clipboard.setText(DateStamp(services_.clock.now()));
+    PasteOverSelection(txtEdit, services_.clipboard);
+}
+
+void Composer::nextSize() {
+    const auto step = NextComposerSize(look_.size);
+    if (!step)
+        return; // a size outside the cycle (from a peeled-off note) stays
+    look_.size = step->points;
+    ApplyTextLook(txtEdit, look_);
+    services_.state.ComposerFontChoice = step->choice;
+}
+
+void Composer::nextTextColour() {
+    const auto step = NextTextColour(look_.text);
+    look_.text = step.value;
+    ApplyTextLook(txtEdit, look_);
+    if (step.code)
+        services_.state.ComposerTextColourChoice = std::to_string(*step.code);
+}
+
+void Composer::nextBackColour() {
+    const auto step = NextBackColour(look_.back);
+    look_.back = step.value;
+    ApplyTextLook(txtEdit, look_);
+    if (step.code)
+        services_.state.ComposerBackColourChoice = std::to_string(*step.code);
+}
+
+void Composer::chooseNoteFile() {
+    ComposerSavedText = txtEdit->toPlainText().toStdString();
+    ComposerFile = chooseFile_ ? chooseFile_() : std::string();
+    const QString shown = QString::fromStdString(ComposerFile).right(3);
+    Command3->setText(ComposerFile.empty() ? QString("選択") : shown);
+    txtEdit->setFocus();
+}
+
+void Composer::makeNote() {
+    services_.state.ComposerText = txtEdit->toPlainText().toStdString();
+    if (CreateNoteFromComposer(forms_, services_, ComposerFile) == NoteCreation::NotWritten)
+        return; // the text stays here
+    reset();
+}
+
+bool Composer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtEdit && event->type() == QEvent::FocusIn) {
+        if (ComposerFile.empty())
+            Command3->setText("選択");
+        if (!ComposerSavedText.empty()) {
+            txtEdit->setPlainText(QString::fromStdString(ComposerSavedText));
+            ComposerSavedText.clear();
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+} // namespace lumika

@@ -1,0 +1,55 @@
+#pragma once
+// Frame1, the note composer right of the character: a text box, its eight tools, the choice of
+// a file for the note and the button that makes the note.
+
+#include "core/services.h"
+#include "text_tools/text_look.h"
+#include "ui/forms.h"
+#include "ui/picture.h"
+
+#include <QFrame>
+#include <functional>
+#include <string>
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace lumika {
+
+class Composer : public QFrame {
+public:
+    // `chooseFile` asks for the note's file: the chosen path, or empty when cancelled.
+    Composer(QWidget* parent, Services& services, PictureStore& pictures, Forms& forms,
+             std::function<std::string()> chooseFile);
+
+    // When the main window is activated: a note's text handed over (peeled off) appears here,
+    // with its size and colours.
+    void takeHandOver();
+
+    void stampDate();
+    void nextSize();
+    void nextTextColour();
+    void nextBackColour();
+    void chooseNoteFile();
+    void makeNote();
+
+    QPlainTextEdit* txtEdit = nullptr;
+    QPushButton* Command1 = nullptr; // 付箋作成
+    QPushButton* Command3 = nullptr; // 選択
+    std::string ComposerFile;
+    std::string ComposerSavedText;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void applyChoices();
+    void reset();
+
+    Services& services_;
+    Forms& forms_;
+    TextLook look_;
+    std::function<std::string()> chooseFile_;
+};
+
+} // namespace lumika
