@@ -459,6 +459,7 @@ void MainWindow::AdvancePanel() {
         Image11->showAt(96, 64);
         Image15->showAt(96, 32);
         Frame1->show();
+        Frame1->raise(); // over the list, which shares the wide part of the window
         Image17->hide();
         Image4->raise();
         s.PanelState = 1;
