@@ -106,6 +106,10 @@ public:
     void launcherDoubleClick(int n);
     void copyPlateUp(Qt::MouseButton button);
 
+    // A picture of the window in panel state `state`, for the function explanation; null for a
+    // state that has no panel.
+    QPixmap panelPicture(int state);
+
     // Wide views (note composer, first-line view) move the window with TS12 on.
     void shiftForWideView();
     void undoWideShift();

@@ -565,3 +565,19 @@ TEST(Composer, DateStampGoesInAtTheCursor) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(MainWindow, PicturesOfEachPanelForTheExplanation) {
+    Window t;
+    const std::pair<int, QSize> sizes[] = {{0, {123, 131}}, {1, {123, 153}}, {2, {121, 23}},
+                                           {3, {122, 22}},  {4, {223, 131}}, {5, {123, 131}},
+                                           {10, {123, 131}}};
+    for (const auto& [state, size] : sizes)
+        EXPECT_EQ(t.w->panelPicture(state).size(), size) << state;
+    EXPECT_TRUE(t.w->panelPicture(7).isNull());
+    EXPECT_EQ(t.state.PanelState, 0); // drawing them changes nothing
+    EXPECT_FALSE(t.w->Slot[1]->isVisible());
+}
+
+} // namespace
