@@ -1,6 +1,7 @@
 // Lumika's composition root: finds the home folder, refuses a second instance, builds the real
 // adapters behind the ports and runs the start-up sequence.
 
+#include "adapters/cd_audio_cdio.h"
 #include "adapters/home.h"
 #include "adapters/instance_lock.h"
 #include "adapters/lha_archiver.h"
@@ -73,13 +74,9 @@ int main(int argc, char** argv) {
     Voice voice(state, sound, clock, scheduler);
     Services services{state, clock, random, scheduler, sound, dialogs, clipboard, system, voice};
 
-    Forms forms;
-    PictureStore pictures(home.dir);
-    Program program(services, forms, pictures);
-    program.quit = [] { QApplication::quit(); };
+    // Ports the windows hold on to are made before the windows, so they outlive them.
     LhaArchiver archiver;
-    program.mainWindowHooks.archiver = &archiver;
-
+    CdioAudio cdAudio; // the first CD drive
 #ifdef LUMIKA_HAS_LAUNCH_HOST
     // The launch buttons: a missing library leaves them out and Lumika running.
     launchhost::HostOptions hostOptions;
@@ -90,6 +87,14 @@ int main(int argc, char** argv) {
     };
     launchhost::LaunchHost launchHost(hostOptions, hostHooks);
     HostLaunchButtons launchButtons(launchHost);
+#endif
+    Forms forms;
+    PictureStore pictures(home.dir);
+    Program program(services, forms, pictures);
+    program.quit = [] { QApplication::quit(); };
+    program.mainWindowHooks.archiver = &archiver;
+    program.mainWindowHooks.cdAudio = &cdAudio;
+#ifdef LUMIKA_HAS_LAUNCH_HOST
     program.launchButtons = &launchButtons;
 #endif
 
@@ -115,5 +120,7 @@ int main(int argc, char** argv) {
     }
 
     mainWindow = program.StartUp(home.dir);
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    forms.destroyAll(); // the windows go before the ports and the program they use
+    return status;
 }

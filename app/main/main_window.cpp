@@ -5,14 +5,12 @@
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QToolButton>
 #include <QUrl>
 
 #include <filesystem>
@@ -65,65 +63,6 @@ void setTextColour(QLabel* l, QColor c) {
     pal.setColor(QPalette::WindowText, c);
     pal.setColor(QPalette::Disabled, QPalette::WindowText, c);
     l->setPalette(pal);
-}
-
-// A small media glyph drawn directly: cheaper at start than the style's icon themes.
-QIcon mediaGlyph(int kind) {
-    QPixmap pm(12, 12);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
-    auto triangle = [&p](int x, bool right) {
-        const QPointF pts[3] = {{double(x), 2}, {double(x), 10}, {right ? x + 5.0 : x - 5.0, 6}};
-        p.drawPolygon(pts, 3);
-    };
-    switch (kind) {
-    case 0: // previous
-        p.drawRect(1, 2, 2, 8);
-        triangle(9, false);
-        triangle(11, false);
-        break;
-    case 1: // next
-        triangle(1, true);
-        triangle(3, true);
-        p.drawRect(9, 2, 2, 8);
-        break;
-    case 2: // play
-        p.drawPolygon(QPolygonF({QPointF(3, 1), QPointF(3, 11), QPointF(10, 6)}));
-        break;
-    case 3: // pause
-        p.drawRect(3, 2, 2, 8);
-        p.drawRect(7, 2, 2, 8);
-        break;
-    case 4: // stop
-        p.drawRect(2, 2, 8, 8);
-        break;
-    default: // eject
-        p.drawPolygon(QPolygonF({QPointF(2, 7), QPointF(10, 7), QPointF(6, 2)}));
-        p.drawRect(2, 8, 8, 2);
-    }
-    return QIcon(pm);
-}
-
-// The CD player's button row; the player itself drives it.
-QWidget* makeCdControls(QWidget* parent) {
-    auto* bar = new QWidget(parent);
-    bar->setObjectName("MMControl1");
-    bar->setGeometry(0, 108, 106, 22);
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    for (int kind = 0; kind < 6; ++kind) {
-        auto* b = new QToolButton(bar);
-        b->setIcon(mediaGlyph(kind));
-        b->setIconSize({12, 12});
-        b->setFixedSize(106 / 6 + 1, 22);
-        row->addWidget(b);
-    }
-    bar->hide();
-    return bar;
 }
 
 } // namespace
@@ -235,11 +174,19 @@ void MainWindow::buildLayout(Popups& popups) {
         LaunchBtn[static_cast<std::size_t>(i)] = b;
     }
 
-    MMControl1 = makeCdControls(Picture1);
+    if (hooks.cdAudio) {
+        MMControl1 = new CdControl(*hooks.cdAudio, services_, Picture1);
+        MMControl1->move(0, 108);
+        MMControl1->hide();
+    }
     Command2 = new QPushButton("♪", Picture1);
     Command2->setObjectName("Command2");
     Command2->setGeometry(106, 108, 15, 22);
     Command2->hide();
+    connect(Command2, &QPushButton::clicked, this, [this] {
+        if (MMControl1)
+            Command2->setText(MMControl1->toggleDevice());
+    });
 
     Shape1 = new QFrame(Picture1);
     Shape1->setObjectName("Shape1");
@@ -386,7 +333,8 @@ void MainWindow::hidePanelElements() {
         Slot[static_cast<std::size_t>(i)]->hide();
     for (IconButton* b : {Image26, Image10, Image11, Image15, Image17})
         b->hide();
-    MMControl1->hide();
+    if (MMControl1)
+        MMControl1->hide();
     Command2->hide();
     Label7->hide();
     Frame1->hide();
@@ -480,12 +428,14 @@ void MainWindow::AdvancePanel() {
     case 2:
         setLaunchRowShown(false);
         v.PlayVoiceAsync("KOREDE.WAV");
-        MMControl1->show();
+        if (MMControl1)
+            MMControl1->show();
         Command2->show();
         s.PanelState = 3;
         break;
     case 3:
-        MMControl1->hide();
+        if (MMControl1)
+            MMControl1->hide();
         Command2->hide();
         Frame1->hide();
         v.PlayVoiceAsync("KOREDE.WAV");
@@ -794,8 +744,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         Frame1->takeHandOver(); // a peeled-off note's text waits for the composer
+        if (MMControl1)
+            MMControl1->refresh();
+    }
     Form::changeEvent(event);
 }
 

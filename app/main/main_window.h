@@ -3,6 +3,7 @@
 // animation and reactions, the pop-up menu, the chain of panels opened from the panel button,
 // the free-resource read-outs, the boss button and the doze.
 
+#include "cdplayer/cd_control.h"
 #include "core/form_names.h"
 #include "core/popups.h"
 #include "core/ports/archiver.h"
@@ -41,6 +42,7 @@ struct MainWindowHooks {
     std::function<void()> closeExplanation;
     ClockHooks clock;             // preparing the exit, ending the program
     Archiver* archiver = nullptr; // none: the unpack action is not offered
+    CdAudio* cdAudio = nullptr;   // the CD drive; none: the player row stays empty
     // The folder chooser: the chosen folder, or "X" when cancelled.
     std::function<std::string(const std::string& current)> chooseFolder;
     // The file chooser: the chosen file, or empty when cancelled.
@@ -147,7 +149,7 @@ public:
     IconButton* Image15 = nullptr;
     IconButton* Image17 = nullptr;
     std::array<QWidget*, 7> LaunchBtn{}; // 1..5 the launcher row, 6 the boss button
-    QWidget* MMControl1 = nullptr;
+    CdControl* MMControl1 = nullptr;     // null without a CD port
     QPushButton* Command2 = nullptr;
     QFrame* Shape1 = nullptr;
     QLabel* Label10 = nullptr;

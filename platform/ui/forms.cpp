@@ -14,8 +14,12 @@ void Form::closeEvent(QCloseEvent* event) {
     forms_.unload(name_);
 }
 
-Forms::~Forms() {
-    for (auto& [name, form] : loaded_)
+Forms::~Forms() { destroyAll(); }
+
+void Forms::destroyAll() {
+    auto loaded = std::move(loaded_);
+    loaded_.clear();
+    for (auto& [name, form] : loaded)
         delete form;
 }
 

@@ -52,6 +52,9 @@ public:
     // Runs the window's unload handling and destroys it; nothing when it is not loaded.
     void unload(const std::string& name);
     void unloadAllExcept(const std::string& keep);
+    // Destroys every loaded window at once, without its unload handling: at program end, while
+    // what the windows hold on to is still alive.
+    void destroyAll();
 
     template <class T> T* get(const std::string& name) { return dynamic_cast<T*>(get(name)); }
     template <class T> T* find(const std::string& name) const {

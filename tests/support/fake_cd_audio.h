@@ -14,9 +14,10 @@ class FakeCdAudio : public CdAudio {
 public:
     bool hasDrive = true;
     bool hasTray = true;
-    bool slowDrive = false;        // loading stays NotReady until finishLoading()
-    std::vector<int> trackFrames{ // the disc in the drive; empty: none
-        60 * CdFramesPerSecond, 90 * CdFramesPerSecond, 30 * CdFramesPerSecond};
+    bool slowDrive = false; // loading stays NotReady until finishLoading()
+    // The disc in the drive, by the length of each track; empty: no disc.
+    std::vector<int> trackFrames{60 * CdFramesPerSecond, 90 * CdFramesPerSecond,
+                                 30 * CdFramesPerSecond};
     std::vector<std::string> calls; // "open", "play", "seekTrack 2", ...
     int looks = 0;                  // how often the status was read
 

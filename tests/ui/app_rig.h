@@ -1,6 +1,7 @@
 #pragma once
 // The program on fake ports and virtual time, with a fresh home folder.
 
+#include "fake_cd_audio.h"
 #include "main/start_up.h"
 #include "service_rig.h"
 #include "temp_dir.h"
@@ -42,6 +43,7 @@ struct AppRig : ServiceRig {
     PictureStore pictures{home.path()};
     FakeLaunchButtons launch;
     FakePopups popups{state.CurrentCallIndex};
+    FakeCdAudio cd;
     Program program{services, forms, pictures};
     int quits = 0;
 
@@ -49,6 +51,7 @@ struct AppRig : ServiceRig {
         program.quit = [this] { ++quits; };
         program.launchButtons = &launch;
         program.popups = &popups;
+        program.mainWindowHooks.cdAudio = &cd;
     }
     MainWindow* main() { return forms.find<MainWindow>(MainWindow::Name); }
     void ini(const std::string& text) { home.write("LUMIKAP.INI", text); }
