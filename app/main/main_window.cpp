@@ -219,8 +219,7 @@ void MainWindow::buildLayout(Popups& popups) {
     Picture11->hide();
 
     // Right of the picture, seen when the window is widened.
-    Frame1 = new Composer(this, services_, pictures_, forms(),
-                          [this] { return hooks.chooseFile ? hooks.chooseFile() : std::string(); });
+    // The composer is made the first time it is wanted: it is the costliest part to build.
     Label2 = makeLabel(this, "Label2", {121, 0, 335, 23}, 13.5);
     Label2->setAutoFillBackground(true);
     Label2->setAttribute(Qt::WA_TranslucentBackground, false);
@@ -337,7 +336,8 @@ void MainWindow::hidePanelElements() {
         MMControl1->hide();
     Command2->hide();
     Label7->hide();
-    Frame1->hide();
+    if (Frame1)
+        Frame1->hide();
     Shape1->hide();
     Label10->hide();
     setLaunchRowShown(false);
@@ -406,7 +406,7 @@ void MainWindow::AdvancePanel() {
         Image10->showAt(96, 96);
         Image11->showAt(96, 64);
         Image15->showAt(96, 32);
-        Frame1->show();
+        composer()->show();
         Frame1->raise(); // over the list, which shares the wide part of the window
         Image17->hide();
         Image4->raise();
@@ -418,7 +418,8 @@ void MainWindow::AdvancePanel() {
             Slot[static_cast<std::size_t>(i)]->hide();
         for (IconButton* b : {Image26, Image10, Image11, Image15, Image17})
             b->hide();
-        Frame1->hide();
+        if (Frame1)
+            Frame1->hide();
         SetCompactWidth();
         undoShifts();
         v.PlayVoiceAsync("KOREDE.WAV");
@@ -437,7 +438,8 @@ void MainWindow::AdvancePanel() {
         if (MMControl1)
             MMControl1->hide();
         Command2->hide();
-        Frame1->hide();
+        if (Frame1)
+            Frame1->hide();
         v.PlayVoiceAsync("KOREDE.WAV");
         Slot[1]->setPicture(BurnPicture);
         Slot[1]->showAt(0, 96);
@@ -743,9 +745,19 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         onClose();
 }
 
+Composer* MainWindow::composer() {
+    if (!Frame1) {
+        Frame1 = new Composer(this, services_, pictures_, forms(), [this] {
+            return hooks.chooseFile ? hooks.chooseFile() : std::string();
+        });
+    }
+    return Frame1;
+}
+
 void MainWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        Frame1->takeHandOver(); // a peeled-off note's text waits for the composer
+        if (!services_.state.ComposerText.empty())
+            composer()->takeHandOver(); // a peeled-off note's text waits for the composer
         if (MMControl1)
             MMControl1->refresh();
     }

@@ -153,7 +153,8 @@ public:
     QPushButton* Command2 = nullptr;
     QFrame* Shape1 = nullptr;
     QLabel* Label10 = nullptr;
-    Composer* Frame1 = nullptr;
+    Composer* Frame1 = nullptr; // made by composer() when first wanted
+    Composer* composer();
     QLabel* Label2 = nullptr;
     QListWidget* List1 = nullptr;
     // Pictures kept for swapping into the slots.

@@ -285,7 +285,7 @@ void MainWindow::copyPlateUp(Qt::MouseButton button) {
         Label10->setText(QString::fromStdString(s.CopyDir));
         return;
     }
-    if (s.CopyDir.empty() || Frame1->isVisible())
+    if (s.CopyDir.empty() || (Frame1 && Frame1->isVisible()))
         return;
     const int row = List1->currentRow();
     bool denied = false;

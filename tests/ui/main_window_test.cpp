@@ -517,7 +517,7 @@ namespace {
 
 TEST(Composer, MakesANoteAndStartsAfresh) {
     Window t;
-    Composer* c = t.w->Frame1;
+    Composer* c = t.w->composer();
     c->txtEdit->setPlainText("牛乳を買う");
     c->nextSize();
     EXPECT_EQ(t.state.ComposerFontChoice, "5");
@@ -532,7 +532,7 @@ TEST(Composer, MakesANoteAndStartsAfresh) {
 
 TEST(Composer, EmptyTextIsToldAndTheComposerResets) {
     Window t;
-    Composer* c = t.w->Frame1;
+    Composer* c = t.w->composer();
     c->nextTextColour();
     EXPECT_EQ(t.state.ComposerTextColourChoice, "7"); // red
     c->makeNote();
@@ -543,7 +543,7 @@ TEST(Composer, EmptyTextIsToldAndTheComposerResets) {
 
 TEST(Composer, TakesAHandedOverTextButKeepsWhatIsBeingTyped) {
     Window t;
-    Composer* c = t.w->Frame1;
+    Composer* c = t.w->composer();
     c->txtEdit->setPlainText("書きかけ");
     c->takeHandOver(); // nothing handed over: the typing stays
     EXPECT_EQ(c->txtEdit->toPlainText().toStdString(), "書きかけ");
@@ -558,7 +558,7 @@ TEST(Composer, TakesAHandedOverTextButKeepsWhatIsBeingTyped) {
 TEST(Composer, DateStampGoesInAtTheCursor) {
     Window t;
     t.clock.set(At(2026, 3, 5, 9, 5, 0));
-    Composer* c = t.w->Frame1;
+    Composer* c = t.w->composer();
     c->stampDate();
     EXPECT_EQ(c->txtEdit->toPlainText().toStdString(), "3月5日(木)09時05分 午前");
     EXPECT_EQ(t.clipboard.value, "3月5日(木)09時05分 午前");
