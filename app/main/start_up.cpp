@@ -1,13 +1,12 @@
 #include "main/start_up.h"
 
 #include "calendar/todays_schedule.h"
+#include "choosers/chooser_forms.h"
 #include "core/form_names.h"
 #include "core/settings_store.h"
 #include "main/accessories.h"
 #include "tarot/tarot_forms.h"
 #include "ui/window_ops.h"
-
-#include <QFileDialog>
 
 #include <filesystem>
 #include <unistd.h>
@@ -45,16 +44,13 @@ Program::Program(Services& services, Forms& forms, PictureStore& pictures)
                 KeepAbove(note, on);
     };
     mainWindowHooks.showSettings = [this] { forms_.show(FormName::Settings); };
-    mainWindowHooks.chooseFile = [] {
-        return QFileDialog::getOpenFileName(nullptr, "実行したいﾌｧｲﾙを選んでね。♪").toStdString();
-    };
+    mainWindowHooks.chooseFile = [this] { return ChooseFile(forms_); };
     mainWindowHooks.showForm = [this](const char* name) { forms_.show(name); };
     mainWindowHooks.closeForm = [this](const char* name) { forms_.unload(name); };
     mainWindowHooks.checkTodaysSchedule = [this] { checkTodaysSchedule(); };
-    mainWindowHooks.chooseFolder = [](const std::string& current) {
-        const QString chosen = QFileDialog::getExistingDirectory(nullptr, "移動ﾃﾞｨﾚｸﾄﾘｰ設定",
-                                                                 QString::fromStdString(current));
-        return chosen.isEmpty() ? std::string("X") : chosen.toStdString();
+    DefineChooserForms(forms_, services_, pictures_);
+    mainWindowHooks.chooseFolder = [this](const std::string& current) {
+        return ChooseFolder(forms_, current);
     };
     forms_.define(MainWindow::Name, [this](Forms& f) {
         MainWindowHooks hooks = mainWindowHooks;

@@ -1,0 +1,142 @@
+#include "choosers/chooser_window.h"
+
+#include "choosers/folder_listing.h"
+#include "ui/window_ops.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace lumika {
+namespace {
+
+const char* const NoDisk = "ディスクをセットして下さい。";
+const char* const NoDiskTitle = "確認しまーす。";
+const char* const NoticeTitle = "注意";
+
+template <class W> W* make(QWidget* parent, const char* name, const QRect& twips) {
+    auto* w = new W(parent);
+    w->setObjectName(name);
+    MoveTwips(w, twips.x(), twips.y(), twips.width(), twips.height());
+    return w;
+}
+
+} // namespace
+
+ChooserWindow::ChooserWindow(const char* name, Forms& forms, Services& services,
+                             PictureStore& pictures, std::vector<Place> places,
+                             const ChooserLayout& layout)
+    : Form(name, forms), services_(services), places_(std::move(places)), layout_(layout) {
+    // Fixed border, a caption without the window buttons; above the companion, which stays
+    // on top of the desktop.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(grey);
+    setAutoFillBackground(true);
+
+    Drive1 = make<QComboBox>(this, "Drive1", layout.drive);
+    for (const Place& p : places_) {
+        Drive1->addItem(QString::fromStdString(p.caption));
+        Drive1->setItemData(Drive1->count() - 1, QString::fromStdString(p.path), Qt::ToolTipRole);
+    }
+    connect(Drive1, &QComboBox::activated, this, [this](int index) { chooseDrive(index); });
+
+    Dir1 = make<FolderList>(this, "Dir1", layout.folders);
+    Dir1->onEnter = [this](const std::string& folder) { enterFolder(folder); };
+
+    Text1 = make<QLineEdit>(this, "Text1", layout.answer);
+
+    Command1 = make<QPushButton>(this, "Command1", layout.ok);
+    Command1->setText("OK");
+    connect(Command1, &QPushButton::clicked, this, [this] { ok(); });
+    Command2 = make<QPushButton>(this, "Command2", layout.cancel);
+    Command2->setText("ｷｬﾝｾﾙ");
+    connect(Command2, &QPushButton::clicked, this, [this] { cancel(); });
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] { cancel(); });
+
+    Image1 = make<PictureBox>(this, "Image1", layout.picture);
+    Image1->setPicture(pictures.load("MOUSE.PNG"));
+}
+
+void ChooserWindow::onLoad() {
+    place();
+    if (!places_.empty())
+        startIn(places_.front().path);
+}
+
+void ChooserWindow::onUnload() {
+    // Unloaded while it was still asking (the program is ending): the caller gets no choice.
+    if (isVisible())
+        setAnswer(cancelledAnswer());
+}
+
+std::string ChooserWindow::answer() const {
+    return Text1->text().toStdString();
+}
+
+void ChooserWindow::setAnswer(const std::string& text) {
+    Text1->setText(QString::fromStdString(text));
+}
+
+bool ChooserWindow::startIn(const std::string& folder) {
+    if (folder.empty() || Dir1->open(folder))
+        return false;
+    showDriveOf(folder);
+    return true;
+}
+
+void ChooserWindow::chooseDrive(int index) {
+    if (index < 0 || index >= int(places_.size()))
+        return;
+    const std::string& root = places_[std::size_t(index)].path;
+    for (;;) {
+        if (!Dir1->open(root)) {
+            folderChanged();
+            return;
+        }
+        if (services_.dialogs.messageBox(NoDisk, Box::RetryCancel, NoDiskTitle) != Box::Retry)
+            break;
+    }
+    showDriveOf(Dir1->path()); // back to the place the folder list is still in
+}
+
+void ChooserWindow::enterFolder(const std::string& folder) {
+    if (const std::error_code error = Dir1->open(folder)) {
+        services_.dialogs.messageBox(FolderErrorMessage(folder, error),
+                                     Box::OkOnly | Box::Exclamation, NoticeTitle);
+        return;
+    }
+    showDriveOf(folder);
+    folderChanged();
+}
+
+void ChooserWindow::showDriveOf(const std::string& folder) {
+    if (!places_.empty())
+        Drive1->setCurrentIndex(int(PlaceOf(places_, folder)));
+}
+
+void ChooserWindow::place() {
+    SetFixedOuterSize(this, layout_.outerPixels);
+    if (layout_.positionTwips)
+        MoveWindowTwips(this, layout_.positionTwips->x(), layout_.positionTwips->y());
+    else
+        CentreOnScreen(this);
+}
+
+void ChooserWindow::showEvent(QShowEvent* event) {
+    Form::showEvent(event);
+    place(); // now that the frame is known
+}
+
+void ChooserWindow::closeEvent(QCloseEvent* event) {
+    // The window manager's close is a Cancel; the caller unloads the chooser.
+    event->ignore();
+    cancel();
+}
+
+} // namespace lumika
