@@ -49,6 +49,12 @@ Program::Program(Services& services, Forms& forms, PictureStore& pictures)
     mainWindowHooks.closeForm = [this](const char* name) { forms_.unload(name); };
     mainWindowHooks.checkTodaysSchedule = [this] { checkTodaysSchedule(); };
     DefineChooserForms(forms_, services_, pictures_);
+    DefineHelpForms(forms_, services_, pictures_, helpHooks_);
+    helpHooks_.panelPicture = [this](int state) {
+        return main_ ? main_->panelPicture(state) : QPixmap();
+    };
+    mainWindowHooks.showExplanation = [this] { ShowExplanation(forms_, services_.state); };
+    mainWindowHooks.closeExplanation = [this] { forms_.unload(FormName::Explanation); };
     mainWindowHooks.chooseFolder = [this](const std::string& current) {
         return ChooseFolder(forms_, current);
     };

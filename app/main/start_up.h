@@ -4,6 +4,7 @@
 #include "calculator/calculator_forms.h"
 #include "calendar/calendar_forms.h"
 #include "core/services.h"
+#include "help/help_forms.h"
 #include "main/main_window.h"
 #include "notes/note_forms.h"
 #include "settings/settings_forms.h"
@@ -52,6 +53,7 @@ private:
     CalculatorHooks calculatorHooks_;
     CalendarHooks calendarHooks_;
     NoteHooks noteHooks_;
+    HelpHooks helpHooks_;
     FormPopups formPopups_{forms_};
     MainWindow* main_ = nullptr;
     bool exiting_ = false;

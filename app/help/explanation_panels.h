@@ -1,0 +1,69 @@
+#pragma once
+// The function explanation's panels, one per panel state of the main window: the frame
+// caption, where the picture of the main window goes, the captions around it and the thin
+// leader lines from the captions to the parts of the picture they explain. All in pixels of
+// the 281 × 273 panel; picture spots in pixels of the picture.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lumika {
+
+inline constexpr int PanelWidth = 281, PanelHeight = 273; // 4215 × 4095 twips
+
+enum class Ink { Black, Blue, Magenta, Red };
+
+struct Spot {
+    int x = 0, y = 0;
+};
+
+struct PanelBox {
+    int left = 0, top = 0, width = 0, height = 0;
+    bool contains(Spot s) const {
+        return s.x >= left && s.x < left + width && s.y >= top && s.y < top + height;
+    }
+};
+
+struct PanelCaption {
+    const char* text;
+    Ink ink;
+    PanelBox box;
+    double points = 8.25;
+    bool centred = false;
+    bool defaultFont = false; // the window's own font instead of "標準明朝"
+};
+
+// From a caption to a part of the picture, straight or with one bend.
+struct Leader {
+    int caption;              // index into the panel's captions
+    Spot target;              // in the picture
+    std::optional<Spot> bend; // in the panel
+};
+
+struct ExplanationPanel {
+    int state;
+    const char* title;
+    Spot pictureAt;
+    int pictureWidth, pictureHeight;
+    std::vector<PanelCaption> captions;
+    std::vector<Leader> leaders;
+
+    PanelBox pictureBox() const { return {pictureAt.x, pictureAt.y, pictureWidth, pictureHeight}; }
+};
+
+// The panel of a panel state, or nullptr for a state that has none.
+const ExplanationPanel* PanelForState(int state);
+
+// The states that have a panel, in the order of the main window's panel chain.
+const std::vector<ExplanationPanel>& ExplanationPanels();
+
+struct Segment {
+    Spot from, to;
+};
+
+// The straight lines a leader is drawn with, in panel pixels: from the caption's edge to the
+// bend (or the target) and on to the target.
+std::vector<Segment> LeaderSegments(const ExplanationPanel& panel, const Leader& leader);
+
+} // namespace lumika

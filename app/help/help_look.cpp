@@ -1,0 +1,29 @@
+#include "help/help_look.h"
+
+#include <QPalette>
+#include <QWidget>
+
+namespace lumika {
+
+QFont FaceFont(const char* face, double points, bool bold, bool italic) {
+    QFont f(QString::fromUtf8(face));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+void SetBackground(QWidget* w, QColor back) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, back);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void SetTextColour(QWidget* w, QColor text) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, text);
+    w->setPalette(p);
+}
+
+} // namespace lumika
