@@ -202,13 +202,15 @@ QImage renderTarotTable(int width, int height) {
     light.setColorAt(1, QColor(22, 12, 46));
     p.fillRect(image.rect(), light);
 
-    // A faint hexagram in a double ring, woven into the cloth.
+    // A faint hexagram in a double ring, woven into the cloth under the spread, whose cards
+    // are laid out around (148, 211) on the table; the right side stays free for the meanings.
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(230, 190, 90, 40), 2));
-    const double r = height * 0.42;
-    p.drawEllipse(centre, r * 1.08, r * 1.08);
-    p.drawEllipse(centre, r * 1.12, r * 1.12);
-    drawHexagram(p, centre, r);
+    const QPointF spread(width * 148.0 / 476.0, height * 211.0 / 370.0);
+    const double r = height * 0.34;
+    p.drawEllipse(spread, r * 1.08, r * 1.08);
+    p.drawEllipse(spread, r * 1.12, r * 1.12);
+    drawHexagram(p, spread, r);
     p.setPen(QPen(QColor(230, 190, 90, 60), 1.5));
     p.drawRect(QRectF(5.5, 5.5, width - 11, height - 11));
     p.drawRect(QRectF(9.5, 9.5, width - 19, height - 19));
