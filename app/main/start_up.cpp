@@ -15,21 +15,34 @@ namespace lumika {
 
 Program::Program(Services& services, Forms& forms, PictureStore& pictures)
     : services_(services), forms_(forms), pictures_(pictures) {
+    defineWindows();
+    connectWindows();
+}
+
+void Program::defineWindows() {
     DefineSettingsForms(forms_, services_, pictures_, settingsHooks_);
-    calculatorHooks_.mainWindowFrame = [this] { return main_ ? main_->frameGeometry() : QRect(); };
     DefineCalculatorForms(forms_, services_, pictures_, calculatorHooks_);
     DefineCalendarForms(forms_, services_, pictures_, calendarHooks_);
     DefineTarotForms(forms_, services_, pictures_);
-    noteHooks_.showMainWindow = [this] {
-        if (!main_)
-            return;
-        main_->showNormal();
-        main_->raise();
-        main_->activateWindow();
-    };
     DefineNoteForms(forms_, services_, pictures_, noteHooks_);
+    DefineChooserForms(forms_, services_, pictures_);
+    DefineHelpForms(forms_, services_, pictures_, helpHooks_);
+    forms_.define(MainWindow::Name, [this](Forms& f) {
+        MainWindowHooks hooks = mainWindowHooks;
+        if (!hooks.clock.prepareExit)
+            hooks.clock.prepareExit = [this] { PrepareExit(); };
+        if (!hooks.clock.quit)
+            hooks.clock.quit = [this] { Exit(); };
+        return std::make_unique<MainWindow>(f, services_, pictures_, *popups, launchButtons,
+                                            std::move(hooks));
+    });
+}
+
+// What the windows ask of each other goes through the program, which knows them all.
+void Program::connectWindows() {
     openNote = [this](int n) { OpenNote(forms_, n); };
     checkTodaysSchedule = [this] { ShowTodaySchedule(forms_, services_); };
+
     settingsHooks_.setMainCaption = [this](const std::string& name) {
         if (main_ && main_->isNormalState())
             main_->setWindowTitle(QString::fromStdString(name));
@@ -43,30 +56,27 @@ Program::Program(Services& services, Forms& forms, PictureStore& pictures)
             if (Form* note = forms_.find(FormName::Notes[n]))
                 KeepAbove(note, on);
     };
-    mainWindowHooks.showSettings = [this] { forms_.show(FormName::Settings); };
-    mainWindowHooks.chooseFile = [this] { return ChooseFile(forms_); };
-    mainWindowHooks.showForm = [this](const char* name) { forms_.show(name); };
-    mainWindowHooks.closeForm = [this](const char* name) { forms_.unload(name); };
-    mainWindowHooks.checkTodaysSchedule = [this] { checkTodaysSchedule(); };
-    DefineChooserForms(forms_, services_, pictures_);
-    DefineHelpForms(forms_, services_, pictures_, helpHooks_);
+    calculatorHooks_.mainWindowFrame = [this] { return main_ ? main_->frameGeometry() : QRect(); };
+    noteHooks_.showMainWindow = [this] {
+        if (!main_)
+            return;
+        main_->showNormal();
+        main_->raise();
+        main_->activateWindow();
+    };
     helpHooks_.panelPicture = [this](int state) {
         return main_ ? main_->panelPicture(state) : QPixmap();
     };
-    mainWindowHooks.showExplanation = [this] { ShowExplanation(forms_, services_.state); };
-    mainWindowHooks.closeExplanation = [this] { forms_.unload(FormName::Explanation); };
-    mainWindowHooks.chooseFolder = [this](const std::string& current) {
-        return ChooseFolder(forms_, current);
-    };
-    forms_.define(MainWindow::Name, [this](Forms& f) {
-        MainWindowHooks hooks = mainWindowHooks;
-        if (!hooks.clock.prepareExit)
-            hooks.clock.prepareExit = [this] { PrepareExit(); };
-        if (!hooks.clock.quit)
-            hooks.clock.quit = [this] { Exit(); };
-        return std::make_unique<MainWindow>(f, services_, pictures_, *popups, launchButtons,
-                                            std::move(hooks));
-    });
+
+    MainWindowHooks& m = mainWindowHooks;
+    m.showSettings = [this] { forms_.show(FormName::Settings); };
+    m.showForm = [this](const char* name) { forms_.show(name); };
+    m.closeForm = [this](const char* name) { forms_.unload(name); };
+    m.checkTodaysSchedule = [this] { checkTodaysSchedule(); };
+    m.showExplanation = [this] { ShowExplanation(forms_, services_.state); };
+    m.closeExplanation = [this] { forms_.unload(FormName::Explanation); };
+    m.chooseFile = [this] { return ChooseFile(forms_); };
+    m.chooseFolder = [this](const std::string& current) { return ChooseFolder(forms_, current); };
 }
 
 std::string SettingsUnwritableMessage(const std::string& settingsPath) {

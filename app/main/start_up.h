@@ -43,6 +43,8 @@ public:
     std::function<void()> checkTodaysSchedule;
 
 private:
+    void defineWindows();
+    void connectWindows();
     void rememberPosition();
     void save();
 
