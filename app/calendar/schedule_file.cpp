@@ -98,7 +98,7 @@ Schedule ParseSchedule(std::string_view fileBytes) {
     if (head.size() <= ScheduleCodeBytes)
         return s;
     const std::string_view text = head.substr(ScheduleCodeBytes);
-    // The encoding is told by the whole file: its first 512 bytes may end inside a character.
+    // The encoding is told by the whole file: the read limit may end inside a character.
     const std::string_view rest = fileBytes.substr(ScheduleCodeBytes);
     if (IsValidUtf8(wholeUtf8(rest)))
         s.text = std::string(wholeUtf8(text));

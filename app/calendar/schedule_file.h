@@ -1,7 +1,8 @@
 #pragma once
 // A day's schedule file: "yyyymmdd.DAY" in the folder DAY. Bytes 1-2, 3-4 and 5-6 hold the
 // size code, the letter colour code and the background code (decimal, a leading space), the
-// rest is the text with CR LF line ends, no terminator. Readers take at most 512 bytes.
+// rest is the text with CR LF line ends, no terminator. A long text is read back whole (up to
+// 64 KiB): were only its first bytes shown, saving the day again would cut off the rest.
 
 #include <cstddef>
 #include <string>
@@ -20,7 +21,7 @@ bool IsValidDay(DayDate d);
 // "19960501.DAY"; empty for a date that is not valid, so no name can point anywhere else.
 std::string ScheduleFileName(DayDate d);
 
-inline constexpr std::size_t ScheduleReadLimit = 512;
+inline constexpr std::size_t ScheduleReadLimit = 64 * 1024;
 inline constexpr std::size_t ScheduleCodeBytes = 6;
 
 struct Schedule {
@@ -30,9 +31,8 @@ struct Schedule {
     std::string text; // UTF-8, "\n" line ends
 };
 
-// The schedule in a file's bytes (the whole file, or at least its first 512 bytes and what the
-// encoding is told by). CP932 and UTF-8 are both read; the text is what fits in the first 512
-// bytes, cut before a character that does not fit whole.
+// The schedule in a file's bytes. CP932 and UTF-8 are both read; the text is what fits in the
+// first ScheduleReadLimit bytes, cut before a character that does not fit whole.
 Schedule ParseSchedule(std::string_view fileBytes);
 
 // The file's bytes: CP932, or UTF-8 when the text holds a character CP932 has not, so that

@@ -12,7 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Enough of a file to tell its encoding; schedules are far shorter.
-constexpr std::size_t ReadCap = 64 * 1024;
+constexpr std::size_t ReadCap = ScheduleReadLimit;
 
 std::uintmax_t sizeOf(const std::string& path) {
     std::error_code ec;

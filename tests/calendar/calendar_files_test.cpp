@@ -62,15 +62,16 @@ TEST(ScheduleFile, WritesCodesWithALeadingSpaceAndTheTextInCp932WithCrLf) {
     EXPECT_EQ(ParseSchedule(ScheduleBytes({0, 0, 0, text})).text, text);
 }
 
-TEST(ScheduleFile, ShowsOnlyTheFirst506BytesNeverHalfACharacter) {
+TEST(ScheduleFile, ReadsALongTextWholeAndNeverHalfACharacterAtTheLimit) {
     const std::string ascii = Repeat("a", 600);
-    EXPECT_EQ(ParseSchedule(" 0 0 0" + ascii).text, Repeat("a", 506));
-    // 505 single bytes, then a double-byte character across the 512-byte edge.
-    const std::string cp932 = " 0 0 0" + Repeat("b", 505) + Utf8ToCp932("予定あり");
-    EXPECT_EQ(ParseSchedule(cp932).text, Repeat("b", 505));
-    // UTF-8: three-byte characters, the last one cut at the edge is left out.
-    const std::string utf8 = " 0 0 0" + Repeat("予", 200);
-    EXPECT_EQ(ParseSchedule(utf8).text, Repeat("予", 168));
+    EXPECT_EQ(ParseSchedule(" 0 0 0" + ascii).text, ascii);
+    const std::size_t room = ScheduleReadLimit - ScheduleCodeBytes;
+    // Single bytes up to one short of the limit, then a double-byte character across it.
+    const std::string cp932 = " 0 0 0" + Repeat("b", room - 1) + Utf8ToCp932("予定あり");
+    EXPECT_EQ(ParseSchedule(cp932).text, Repeat("b", room - 1));
+    // UTF-8: three-byte characters, the last one cut at the limit is left out.
+    const std::string utf8 = " 0 0 0" + Repeat("予", room / 3 + 10);
+    EXPECT_EQ(ParseSchedule(utf8).text, Repeat("予", room / 3));
 }
 
 TEST(ScheduleStore, SavingAnEmptyTextDeletesTheFileAndReadingLeavesNoneBehind) {
@@ -90,12 +91,13 @@ TEST(ScheduleStore, SavingAnEmptyTextDeletesTheFileAndReadingLeavesNoneBehind) {
     EXPECT_FALSE(f.exists(d));
 }
 
-TEST(ScheduleStore, WritesALongTextWholeAndReadsBackItsFirst506Bytes) {
+TEST(ScheduleStore, WritesALongTextWholeAndReadsItBackWhole) {
     Files f;
     const std::string text = Repeat("x", 700);
     ASSERT_TRUE(f.store.save({2026, 12, 20}, {0, 0, 0, text}));
     EXPECT_EQ(f.home.read("DAY/20261220.DAY").size(), 706u);
-    EXPECT_EQ(f.store.read({2026, 12, 20})->text, Repeat("x", 506));
+    // So that saving the day again keeps all of it.
+    EXPECT_EQ(f.store.read({2026, 12, 20})->text, text);
 }
 
 TEST(ScheduleStore, ReportsAFolderItCannotWrite) {
