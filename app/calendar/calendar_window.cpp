@@ -600,27 +600,18 @@ void CalendarWindow::deleteDay() {
 }
 
 void CalendarWindow::stepSize() {
-    const CycleStep<double> s = NextTypeSize(look_.size);
-    look_.size = s.value;
-    if (s.code)
-        schedule_.fontCode = *s.code;
-    ApplyTextLook(txtEdit_, look_);
+    if (const auto code = StepTextLook(look_, LookPart::Size, txtEdit_))
+        schedule_.fontCode = *code;
 }
 
 void CalendarWindow::stepTextColour() {
-    const CycleStep<ColourRgb> s = NextTextColour(look_.text);
-    look_.text = s.value;
-    if (s.code)
-        schedule_.textColourCode = *s.code;
-    ApplyTextLook(txtEdit_, look_);
+    if (const auto code = StepTextLook(look_, LookPart::Text, txtEdit_))
+        schedule_.textColourCode = *code;
 }
 
 void CalendarWindow::stepBackColour() {
-    const CycleStep<ColourRgb> s = NextBackColour(look_.back);
-    look_.back = s.value;
-    if (s.code)
-        schedule_.backColourCode = *s.code;
-    ApplyTextLook(txtEdit_, look_);
+    if (const auto code = StepTextLook(look_, LookPart::Back, txtEdit_))
+        schedule_.backColourCode = *code;
 }
 
 void CalendarWindow::tickClock() {

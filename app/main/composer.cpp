@@ -127,19 +127,13 @@ void Composer::nextSize() {
 }
 
 void Composer::nextTextColour() {
-    const auto step = NextTextColour(look_.text);
-    look_.text = step.value;
-    ApplyTextLook(txtEdit, look_);
-    if (step.code)
-        services_.state.ComposerTextColourChoice = std::to_string(*step.code);
+    if (const auto code = StepTextLook(look_, LookPart::Text, txtEdit))
+        services_.state.ComposerTextColourChoice = std::to_string(*code);
 }
 
 void Composer::nextBackColour() {
-    const auto step = NextBackColour(look_.back);
-    look_.back = step.value;
-    ApplyTextLook(txtEdit, look_);
-    if (step.code)
-        services_.state.ComposerBackColourChoice = std::to_string(*step.code);
+    if (const auto code = StepTextLook(look_, LookPart::Back, txtEdit))
+        services_.state.ComposerBackColourChoice = std::to_string(*code);
 }
 
 void Composer::chooseNoteFile() {

@@ -29,4 +29,30 @@ void ApplyTextLook(QPlainTextEdit* box, const TextLook& look) {
     box->setPalette(pal);
 }
 
+std::optional<int> StepTextLook(TextLook& look, LookPart part, QPlainTextEdit* box) {
+    std::optional<int> code;
+    switch (part) {
+    case LookPart::Size: {
+        const auto step = NextTypeSize(look.size);
+        look.size = step.value;
+        code = step.code;
+        break;
+    }
+    case LookPart::Text: {
+        const auto step = NextTextColour(look.text);
+        look.text = step.value;
+        code = step.code;
+        break;
+    }
+    case LookPart::Back: {
+        const auto step = NextBackColour(look.back);
+        look.back = step.value;
+        code = step.code;
+        break;
+    }
+    }
+    ApplyTextLook(box, look);
+    return code;
+}
+
 } // namespace lumika

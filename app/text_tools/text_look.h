@@ -18,4 +18,10 @@ TextLook LookOfCodes(int sizeCode, int textColourCode, int backColourCode);
 
 void ApplyTextLook(QPlainTextEdit* box, const TextLook& look);
 
+// One press of a type-size, letter-colour or background button on `box`: that part of `look`
+// steps on through its cycle and the box shows it. Returns the code to store, or nothing for
+// a value outside the cycle.
+enum class LookPart { Size, Text, Back };
+std::optional<int> StepTextLook(TextLook& look, LookPart part, QPlainTextEdit* box);
+
 } // namespace lumika
