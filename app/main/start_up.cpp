@@ -8,6 +8,7 @@
 #include "tarot/tarot_forms.h"
 #include "ui/window_ops.h"
 
+#include <fcntl.h>
 #include <filesystem>
 #include <unistd.h>
 
@@ -86,12 +87,16 @@ std::string SettingsUnwritableMessage(const std::string& settingsPath) {
 
 namespace {
 
+// Checked with the effective ids and capabilities, the ones a save really runs with.
+bool mayAccess(const std::string& path, int mode) {
+    return ::faccessat(AT_FDCWD, path.c_str(), mode, AT_EACCESS) == 0;
+}
+
 bool settingsWritable(const SharedState& s) {
     std::error_code ec;
     if (std::filesystem::exists(s.SettingsPath, ec))
-        return ::access(s.SettingsPath.c_str(), W_OK) == 0 &&
-               ::access(s.ProgramDir.c_str(), W_OK | X_OK) == 0;
-    return ::access(s.ProgramDir.c_str(), W_OK | X_OK) == 0;
+        return mayAccess(s.SettingsPath, W_OK) && mayAccess(s.ProgramDir, W_OK | X_OK);
+    return mayAccess(s.ProgramDir, W_OK | X_OK);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "choosers/folder_listing.h"
 #include "temp_dir.h"
+#include "without_file_powers.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -53,10 +54,9 @@ TEST(ListFolder, TellsAFileThatIsNoFolder) {
 }
 
 TEST(ListFolder, TellsAFolderThatMayNotBeRead) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "the superuser may read every folder";
     Tree t;
     fs::permissions(t.dir.file("gamma"), fs::perms::none);
+    WithoutFilePowers asAnOrdinaryUser;
     EXPECT_EQ(ListFolder(t.dir.file("gamma"), EntryKind::Folders).error,
               std::errc::permission_denied);
     fs::permissions(t.dir.file("gamma"), fs::perms::owner_all);

@@ -1,11 +1,14 @@
 #include "app_rig.h"
 #include "core/profile_file.h"
 #include "ui/window_ops.h"
+#include "without_file_powers.h"
 
 #include <QApplication>
 #include <QScreen>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace lumika;
 using namespace lumika::testing;
@@ -87,11 +90,12 @@ TEST(StartUp, UnwritableHomeStartsAndSaysSoOnce) {
     Rig r;
     r.ini("[pach]\nTS4=1\n");
     chmod(r.home.path().c_str(), 0500);
-    const bool rootCanWrite = ::access(r.home.path().c_str(), W_OK) == 0;
-    r.start();
+    {
+        WithoutFilePowers asAnOrdinaryUser;
+        ASSERT_NE(::faccessat(AT_FDCWD, r.home.path().c_str(), W_OK, AT_EACCESS), 0);
+        r.start();
+    }
     chmod(r.home.path().c_str(), 0700);
-    if (rootCanWrite)
-        GTEST_SKIP() << "root can write into a read-only folder";
     ASSERT_EQ(r.dialogs.asked.size(), 1u);
     EXPECT_EQ(r.dialogs.asked[0].title, "注意");
     EXPECT_TRUE(r.main()->isVisible());

@@ -1,6 +1,7 @@
 #include "core/profile_file.h"
 #include "core/text_encoding.h"
 #include "temp_dir.h"
+#include "without_file_powers.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 
 using namespace lumika;
 using lumika::testing::TempDir;
+using lumika::testing::WithoutFilePowers;
 
 namespace {
 
@@ -118,9 +120,8 @@ TEST(ProfileFile, HugeLinesAndBinaryJunkAreKeptAndDoNotDisturbReads) {
 }
 
 TEST(ProfileFile, FailedSaveLeavesTheOldFileWhole) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root can write into a read-only folder";
     TempDir dir;
+    WithoutFilePowers asAnOrdinaryUser;
     dir.write("a.ini", "[a]\nk=1\n");
     ProfileFile p = ProfileFile::Load(dir.file("a.ini"));
     p.setString("a", "k", "2");
