@@ -22,7 +22,7 @@ namespace {
 
 constexpr int StripTwips = 495;
 constexpr int ToolPixels = 24;
-constexpr int FileBoxLeft = 316; // the file box takes the strip from here to its right end
+constexpr int FileBoxLeft = 322; // the file box takes the strip from here to its right end
 
 std::string partOfFileText() {
     return "この付箋の文章は長いため、先頭の " + std::to_string(NoteTextMaxBytes) +
@@ -117,8 +117,8 @@ NoteEditor::NoteEditor(Forms& forms, Services& services, PictureStore& pictures)
     connect(Command2, &QPushButton::clicked, this, [this] { save(); });
 
     const int half = stripHeight / 2;
-    box(Picture1, "Label1", {}, QRect(206, 0, 106, half))->setText("ﾀｲﾏｰ 設定値");
-    Label2 = box(Picture1, "Label2", QColor(0, 255, 255), QRect(206, half, 106, half));
+    box(Picture1, "Label1", {}, QRect(206, 0, 112, half))->setText("ﾀｲﾏｰ 設定値");
+    Label2 = box(Picture1, "Label2", QColor(0, 255, 255), QRect(206, half, 112, half));
     box(Picture1, "Label3", {}, QRect(FileBoxLeft, 0, 106, half))->setText("選択 ﾌｧｲﾙ");
     Label4 = box(Picture1, "Label4", QColor(0, 255, 0), QRect(FileBoxLeft, half, 106, half));
     for (QLabel* l : Picture1->findChildren<QLabel*>()) {
@@ -202,7 +202,7 @@ void NoteEditor::resizeEvent(QResizeEvent* event) {
     const int strip = PixelsY(StripTwips);
     txtEdit->setGeometry(0, 0, width(), std::max(0, height() - strip));
     Picture1->setGeometry(0, height() - strip, width(), strip);
-    Label4->resize(std::max(Label2->width(), width() - FileBoxLeft - 2), Label4->height());
+    Label4->resize(std::max(1, width() - FileBoxLeft - 2), Label4->height());
 }
 
 void NoteEditor::fill(const NoteEditorContent& content) {
