@@ -178,8 +178,9 @@ void NoteEditor::applyPlace() {
 }
 
 void NoteEditor::frameMayBeKnown() {
-    // The window manager tells the frame only after the window is shown, sometimes well after:
-    // the saved outer size and place are applied again once it is known.
+    // The window manager frames the window only after it is shown, and Qt may learn the frame
+    // without a move or resize (at the latest it is known when the window is activated): the
+    // saved outer size and place are applied again once the frame is known.
     if (isVisible() && frameGeometry().size() - geometry().size() != frameUsed_)
         applyPlace();
 }
@@ -187,6 +188,12 @@ void NoteEditor::frameMayBeKnown() {
 void NoteEditor::showEvent(QShowEvent* event) {
     Form::showEvent(event);
     frameMayBeKnown();
+}
+
+bool NoteEditor::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        frameMayBeKnown(); // by now the window manager has framed it
+    return Form::event(event);
 }
 
 void NoteEditor::moveEvent(QMoveEvent* event) {

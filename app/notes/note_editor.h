@@ -60,6 +60,7 @@ public:
     QLabel* Label4 = nullptr;        // the alarm file's name
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;

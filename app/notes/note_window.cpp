@@ -65,6 +65,8 @@ NoteWindow::NoteWindow(Forms& forms, Services& services, PictureStore& pictures,
     : Form(FormName::Notes.at(static_cast<std::size_t>(slot)), forms), services_(services),
       pictures_(pictures), hooks_(hooks), slot_(slot) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::Tool);
+    // No caption is shown; the name is for the window manager's lists.
+    setWindowTitle(QString("付箋 %1").arg(slot));
     setAutoFillBackground(true);
 
     Image1 = new PictureBox(this);
