@@ -2,6 +2,7 @@
 
 #include "main/composer_rules.h"
 #include "notes/note_forms.h"
+#include "notes/note_hand_back.h"
 #include "text_tools/clipboard_tools.h"
 #include "text_tools/text_look.h"
 #include "text_tools/tool_button.h"
@@ -45,7 +46,14 @@ Composer::Composer(QWidget* parent, Services& services, PictureStore& pictures, 
     font.setPointSizeF(12);
     txtEdit->setFont(font);
     txtEdit->installEventFilter(this);
-    reset();
+    // Built late, maybe with a peeled-off note's text waiting: the shared choices are taken
+    // as they are, never reset here.
+    applyChoices();
+    keeper_ = std::make_unique<UnsavedTextKeeper>(
+        services_.scheduler, UnsavedTextsPath(services_.state.ProgramDir),
+        [this] { return txtEdit->toPlainText().toStdString(); },
+        [](UnsavedTexts& u, const std::string& text) { u.composer = text; });
+    QObject::connect(txtEdit, &QPlainTextEdit::textChanged, this, [this] { keeper_->typed(); });
 
     struct Tool {
         const char* name;
@@ -77,6 +85,16 @@ Composer::Composer(QWidget* parent, Services& services, PictureStore& pictures, 
     Command1->setGeometry(248, 112, 84, 24);
     QObject::connect(Command1, &QPushButton::clicked, this, [this] { makeNote(); });
     hide();
+    takeHandOver();
+}
+
+Composer::~Composer() {
+    keeper_->forget(); // the program ends in order: nothing to offer back at the next start
+}
+
+void Composer::showEvent(QShowEvent* event) {
+    QFrame::showEvent(event);
+    takeHandOver();
 }
 
 void Composer::applyChoices() {
@@ -98,17 +116,19 @@ void Composer::reset() {
     s.ComposerBackColourChoice = "2";
     txtEdit->clear();
     applyChoices();
+    keeper_->forget(); // made into a note
 }
 
 void Composer::takeHandOver() {
     SharedState& s = services_.state;
-    // Only a handed-over text replaces the box: what the user is typing is never thrown away
-    // just because the window was activated again.
+    // Only a handed-over text changes the box, and what the user is typing stays in it.
     if (s.ComposerText.empty())
         return;
-    txtEdit->setPlainText(QString::fromStdString(s.ComposerText));
+    const std::string box = txtEdit->toPlainText().toStdString();
+    txtEdit->setPlainText(QString::fromStdString(HandBackText(box, s.ComposerText)));
     s.ComposerText.clear();
     applyChoices();
+    keeper_->keepNow(); // taken from a note that is gone: unsaved from here on
 }
 
 void Composer::stampDate() {
@@ -145,9 +165,13 @@ void Composer::chooseNoteFile() {
 }
 
 void Composer::makeNote() {
+    takeHandOver(); // a text handed over meanwhile is part of the note
     services_.state.ComposerText = txtEdit->toPlainText().toStdString();
-    if (CreateNoteFromComposer(forms_, services_, ComposerFile) == NoteCreation::NotWritten)
-        return; // the text stays here
+    const NoteCreation made = CreateNoteFromComposer(forms_, services_, ComposerFile);
+    if (made == NoteCreation::NotWritten || made == NoteCreation::NoFreeSlot) {
+        services_.state.ComposerText.clear(); // still in the box, not waiting to be handed over
+        return;
+    }
     reset();
 }
 

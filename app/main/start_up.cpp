@@ -155,6 +155,7 @@ MainWindow* Program::StartUp(const std::string& programDir) {
         if (s.NoteOpenFlag[static_cast<std::size_t>(n)] == "1")
             if (openNote)
                 openNote(n);
+    OfferUnsavedTexts(forms_, services_); // what a crash left unsaved
     if (checkTodaysSchedule)
         checkTodaysSchedule();
     return main_;

@@ -37,6 +37,7 @@ NoteDetails ReadNoteDetails(const ProfileFile& ini, int slot) {
     NoteDetails d;
     d.left = ini.getInt(pos, "FormLeft", 1575);
     d.top = ini.getInt(pos, "FormTop", 1005);
+    d.placeSaved = ini.hasKey(pos, "FormLeft") && ini.hasKey(pos, "FormTop");
     d.alarm = WithCentury(ini.getString(sec, "TIME_1", "", TextBuffer));
     d.fontChoice = firstChar(ini, sec, "PSTX_1");
     d.textColourChoice = firstChar(ini, sec, "PSTX_2");
@@ -60,12 +61,15 @@ void WriteNewNote(ProfileFile& ini, int slot, const std::string& fontChoice,
     ini.setString(sec, "FILE_1", file);
 }
 
+void WriteNotePlace(ProfileFile& ini, int slot, int left, int top) {
+    ini.setInt(NotePositionSection(slot), "FormLeft", left);
+    ini.setInt(NotePositionSection(slot), "FormTop", top);
+}
+
 void WriteNoteClosing(ProfileFile& ini, int slot, const NoteClosing& c) {
     const std::string sec = NoteSection(slot);
-    if (c.normalState) {
-        ini.setInt(NotePositionSection(slot), "FormLeft", c.left);
-        ini.setInt(NotePositionSection(slot), "FormTop", c.top);
-    }
+    if (c.normalState)
+        WriteNotePlace(ini, slot, c.left, c.top);
     ini.setString("FORMS1", openFlagKey(slot), c.openFlag);
     ini.setString(sec, "TIME_1", c.alarm);
     ini.setString(sec, "PSTX_4", c.folded);

@@ -14,6 +14,7 @@ std::string NotePositionSection(int slot); // "Sample_FormPos<n>"
 
 struct NoteDetails {
     int left = 1575, top = 1005; // twips
+    bool placeSaved = false;     // FormLeft and FormTop are both there
     std::string alarm;           // TIME_1: "X" (none), "YYYY/MM/DD hh:mm", or empty
     // The first character of PSTX_1 … PSTX_4; a missing key gives "".
     std::string fontChoice, textColourChoice, backColourChoice, folded;
@@ -32,14 +33,19 @@ void WriteNewNote(ProfileFile& ini, int slot, const std::string& fontChoice,
                   const std::string& textColourChoice, const std::string& backColourChoice,
                   const std::string& file);
 
+// The note's place (twips), written as soon as it has one and whenever the user moves it.
+void WriteNotePlace(ProfileFile& ini, int slot, int left, int top);
+
 // What a note writes when its window closes.
 struct NoteClosing {
-    bool normalState = true; // the position is written only from the normal state
-    int left = 0, top = 0;   // twips
-    std::string openFlag;    // FOX_<n>
-    std::string alarm;       // TIME_1
-    std::string folded;      // PSTX_4
-    std::string password;    // PASS: written as a hash whatever form it has
+    // The position is written only from the normal state, and only when it is the note's own
+    // (not the place a note saved on a missing screen was pulled to for this run).
+    bool normalState = true;
+    int left = 0, top = 0; // twips
+    std::string openFlag;  // FOX_<n>
+    std::string alarm;     // TIME_1
+    std::string folded;    // PSTX_4
+    std::string password;  // PASS: written as a hash whatever form it has
 };
 void WriteNoteClosing(ProfileFile& ini, int slot, const NoteClosing& c);
 

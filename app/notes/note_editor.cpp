@@ -11,7 +11,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <QWindow>
+
 #include <algorithm>
+#include <filesystem>
 #include <utility>
 
 namespace lumika {
@@ -19,6 +22,18 @@ namespace {
 
 constexpr int StripTwips = 495;
 constexpr int ToolPixels = 24;
+constexpr int FileBoxLeft = 322; // the file box takes the strip from here to its right end
+
+std::string partOfFileText() {
+    return "この付箋の文章は長いため、先頭の " + std::to_string(NoteTextMaxBytes) +
+           " バイトまでしか編集できません。";
+}
+
+bool fileLongerThanShown(const std::string& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    return !ec && size > NoteTextMaxBytes;
+}
 
 QLabel* box(QWidget* parent, const char* name, const QColor& back, QRect at) {
     auto* l = new QLabel(parent);
@@ -43,8 +58,11 @@ void OpenNoteEditor(Forms& forms, SharedState& state, int slot, const NoteEditor
     if (auto* editor = forms.get<NoteEditor>(NoteEditor::Name)) {
         editor->fill(content);
         forms.show(NoteEditor::Name);
+        editor->tellIfPartOfFile();
     }
 }
+
+NoteEditor::~NoteEditor() = default;
 
 NoteEditor::NoteEditor(Forms& forms, Services& services, PictureStore& pictures)
     : Form(Name, forms), services_(services) {
@@ -91,18 +109,18 @@ NoteEditor::NoteEditor(Forms& forms, Services& services, PictureStore& pictures)
 
     Command1 = new QPushButton("ｷｬﾝｾﾙ", Picture1);
     Command1->setObjectName("Command1");
-    Command1->setGeometry(104, 3, 60, stripHeight - 6);
+    Command1->setGeometry(100, 3, 50, stripHeight - 6);
     connect(Command1, &QPushButton::clicked, this, [this] { cancel(); });
     Command2 = new QPushButton("更新", Picture1);
     Command2->setObjectName("Command2");
-    Command2->setGeometry(168, 3, 60, stripHeight - 6);
+    Command2->setGeometry(152, 3, 50, stripHeight - 6);
     connect(Command2, &QPushButton::clicked, this, [this] { save(); });
 
     const int half = stripHeight / 2;
-    box(Picture1, "Label1", {}, QRect(236, 0, 130, half))->setText("ﾀｲﾏｰ 設定値");
-    Label2 = box(Picture1, "Label2", QColor(0, 255, 255), QRect(236, half, 130, half));
-    box(Picture1, "Label3", {}, QRect(372, 0, 130, half))->setText("選択 ﾌｧｲﾙ");
-    Label4 = box(Picture1, "Label4", QColor(0, 255, 0), QRect(372, half, 130, half));
+    box(Picture1, "Label1", {}, QRect(206, 0, 112, half))->setText("ﾀｲﾏｰ 設定値");
+    Label2 = box(Picture1, "Label2", QColor(0, 255, 255), QRect(206, half, 112, half));
+    box(Picture1, "Label3", {}, QRect(FileBoxLeft, 0, 106, half))->setText("選択 ﾌｧｲﾙ");
+    Label4 = box(Picture1, "Label4", QColor(0, 255, 0), QRect(FileBoxLeft, half, 106, half));
     for (QLabel* l : Picture1->findChildren<QLabel*>()) {
         QFont f = l->font();
         f.setPointSizeF(9);
@@ -112,37 +130,103 @@ NoteEditor::NoteEditor(Forms& forms, Services& services, PictureStore& pictures)
 
 void NoteEditor::onLoad() {
     slot_ = services_.state.EditingNoteNumber;
+    keepAboveNote();
     place();
+    // What is typed is kept a second after typing stops, while it differs from the note.
+    const int slot = slot_;
+    keeper_ = std::make_unique<UnsavedTextKeeper>(
+        services_.scheduler, UnsavedTextsPath(services_.state.ProgramDir),
+        [this] {
+            const std::string text = txtEdit->toPlainText().toStdString();
+            return text == original_ ? std::string() : text;
+        },
+        [slot](UnsavedTexts& u, const std::string& text) {
+            u.editorSlot = text.empty() ? 0 : slot;
+            u.editor = text;
+        });
+    connect(txtEdit, &QPlainTextEdit::textChanged, this, [this] { keeper_->typed(); });
+}
+
+void NoteEditor::onUnload() {
+    // Saved, cancelled, or dropped for another note or at the end: nothing left to recover.
+    if (keeper_)
+        keeper_->forget();
+}
+
+void NoteEditor::keepAboveNote() {
+    // Over its note, even when the notes are kept above the other windows.
+    setWindowFlag(Qt::WindowStaysOnTopHint, services_.state.settings.setOn(2));
+    const Form* note = forms().find(FormName::Notes.at(static_cast<std::size_t>(slot_)));
+    if (note && note->windowHandle()) {
+        create();
+        windowHandle()->setTransientParent(note->windowHandle());
+    }
 }
 
 void NoteEditor::place() {
     const Point screen = services_.system.screenSize();
-    const EditorGeometry g = ReadEditorGeometry(ProfileFile::Load(services_.state.SettingsPath),
-                                                slot_, TwipsX(screen.x), TwipsY(screen.y));
-    SetOuterSize(this, QSize(PixelsX(g.width), PixelsY(g.height)));
-    const QPoint at(PixelsX(g.left), PixelsY(g.top));
+    wanted_ = ReadEditorGeometry(ProfileFile::Load(services_.state.SettingsPath), slot_,
+                                 TwipsX(screen.x), TwipsY(screen.y));
+    applyPlace();
+}
+
+void NoteEditor::applyPlace() {
+    frameUsed_ = frameGeometry().size() - geometry().size();
+    SetOuterSize(this, QSize(PixelsX(wanted_.width), PixelsY(wanted_.height)));
+    const QPoint at(PixelsX(wanted_.left), PixelsY(wanted_.top));
     move(ClampToScreens(at, OuterSize(this)));
+}
+
+void NoteEditor::frameMayBeKnown() {
+    // The window manager frames the window only after it is shown, and Qt may learn the frame
+    // without a move or resize (at the latest it is known when the window is activated): the
+    // saved outer size and place are applied again once the frame is known.
+    if (isVisible() && frameGeometry().size() - geometry().size() != frameUsed_)
+        applyPlace();
 }
 
 void NoteEditor::showEvent(QShowEvent* event) {
     Form::showEvent(event);
-    if (!std::exchange(placed_, true))
-        place(); // again, now that the window frame is known
+    frameMayBeKnown();
+}
+
+bool NoteEditor::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        frameMayBeKnown(); // by now the window manager has framed it
+    return Form::event(event);
+}
+
+void NoteEditor::moveEvent(QMoveEvent* event) {
+    Form::moveEvent(event);
+    frameMayBeKnown();
 }
 
 void NoteEditor::resizeEvent(QResizeEvent* event) {
     Form::resizeEvent(event);
+    frameMayBeKnown();
     if (isMinimized())
         return;
     const int strip = PixelsY(StripTwips);
     txtEdit->setGeometry(0, 0, width(), std::max(0, height() - strip));
     Picture1->setGeometry(0, height() - strip, width(), strip);
+    Label4->resize(std::max(1, width() - FileBoxLeft - 2), Label4->height());
 }
 
 void NoteEditor::fill(const NoteEditorContent& content) {
     Label2->setText(QString::fromStdString(content.alarm));
     Label4->setText(QString::fromStdString(content.file));
-    txtEdit->setPlainText(QString::fromStdString(content.text));
+    original_ = content.text;
+    partOfFile_ = fileLongerThanShown(NoteTextPath(services_.state.ProgramDir, slot_));
+    txtEdit->setPlainText(QString::fromStdString(content.typed.value_or(content.text)));
+    if (content.typed && keeper_)
+        keeper_->keepNow(); // offered back: unsaved still, and kept as such at once
+}
+
+void NoteEditor::tellIfPartOfFile() {
+    if (partOfFile_)
+        services_.dialogs.messageBox(partOfFileText() +
+                                         "\n付箋のファイルは、更新するまでそのままです。",
+                                     Box::Information, "注意");
 }
 
 void NoteEditor::save() {
@@ -153,6 +237,13 @@ void NoteEditor::save() {
         return;
     }
     const std::string path = NoteTextPath(s.ProgramDir, slot_);
+    if (partOfFile_ &&
+        services_.dialogs.messageBox(
+            partOfFileText() + "\n更新すると、それより後ろの文章は消えてしまいます。"
+                               "\n\n後ろの文章を消して更新しますか？"
+                               "\n（［いいえ］なら付箋のファイルはそのままです。）",
+            Box::YesNo | Box::Exclamation | Box::DefaultButton2, "確認しまーす。") != Box::Yes)
+        return; // the file stays whole; the editor stays open with the text
     if (!WriteNoteTextFile(path, text)) {
         // The editor stays open with the text, so that nothing typed is lost.
         services_.dialogs.messageBox("付箋の文章を保存できません。\n" + path, Box::Exclamation,
@@ -161,11 +252,16 @@ void NoteEditor::save() {
     }
     s.EditedNoteText = text;
     if (!isMinimized() && !isMaximized()) {
-        const QPoint at = WindowPosTwips(this);
+        const QPoint at = frameGeometry().topLeft();
         const QSize size = OuterSize(this);
+        // Where the user left it as it opened, the saved values stay exactly as they were.
+        const bool asOpened = size == QSize(PixelsX(wanted_.width), PixelsY(wanted_.height)) &&
+                              at == QPoint(PixelsX(wanted_.left), PixelsY(wanted_.top));
         ProfileFile ini = ProfileFile::Load(s.SettingsPath);
         WriteEditorGeometry(ini, slot_,
-                            {TwipsX(size.width()), TwipsY(size.height()), at.y(), at.x()});
+                            asOpened ? wanted_
+                                     : EditorGeometry{TwipsX(size.width()), TwipsY(size.height()),
+                                                      TwipsY(at.y()), TwipsX(at.x())});
         (void)ini.save(); // only the editor's place would be lost
     }
     forms().unload(Name);

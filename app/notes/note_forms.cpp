@@ -4,6 +4,7 @@
 #include "core/profile_file.h"
 #include "notes/note_details.h"
 #include "notes/note_editor.h"
+#include "notes/note_hand_back.h"
 #include "notes/note_text_file.h"
 #include "notes/note_window.h"
 
@@ -44,6 +45,8 @@ NoteCreation CreateNoteFromComposer(Forms& forms, Services& services, const std:
     NoteCreation result = NoteCreation::NoSlot;
     if (slot == 0) {
         services.dialogs.messageBox(NoNoteSlotMessage, Box::OkOnly, "");
+        if (!s.ComposerText.empty())
+            return NoteCreation::NoFreeSlot;
     } else {
         const std::string name = FormName::Notes.at(static_cast<std::size_t>(slot));
         forms.unload(name); // a window left of the slot's last note must not write over this one
@@ -58,6 +61,8 @@ NoteCreation CreateNoteFromComposer(Forms& forms, Services& services, const std:
                      s.ComposerBackColourChoice, file);
         // A failure was told at start; the note still opens and writes its flag when it closes.
         (void)ini.save();
+        if (auto* note = forms.get<NoteWindow>(name))
+            note->placeNewNote(); // before it shows, so that it is seen where it first appears
         OpenNote(forms, slot);
         result = NoteCreation::Created;
     }
@@ -66,6 +71,48 @@ NoteCreation CreateNoteFromComposer(Forms& forms, Services& services, const std:
     s.ComposerTextColourChoice = "1";
     s.ComposerBackColourChoice = "2";
     return result;
+}
+
+std::string UnsavedTextsQuestion(const UnsavedTexts& t) {
+    std::string what;
+    if (!t.composer.empty())
+        what += "・付箋作成の文章\n";
+    if (!t.editor.empty())
+        what += "・付箋 " + std::to_string(t.editorSlot) + " の編集中の文章\n";
+    return "前回は正しく終了しなかったため、保存されていない文章が残っています。\n\n" + what +
+           "\n元に戻しますか？\n（「いいえ」を選ぶと、これらの文章は消えます。）";
+}
+
+void OfferUnsavedTexts(Forms& forms, Services& services) {
+    SharedState& s = services.state;
+    const std::string path = UnsavedTextsPath(s.ProgramDir);
+    const UnsavedTexts found = ReadUnsavedTexts(path);
+    if (found.empty() ||
+        services.dialogs.messageBox(UnsavedTextsQuestion(found), Box::YesNo | Box::Question,
+                                    "確認しまーす。") != Box::Yes) {
+        (void)WriteUnsavedTexts(path, {}); // nothing (readable) left, or discarded
+        return;
+    }
+    UnsavedTexts kept;
+    kept.composer = found.composer;
+    NoteWindow* note = found.editor.empty() ? nullptr
+                                            : forms.find<NoteWindow>(FormName::Notes.at(
+                                                  static_cast<std::size_t>(found.editorSlot)));
+    if (note) {
+        kept.editorSlot = found.editorSlot;
+        kept.editor = found.editor;
+    } else {
+        kept.composer = HandBackText(kept.composer, found.editor);
+    }
+    // Still unsaved until the windows take them over: kept as they will be shown.
+    (void)WriteUnsavedTexts(path, kept);
+    if (!kept.composer.empty())
+        s.ComposerText = HandBackText(s.ComposerText, kept.composer);
+    if (note) {
+        NoteEditorContent c = note->editorContent();
+        c.typed = kept.editor;
+        OpenNoteEditor(forms, s, kept.editorSlot, c);
+    }
 }
 
 } // namespace lumika

@@ -1,5 +1,7 @@
 #include "notes/note_shape.h"
 
+#include <algorithm>
+
 namespace lumika {
 
 PixelSize SizeOfShape(NoteShape shape, PixelSize label, int twipsPerPixelX, int twipsPerPixelY) {
@@ -12,6 +14,17 @@ PixelSize SizeOfShape(NoteShape shape, PixelSize label, int twipsPerPixelX, int 
         return {BellWidthTwips / twipsPerPixelX, FoldedHeightTwips / twipsPerPixelY};
     }
     return {label.width + NoteButtonPixels, label.height};
+}
+
+NoteView FitNoteView(PixelSize full, PixelSize screen, int scrollBar) {
+    NoteView v;
+    v.scrollsDown = full.height > screen.height;
+    v.scrollsAcross = full.width + (v.scrollsDown ? scrollBar : 0) > screen.width;
+    if (v.scrollsAcross && !v.scrollsDown)
+        v.scrollsDown = full.height + scrollBar > screen.height;
+    v.window = {std::min(full.width + (v.scrollsDown ? scrollBar : 0), screen.width),
+                std::min(full.height + (v.scrollsAcross ? scrollBar : 0), screen.height)};
+    return v;
 }
 
 NoteShape ShapeAtLoad(NoteFace face, bool folded) {

@@ -21,6 +21,16 @@ struct PixelSize {
 // The window's size for `shape`, with the label's size and the screen's twips per pixel.
 PixelSize SizeOfShape(NoteShape shape, PixelSize label, int twipsPerPixelX, int twipsPerPixelY);
 
+// A full note is never larger than the screen: what does not fit scrolls, with a scroll bar of
+// `scrollBar` pixels along the side (and the bottom) that does not fit, so that the window and
+// what it costs to draw stay the same however long the text is.
+struct NoteView {
+    PixelSize window;
+    bool scrollsDown = false, scrollsAcross = false;
+    bool operator==(const NoteView&) const = default;
+};
+NoteView FitNoteView(PixelSize full, PixelSize screen, int scrollBar);
+
 // The shape a note opens in: folded wins over the bell, the bell over the full text.
 NoteShape ShapeAtLoad(NoteFace face, bool folded);
 

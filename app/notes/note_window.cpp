@@ -5,8 +5,10 @@
 #include "notes/note_alarm.h"
 #include "notes/note_details.h"
 #include "notes/note_editor.h"
+#include "notes/note_hand_back.h"
 #include "notes/note_lock.h"
 #include "notes/note_look.h"
+#include "notes/note_place.h"
 #include "notes/note_text_file.h"
 #include "ui/mouse_target.h"
 #include "ui/window_ops.h"
@@ -14,6 +16,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <filesystem>
@@ -23,6 +29,7 @@ namespace {
 
 constexpr int AlarmCheckMs = 1000;
 constexpr int BellSwingMs = 500;
+constexpr int PlaceWriteMs = 500; // a drag has come to rest
 
 constexpr const char* ConfirmTitle = "確認しまーす。";
 constexpr const char* WarningTitle = "警告";
@@ -42,6 +49,15 @@ QColor qcolour(ColourRgb c) {
     return QColor(c.r, c.g, c.b);
 }
 
+NoteRect rectOf(const QRect& r) {
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+QRect screenRoom(const QWidget* w) {
+    const QScreen* s = w && w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
 } // namespace
 
 NoteWindow::NoteWindow(Forms& forms, Services& services, PictureStore& pictures, NoteHooks& hooks,
@@ -49,6 +65,8 @@ NoteWindow::NoteWindow(Forms& forms, Services& services, PictureStore& pictures,
     : Form(FormName::Notes.at(static_cast<std::size_t>(slot)), forms), services_(services),
       pictures_(pictures), hooks_(hooks), slot_(slot) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::Tool);
+    // No caption is shown; the name is for the window manager's lists.
+    setWindowTitle(QString("付箋 %1").arg(slot));
     setAutoFillBackground(true);
 
     Image1 = new PictureBox(this);
@@ -72,6 +90,10 @@ NoteWindow::NoteWindow(Forms& forms, Services& services, PictureStore& pictures,
 
     Timer1 = services_.scheduler.createTimer(AlarmCheckMs, [this] { checkAlarm(); });
     Timer2 = services_.scheduler.createTimer(BellSwingMs, [this] { swingBell(); });
+    placeTimer_ = services_.scheduler.createTimer(PlaceWriteMs, [this] {
+        placeTimer_->setEnabled(false);
+        writePlace();
+    });
 }
 
 NoteWindow::~NoteWindow() = default;
@@ -100,7 +122,14 @@ void NoteWindow::onLoad() {
     s.EditedNoteText.clear();
     s.EditingNoteNumber = 0;
     setShape(ShapeAtLoad(face_, folded_ == "1"));
-    move(ClampToScreens(QPoint(PixelsX(d.left), PixelsY(d.top)), size()));
+    if (d.placeSaved) {
+        const QPoint saved(PixelsX(d.left), PixelsY(d.top));
+        const QPoint at = ClampToScreens(saved, size());
+        placeKept_ = at == saved;
+        move(at);
+    } else {
+        placeBesideMainWindow();
+    }
     AlarmSoundFile = AlarmSoundFor(AlarmFile, s.ProgramDir);
     s.NoteLoadedFlag.at(static_cast<std::size_t>(slot_)) = 1;
     KeepAbove(this, s.settings.setOn(2)); // shown without being activated
@@ -111,12 +140,12 @@ void NoteWindow::onUnload() {
     SharedState& s = services_.state;
     Timer1->setEnabled(false);
     Timer2->setEnabled(false);
-    if (AlarmText.empty())
-        alarmValue_ = "X";
+    placeTimer_->setEnabled(false);
+    alarmValue_ = storedAlarm();
     const QPoint at = WindowPosTwips(this);
     ProfileFile ini = ProfileFile::Load(s.SettingsPath);
     WriteNoteClosing(ini, slot_,
-                     {normalState(), at.x(), at.y(),
+                     {normalState() && placeKept_, at.x(), at.y(),
                       s.NoteOpenFlag.at(static_cast<std::size_t>(slot_)), alarmValue_, folded_,
                       password_});
     // A failure was told at start (the settings file cannot be written); the text is in its
@@ -127,6 +156,60 @@ void NoteWindow::onUnload() {
 
 bool NoteWindow::normalState() const {
     return !isMinimized() && !isMaximized();
+}
+
+std::string NoteWindow::storedAlarm() const {
+    return AlarmText.empty() ? std::string("X") : alarmValue_;
+}
+
+void NoteWindow::writeKey(const char* key, const std::string& value) {
+    // Written at once, so that a crash or a lost display keeps what the user just did. A
+    // failure was told at start (the settings file cannot be written).
+    (void)WriteProfileString(services_.state.SettingsPath, NoteSection(slot_), key, value);
+}
+
+void NoteWindow::writePlace() {
+    if (!normalState() || !placeKept_)
+        return;
+    const QPoint at = WindowPosTwips(this);
+    ProfileFile ini = ProfileFile::Load(services_.state.SettingsPath);
+    WriteNotePlace(ini, slot_, at.x(), at.y());
+    (void)ini.save();
+}
+
+std::vector<NoteRect> NoteWindow::otherNotes() const {
+    std::vector<NoteRect> notes;
+    for (std::size_t n = 1; n <= 5; ++n)
+        if (const Form* other = forms().find(FormName::Notes[n]);
+            other && other != this && other->isVisible())
+            notes.push_back(rectOf(other->frameGeometry()));
+    return notes;
+}
+
+void NoteWindow::placeBesideMainWindow() {
+    const Form* main = forms().find(FormName::Main);
+    // Without the main window, from the place a note has by default.
+    const NoteRect anchor = main ? rectOf(main->frameGeometry())
+                                 : NoteRect{PixelsX(1575) - NoteGap, PixelsY(1005), 0, 0};
+    const NoteRect r = NewNotePlace({width(), height()}, anchor,
+                                    rectOf(screenRoom(main ? main : this)), otherNotes());
+    move(r.left, r.top);
+    placeKept_ = true;
+    writePlace();
+}
+
+void NoteWindow::placeNewNote() {
+    const Form* main = forms().find(FormName::Main);
+    const NoteRect anchor = main ? rectOf(main->frameGeometry()) : NoteRect{};
+    if (!placeKept_ || !PlaceShowsNote(rectOf(frameGeometry()), anchor,
+                                       rectOf(screenRoom(main ? main : this)), otherNotes()))
+        placeBesideMainWindow();
+}
+
+void NoteWindow::moveEvent(QMoveEvent* event) {
+    Form::moveEvent(event);
+    if (userPlaced_)
+        placeTimer_->setEnabled(true); // written once the note comes to rest
 }
 
 void NoteWindow::setText(const std::string& text) {
@@ -173,7 +256,68 @@ void NoteWindow::setFace(NoteFace face) {
 void NoteWindow::setShape(NoteShape shape) {
     const PixelSize s =
         SizeOfShape(shape, {Label1->width(), Label1->height()}, TwipsPerPixelX(), TwipsPerPixelY());
-    resize(s.width, s.height);
+    NoteView view{s};
+    if (shape == NoteShape::Full) {
+        const QRect room = screenRoom(this);
+        view = FitNoteView(s, {room.width(), room.height()},
+                           style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    }
+    resize(view.window.width, view.window.height);
+    showScrollBars(view);
+}
+
+void NoteWindow::showScrollBars(const NoteView& view) {
+    const auto bar = [this](QScrollBar*& b, Qt::Orientation o, bool wanted) {
+        if (wanted && !b) {
+            b = new QScrollBar(o, this);
+            connect(b, &QScrollBar::valueChanged, this, [this] { scrollText(); });
+        }
+        if (b) {
+            b->setVisible(wanted);
+            if (!wanted)
+                b->setValue(0);
+        }
+    };
+    bar(downBar_, Qt::Vertical, view.scrollsDown);
+    bar(acrossBar_, Qt::Horizontal, view.scrollsAcross);
+    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int shownWidth = width() - NoteButtonPixels - (view.scrollsDown ? extent : 0);
+    const int shownHeight = height() - (view.scrollsAcross ? extent : 0);
+    if (view.scrollsDown) {
+        downBar_->setGeometry(width() - extent, 0, extent, shownHeight);
+        downBar_->setRange(0, std::max(0, Label1->height() - shownHeight));
+        downBar_->setPageStep(shownHeight);
+        downBar_->setSingleStep(Label1->fontMetrics().height());
+    }
+    if (view.scrollsAcross) {
+        acrossBar_->setGeometry(NoteButtonPixels, height() - extent, shownWidth, extent);
+        acrossBar_->setRange(0, std::max(0, Label1->width() - shownWidth));
+        acrossBar_->setPageStep(shownWidth);
+        acrossBar_->setSingleStep(Label1->fontMetrics().averageCharWidth() * 4);
+    }
+    shown_ = view.scrollsDown || view.scrollsAcross ? QSize(shownWidth, shownHeight) : QSize();
+    scrollText();
+}
+
+void NoteWindow::scrollText() {
+    const int down = downBar_ && downBar_->isVisible() ? downBar_->value() : 0;
+    const int across = acrossBar_ && acrossBar_->isVisible() ? acrossBar_->value() : 0;
+    Label1->move(NoteButtonPixels - across, -down);
+    // Only what is in view is drawn: the label is cut to the part shown beside the button.
+    if (shown_.isValid())
+        Label1->setMask(QRect(QPoint(across, down), shown_));
+    else
+        Label1->clearMask();
+}
+
+bool NoteWindow::wheel(QEvent* event) {
+    auto* w = static_cast<QWheelEvent*>(event);
+    const bool across = w->angleDelta().x() != 0 && w->angleDelta().y() == 0;
+    QScrollBar* b = across ? acrossBar_ : downBar_;
+    if (!b || !b->isVisible())
+        return false;
+    QCoreApplication::sendEvent(b, event);
+    return true;
 }
 
 void NoteWindow::activated() {
@@ -218,6 +362,7 @@ void NoteWindow::buttonRelease(Qt::MouseButton button) {
             const FoldToggle t = ToggleFold(width());
             setShape(t.shape);
             folded_ = t.folded ? "1" : "0";
+            writeKey("PSTX_4", folded_);
         }
     } else if (button == Qt::RightButton) {
         showMenu();
@@ -229,9 +374,15 @@ void NoteWindow::openEditor() {
         refuseLocked();
         return;
     }
-    OpenNoteEditor(forms(), services_.state, slot_,
-                   {AlarmText.empty() ? "未設定" : AlarmText,
-                    AlarmFile.empty() ? "未設定" : FileTitle(AlarmFile), noteText_});
+    OpenNoteEditor(forms(), services_.state, slot_, editorContent());
+}
+
+NoteEditorContent NoteWindow::editorContent() const {
+    NoteEditorContent c;
+    c.alarm = AlarmText.empty() ? "未設定" : AlarmText;
+    c.file = AlarmFile.empty() ? "未設定" : FileTitle(AlarmFile);
+    c.text = noteText_;
+    return c;
 }
 
 void NoteWindow::peelOff() {
@@ -248,7 +399,8 @@ void NoteWindow::peelOff() {
     ResetEditorGeometry(ini, slot_, TwipsX(screen.x), TwipsY(screen.y));
     (void)ini.save(); // only the editor's default place would be lost
 
-    s.ComposerText = noteText_;
+    // A text still waiting for the composer (peeled off before it was taken) stays too.
+    s.ComposerText = HandBackText(s.ComposerText, noteText_);
     s.ComposerFontChoice = fontChoice_;
     s.ComposerTextColourChoice = textColourChoice_;
     s.ComposerBackColourChoice = backColourChoice_;
@@ -314,6 +466,7 @@ void NoteWindow::enterAlarm() {
         setShape(NoteShape::Bell);
         break;
     }
+    writeKey("TIME_1", storedAlarm());
     updateAlarmCheck();
 }
 
@@ -322,9 +475,8 @@ void NoteWindow::passwordRoutine() {
     if (!c.changed)
         return;
     password_ = c.stored;
-    SharedState& s = services_.state;
-    // Written at once, so a lock holds even if the program ends without closing the note.
-    (void)WriteProfileString(s.SettingsPath, NoteSection(slot_), "PASS", password_);
+    writeKey("PASS",
+             password_); // so a lock holds even if the program ends without closing the note
 }
 
 void NoteWindow::updateAlarmCheck() {
@@ -414,6 +566,8 @@ bool NoteWindow::mouseEvent(QObject* watched, QMouseEvent* e) {
             if (delta.manhattanLength() < QApplication::startDragDistance())
                 return true;
             dragging_ = true;
+            userPlaced_ = true; // from here on its moves are the user's: written as they come
+            placeKept_ = true;
             if (windowHandle() && windowHandle()->startSystemMove()) {
                 dragButton_ = Qt::NoButton; // the window manager moves it from here
                 dragging_ = false;
@@ -433,6 +587,8 @@ bool NoteWindow::mouseEvent(QObject* watched, QMouseEvent* e) {
 }
 
 bool NoteWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Label1 && event->type() == QEvent::Wheel && wheel(event))
+        return true;
     if (watched == Label1 && dragEvent(watched, event))
         return true;
     return Form::eventFilter(watched, event);
@@ -441,6 +597,8 @@ bool NoteWindow::eventFilter(QObject* watched, QEvent* event) {
 bool NoteWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate)
         activated();
+    if (event->type() == QEvent::Wheel && wheel(event))
+        return true;
     if (dragEvent(this, event))
         return true;
     return Form::event(event);

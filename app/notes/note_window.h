@@ -2,21 +2,27 @@
 // MoveForm1 … MoveForm5, the sticky notes: a borderless window with a picture button (alarm
 // and lock menu, folding) and the note's text. A note can be dragged, folded, edited, given an
 // alarm and a lock, and peeled off, which hands its text back to the composer and frees the
-// slot. Its details are written to the settings file when it closes.
+// slot. Each detail is written to the settings file when it changes, and all of them again
+// when the window closes. A text taller or wider than the screen scrolls inside the note.
 
 #include "core/services.h"
+#include "notes/note_editor.h"
 #include "notes/note_hooks.h"
+#include "notes/note_place.h"
 #include "notes/note_shape.h"
 #include "ui/forms.h"
 #include "ui/picture.h"
 
 #include <QPoint>
+#include <QSize>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QMouseEvent;
+class QScrollBar;
 
 namespace lumika {
 
@@ -40,6 +46,7 @@ public:
     void buttonPress(Qt::MouseButton button);
     void buttonRelease(Qt::MouseButton button);
     void openEditor();
+    NoteEditorContent editorContent() const; // what the editor shows of this note
     void activated();
     void peelOff();
     void showMenu();
@@ -47,6 +54,13 @@ public:
     void passwordRoutine();
     void checkAlarm(); // Timer1
     void swingBell();  // Timer2
+
+    // A new note from the composer: a place where it is not seen (under the main window or
+    // another note, or off the screen) is exchanged for a free one beside the main window.
+    void placeNewNote();
+    // The scroll bars of a text that does not fit on the screen; nullptr until one is needed.
+    QScrollBar* downBar() const { return downBar_; }
+    QScrollBar* acrossBar() const { return acrossBar_; }
 
     // Controls by their form names.
     PictureBox* Image1 = nullptr;
@@ -56,6 +70,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void setFace(NoteFace face);
@@ -68,6 +83,14 @@ private:
     void stopBell();
     void refuseLocked();
     bool normalState() const;
+    std::vector<NoteRect> otherNotes() const; // where the other notes that are shown lie
+    void placeBesideMainWindow();
+    void writePlace();
+    void writeKey(const char* key, const std::string& value);
+    std::string storedAlarm() const;
+    void showScrollBars(const NoteView& view);
+    void scrollText();
+    bool wheel(QEvent* event);
     bool dragEvent(QObject* watched, QEvent* event);
     bool mouseEvent(QObject* watched, QMouseEvent* event);
 
@@ -87,6 +110,15 @@ private:
     std::string password_;
     NoteFace face_ = NoteFace::Empty;
     bool pressRefused_ = false; // the press on a locked button already told the user
+    QScrollBar* downBar_ = nullptr;
+    QScrollBar* acrossBar_ = nullptr;
+    QSize shown_; // the part of the text in view while it scrolls; invalid when it fits
+
+    // The place is the note's own unless it was pulled onto the screen from a screen that is
+    // gone: then the saved place stays until the user moves the note.
+    bool placeKept_ = true;
+    bool userPlaced_ = false;           // the user has dragged the note: its moves are written
+    std::unique_ptr<Timer> placeTimer_; // writes the place a moment after the last move
 
     // A drag starts once the mouse has moved a little with a button held, so that clicks and
     // double-clicks on the text still reach it.

@@ -52,3 +52,22 @@ TEST(NoteLook, ChoicesPickSizesAndColoursAndOthersKeepTheDesign) {
     for (const char* other : {"", "0", "8", "x"})
         EXPECT_FALSE(NoteColour(other).has_value()) << other;
 }
+
+TEST(NoteShape, ANoteNeverGrowsPastTheScreenItsTextScrollsInstead) {
+    const PixelSize screen{800, 600};
+    struct Case {
+        PixelSize full;
+        NoteView view;
+    };
+    const Case cases[] = {
+        {{300, 200}, {{300, 200}, false, false}},     // fits
+        {{800, 600}, {{800, 600}, false, false}},     // fits exactly
+        {{300, 28591}, {{316, 600}, true, false}},    // a very long text: scrolls down
+        {{5000, 200}, {{800, 216}, false, true}},     // a very long line: scrolls across
+        {{5000, 590}, {{800, 600}, true, true}},      // the bar across needs room: both
+        {{790, 9000}, {{800, 600}, true, true}},      // the bar down needs room: both
+        {{100000, 100000}, {{800, 600}, true, true}}, // both
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FitNoteView(c.full, screen, 16), c.view) << c.full.width << "x" << c.full.height;
+}

@@ -65,14 +65,15 @@ TEST(NoteCreation, TakesTheLowestFreeSlotWritesItsFilesAndShowsIt) {
     EXPECT_TRUE(r.dialogs.asked.empty());
 }
 
-TEST(NoteCreation, RefusesAnEmptyTextOrASixthNoteAndStillResetsTheComposer) {
+TEST(NoteCreation, RefusesAnEmptyTextOrASixthNoteAndKeepsATextThatFoundNoSlot) {
     NoteRig r("[FORMS1]\nFOX_1=1\nFOX_2=1\nFOX_3=1\nFOX_4=1\nFOX_5=1\n");
     r.state.ComposerText = "六枚目";
     r.state.ComposerFontChoice = "4";
-    EXPECT_EQ(CreateNoteFromComposer(r.forms, r.services, ""), NoteCreation::NoSlot);
+    EXPECT_EQ(CreateNoteFromComposer(r.forms, r.services, ""), NoteCreation::NoFreeSlot);
     EXPECT_EQ(r.asked(), std::vector<std::string>{NoSlot});
-    EXPECT_EQ(r.state.ComposerText, "");
-    EXPECT_EQ(r.state.ComposerFontChoice, "1");
+    // The user's text is not thrown away: it waits until a slot is free.
+    EXPECT_EQ(r.state.ComposerText, "六枚目");
+    EXPECT_EQ(r.state.ComposerFontChoice, "4");
     EXPECT_FALSE(std::filesystem::exists(r.home.file("PST1.INI")));
 
     NoteRig empty;

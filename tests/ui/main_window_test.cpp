@@ -549,8 +549,8 @@ TEST(Composer, TakesAHandedOverTextButKeepsWhatIsBeingTyped) {
     EXPECT_EQ(c->txtEdit->toPlainText().toStdString(), "書きかけ");
     t.state.ComposerText = "はがした付箋";
     t.state.ComposerFontChoice = "3";
-    c->takeHandOver();
-    EXPECT_EQ(c->txtEdit->toPlainText().toStdString(), "はがした付箋");
+    c->takeHandOver(); // the note's text comes in after what is being typed
+    EXPECT_EQ(c->txtEdit->toPlainText().toStdString(), "書きかけ\nはがした付箋");
     EXPECT_EQ(c->txtEdit->font().pointSizeF(), 16.5);
     EXPECT_TRUE(t.state.ComposerText.empty());
 }

@@ -1,0 +1,156 @@
+#!/usr/bin/env bash
+# The real binary under Xvfb with a window manager: two notes made from the composer are both
+# seen whole; a note moved and then killed with -9 comes back where it was moved; a note
+# peeled off in a fresh run reaches the composer; the editor keeps its size over three opens
+# and saves. Set SHOTS=folder to keep the screenshots.
+set -euo pipefail
+lumika="$1"
+
+work=$(mktemp -d)
+pid=""
+wm=""
+cleanup() {
+  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; fi
+  if [ -n "$wm" ]; then kill "$wm" 2>/dev/null; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+export XDG_RUNTIME_DIR="$work/run" LUMIKA_HOME="$work/home" SDL_AUDIODRIVER=dummy
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+mkdir "$LUMIKA_HOME"
+ini="$LUMIKA_HOME/LUMIKAP.INI"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+shot() {
+  import -window root "$work/$1.png"
+  if [ -n "${SHOTS:-}" ]; then mkdir -p "$SHOTS" && cp "$work/$1.png" "$SHOTS/"; fi
+}
+key() { tr -d '\r' <"$ini" | awk -v s="[$1]" -v k="$2=" '
+  /^\[/ { in_s = ($0 == s) } in_s && index($0, k) == 1 { print substr($0, length(k) + 1); exit }'; }
+# The outer frame of a window, as the window manager framed it: "left top width height".
+frame() {
+  local x y w h l r t b
+  read -r x y w h < <(client "$1")
+  read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | tr -d ',' | awk '{print $3, $4, $5, $6}')
+  echo $((x - ${l:-0})) $((y - ${t:-0})) $((w + ${l:-0} + ${r:-0})) $((h + ${t:-0} + ${b:-0}))
+}
+client() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+  /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'; }
+# The program's shown windows whose name matches a grep pattern, oldest first.
+windows() {
+  for w in $(xdotool search --onlyvisible --pid "$pid" --name '.' 2>/dev/null | sort -n); do
+    info=$(xwininfo -id "$w")
+    grep -q 'Map State: IsViewable' <<<"$info" && grep -q "\"$1" <<<"$info" && echo "$w"
+  done
+  return 0
+}
+notes() { windows '付箋 [1-5] '; }
+
+command -v openbox >/dev/null || fail "openbox is not installed"
+openbox >/dev/null 2>&1 &
+wm=$!
+sleep 0.5
+
+start() {
+  "$lumika" >>"$work/log" 2>&1 &
+  pid=$!
+  for _ in $(seq 100); do
+    main=$(windows 'Lumika_S' | head -1)
+    [ -n "$main" ] && break
+    sleep 0.1
+  done
+  [ -n "$main" ] || fail "the character window did not appear"
+  sleep 2.5 # the greeting
+  read -r mx my _ _ < <(client "$main")
+}
+click() { xdotool mousemove $((mx + $1)) $((my + $2)) click "${3:-1}"; sleep "${4:-0.6}"; }
+openComposer() {
+  click 103 14 1 1.5  # the panel button: the accessories panel
+  click 108 106 1 2.5 # the composer icon widens the window
+}
+
+start
+openComposer
+click 220 40
+xdotool type --delay 15 'first note'
+xdotool key Return
+xdotool type --delay 15 'with two lines'
+click 409 116 1 1.5 # 付箋作成
+click 220 40
+xdotool type --delay 15 'the second note, a little longer'
+click 409 116 1 1.5
+shot notes_made
+mapfile -t made < <(notes)
+[ "${#made[@]}" -eq 2 ] || fail "expected two notes, found ${#made[@]}: $(for w in "${made[@]}"; do xwininfo -id "$w" | grep -E 'xwininfo|Width|Height'; done)"
+read -r fx fy fw fh < <(frame "$main")
+boxes=("$fx $fy $fw $fh")
+for n in "${made[@]}"; do
+  read -r x y w h < <(frame "$n")
+  [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le 1024 ] && [ $((y + h)) -le 768 ] ||
+    fail "a note is not fully on the screen ($x $y $w $h)"
+  for b in "${boxes[@]}"; do
+    read -r bx by bw bh <<<"$b"
+    if [ "$x" -lt $((bx + bw)) ] && [ "$bx" -lt $((x + w)) ] && [ "$y" -lt $((by + bh)) ] &&
+      [ "$by" -lt $((y + h)) ]; then
+      fail "a note lies under another window ($x $y $w $h over $b)"
+    fi
+  done
+  boxes+=("$x $y $w $h")
+done
+
+# Three opens and saves of the editor keep its size exactly.
+read -r x y w h < <(frame "${made[0]}")
+for cycle in 1 2 3; do
+  xdotool mousemove $((x + w / 2)) $((y + 8)) click --repeat 2 --delay 80 1
+  sleep 1.5
+  editor=$(windows '付箋 Text EDIT' | head -1)
+  [ -n "$editor" ] || fail "the editor did not open"
+  read -r _ _ ew eh < <(frame "$editor")
+  [ "$ew" -eq 430 ] && [ "$eh" -eq 200 ] || fail "cycle $cycle: the editor is ${ew}x$eh, not 430x200"
+  read -r cx cy _ ch < <(client "$editor")
+  xdotool mousemove $((cx + 177)) $((cy + ch - 16)) click 1 # 更新
+  sleep 1
+  [ "$(key Sample_FormPos1 EDIT_H)" = 3000 ] || fail "cycle $cycle: EDIT_H is $(key Sample_FormPos1 EDIT_H)"
+  [ "$(key Sample_FormPos1 EDIT_W)" = 6450 ] || fail "cycle $cycle: EDIT_W is $(key Sample_FormPos1 EDIT_W)"
+done
+
+# Move the second note, then kill the program outright.
+read -r x y w h < <(frame "${made[1]}")
+xdotool mousemove $((x + w / 2)) $((y + h / 2)) mousedown 1
+for _ in $(seq 10); do xdotool mousemove_relative -- 8 30; sleep 0.05; done
+xdotool mouseup 1
+sleep 1.5
+read -r x y _ _ < <(frame "${made[1]}")
+[ "$x" -gt 0 ] || fail "the note did not move"
+shot note_moved
+kill -9 "$pid"
+wait "$pid" 2>/dev/null || true
+pid=""
+
+start
+for _ in $(seq 50); do
+  mapfile -t back < <(notes)
+  [ "${#back[@]}" -ge 2 ] && break
+  sleep 0.2
+done
+shot after_kill
+[ "${#back[@]}" -eq 2 ] || fail "the notes did not come back after kill -9 (${#back[@]})"
+read -r bx by _ _ < <(frame "${back[1]}")
+[ "$bx $by" = "$x $y" ] || fail "the moved note came back at $bx $by, not $x $y"
+
+# Peel it off in this fresh run: its text reaches the composer.
+read -r x y w h < <(frame "${back[1]}")
+xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 3
+sleep 1
+xdotool key Return
+sleep 1.5
+openComposer
+shot peeled_into_composer
+grep -q 'the second note, a little longer' "$LUMIKA_HOME/UNSAVED.TXT" ||
+  fail "the peeled-off text is not in the composer"
+
+kill -TERM "$pid"
+wait "$pid" || fail "exit status $?"
+pid=""
+[ ! -e "$LUMIKA_HOME/UNSAVED.TXT" ] || fail "an orderly exit left unsaved texts to offer"
+echo "ok"
