@@ -3,11 +3,13 @@ set(CPACK_PACKAGE_NAME lumika)
 set(CPACK_PACKAGE_VENDOR "Lumika maintainers")
 set(CPACK_PACKAGE_CONTACT "Lumika maintainers <maintainers@lumika.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "animated desktop companion with a clock, alarms and notes")
+# Debian wants the lines of the long description under 80 characters.
 set(CPACK_PACKAGE_DESCRIPTION
-    "A small window on the desktop where an animated girl lives and answers with Japanese
-voice clips. Around her Lumika keeps a clock with an hourly chime and spoken time, an alarm,
-break reminders and weekly and annual calls, five sticky notes, a schedule calendar, a tarot
-reading, a talking calculator, clipboard slots, a launcher row, a CD player and the handling
+    "A small window on the desktop where an animated girl lives and answers
+with Japanese voice clips. Around her Lumika keeps a clock with an hourly
+chime and spoken time, an alarm, break reminders and weekly and annual
+calls, five sticky notes, a schedule calendar, a tarot reading, a talking
+calculator, clipboard slots, a launcher row, a CD player and the handling
 of files dropped on her. All of its text is Japanese.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY lumika)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
