@@ -10,6 +10,7 @@
 #include "adapters/qt_clock.h"
 #include "adapters/sdl_sound.h"
 #include "main/start_up.h"
+#include "settings/start_at_login.h"
 #include "ui/fonts.h"
 #include "ui/qt_dialogs.h"
 
@@ -64,6 +65,8 @@ int main(int argc, char** argv) {
     PrepareHome(home);
 
     SharedState state;
+    state.AutostartEntry = AutostartEntryPathFromEnvironment();
+    state.ProgramPath = QApplication::applicationFilePath().toStdString();
     QtClock clock;
     StdRandom random;
     QtScheduler scheduler;
