@@ -10,6 +10,7 @@
 #include "adapters/qt_clock.h"
 #include "adapters/sdl_sound.h"
 #include "main/start_up.h"
+#include "main/tray_icon.h"
 #include "settings/start_at_login.h"
 #include "ui/fonts.h"
 #include "ui/qt_dialogs.h"
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
     }
 
     mainWindow = program.StartUp(home.dir);
+    TrayIcon tray(*mainWindow, forms, state);
     const int status = QApplication::exec();
     forms.destroyAll(); // the windows go before the ports and the program they use
     return status;
