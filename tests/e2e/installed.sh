@@ -3,9 +3,9 @@
 # the desktop looks for it, the menu entry and the AppStream file valid, and the installed
 # program started with a fresh home: its home is seeded from the installed media and the
 # launcher row shows the buttons of the control library, found through the program's RUNPATH.
-# Run under Xvfb: installed.sh BUILD_DIR
+# Run under Xvfb: installed.sh BUILD_DIR [CMAKE]
 set -euo pipefail
-build="$1"
+build="$1" cmake="${2:-cmake}"
 
 work=$(mktemp -d)
 pid=
@@ -13,7 +13,7 @@ trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; rm -r
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 prefix="$work/prefix"
-cmake --install "$build" --prefix "$prefix" >/dev/null
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null
 
 for f in bin/lumika lib/lumika/liblaunch.so share/applications/lumika.desktop \
          share/metainfo/io.github.lumika.Lumika.metainfo.xml share/man/man1/lumika.1.gz \
