@@ -9,7 +9,10 @@
 #include "adapters/qt_clipboard.h"
 #include "adapters/qt_clock.h"
 #include "adapters/sdl_sound.h"
+#include "main/display_notice.h"
 #include "main/start_up.h"
+#include "main/tray_icon.h"
+#include "settings/start_at_login.h"
 #include "ui/fonts.h"
 #include "ui/qt_dialogs.h"
 
@@ -19,6 +22,7 @@
 
 #include <QApplication>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <csignal>
 #include <sys/socket.h>
@@ -34,11 +38,12 @@ void onTerminate(int) {
 }
 
 // Positions and keep-above need X11; in a Wayland session run on XWayland unless the user
-// chose a platform.
+// chose a platform. Without an X server, Wayland itself, whatever the session says it is.
 void preferX11() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return;
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "wayland" : "xcb");
 }
 
 } // namespace
@@ -64,6 +69,8 @@ int main(int argc, char** argv) {
     PrepareHome(home);
 
     SharedState state;
+    state.AutostartEntry = AutostartEntryPathFromEnvironment();
+    state.ProgramPath = QApplication::applicationFilePath().toStdString();
     QtClock clock;
     StdRandom random;
     QtScheduler scheduler;
@@ -120,6 +127,12 @@ int main(int argc, char** argv) {
     }
 
     mainWindow = program.StartUp(home.dir);
+    // Told from inside the event loop, so that a close while the box is up ends the program.
+    if (auto notice = DisplayNotice(QApplication::platformName().toStdString()))
+        QTimer::singleShot(0, &app, [&dialogs, text = *notice] {
+            dialogs.messageBox(text, Box::Exclamation, "注意");
+        });
+    TrayIcon tray(*mainWindow, forms, state);
     const int status = QApplication::exec();
     forms.destroyAll(); // the windows go before the ports and the program they use
     return status;

@@ -8,15 +8,15 @@ int DefaultTs(int number) {
 }
 
 int DefaultSet(int number) {
-    // The doze and the picture-sized window are off; notes on top and the right-hand
-    // calculator are on.
+    // The doze, the picture-sized window and the start at login are off; notes on top and the
+    // right-hand calculator are on.
     return number == 2 || number == 3 ? 1 : 0;
 }
 
 Settings::Settings() {
     for (int n : StoredTs)
         ts[static_cast<std::size_t>(n)] = DefaultTs(n);
-    for (int n = 1; n <= 4; ++n)
+    for (int n = 1; n <= SetCount; ++n)
         set[static_cast<std::size_t>(n)] = DefaultSet(n);
 }
 

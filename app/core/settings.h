@@ -6,10 +6,12 @@
 
 namespace lumika {
 
-// TS1 … TS14 (section "pach") and SET_1 … SET_4 (section "SETDATA"), each 0 or 1.
+// TS1 … TS14 (section "pach") and SET_1 … SET_5 (section "SETDATA"), each 0 or 1. SET_5 is
+// Lumika's own: start at login, as last chosen in the settings dialog.
 struct Settings {
     std::array<int, 15> ts{}; // index 1..14; TS5, TS6 and TS13 are not used
-    std::array<int, 5> set{}; // index 1..4
+    static constexpr int SetCount = 5;
+    std::array<int, SetCount + 1> set{}; // index 1..5
 
     // The options stored in the file, with their defaults for a fresh installation.
     static constexpr std::array<int, 11> StoredTs = {1, 2, 3, 4, 7, 8, 9, 10, 11, 12, 14};

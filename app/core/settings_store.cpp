@@ -66,7 +66,7 @@ void LoadOptions(SharedState& s, const ProfileFile& ini) {
     for (int k : Settings::StoredTs)
         s.settings.ts[static_cast<std::size_t>(k)] =
             ini.getInt("pach", "TS" + n(k), DefaultTs(k)) != 0 ? 1 : 0;
-    for (int k = 1; k <= 4; ++k)
+    for (int k = 1; k <= Settings::SetCount; ++k)
         s.settings.set[static_cast<std::size_t>(k)] =
             ini.getInt("SETDATA", "SET_" + n(k), DefaultSet(k)) != 0 ? 1 : 0;
     loadTables(s.reminders, ini);
@@ -134,7 +134,7 @@ void WriteOptions(const SharedState& s, ProfileFile& ini) {
     ini.setString("NAME_NAME", "NAME", s.CharacterName);
     for (int k : Settings::StoredTs)
         ini.setInt("pach", "TS" + n(k), s.settings.ts[static_cast<std::size_t>(k)]);
-    for (int k = 1; k <= 4; ++k)
+    for (int k = 1; k <= Settings::SetCount; ++k)
         ini.setInt("SETDATA", "SET_" + n(k), s.settings.set[static_cast<std::size_t>(k)]);
     for (const ReminderTable* t : {&s.reminders.breaks, &s.reminders.weekly, &s.reminders.annual})
         for (int f = 1; f <= t->fieldCount; ++f)

@@ -12,6 +12,10 @@ namespace lumika {
 struct SharedState {
     std::string ProgramDir;   // the program's home folder, ending in "/"
     std::string SettingsPath; // ProgramDir + "LUMIKAP.INI"
+    // The autostart entry "ログイン時に起動" writes and removes, and the program it starts;
+    // set by the composition root. Empty: the box is not shown.
+    std::string AutostartEntry;
+    std::string ProgramPath;
     std::string NightFrom = "21:00:00";
     std::string NightTo = "06:00:00";
 

@@ -4,6 +4,7 @@
 #include "settings/on_click.h"
 #include "settings/option_boxes.h"
 #include "settings/options_store.h"
+#include "settings/start_at_login.h"
 #include "settings/weekdays.h"
 #include "ui/window_ops.h"
 
@@ -161,6 +162,11 @@ void SettingsDialog::buildOptions() {
         MoveTwips(box, o.left, o.top, o.width, RowHeight);
     }
     label(this, "PM9-AM6", 4650, 960, 780, RowHeight)->setFont(font);
+    // Lumika's own option, in the free space below the sound files.
+    startAtLogin_ = make<QCheckBox>(this, "Check19");
+    startAtLogin_->setText("ログイン時に起動");
+    startAtLogin_->setFont(font);
+    MoveTwips(startAtLogin_, 120, 3750, 2040, RowHeight);
 
     connect(optionBox("Check2"), &QCheckBox::clicked, this,
             [this](bool on) { enableFrame(frames_[0], on); });
@@ -309,7 +315,31 @@ void SettingsDialog::onLoad() {
     portraitFrame_->show();
     panTimer_->setEnabled(true);
 
+    showStartAtLogin();
     placeWindow();
+}
+
+// The box shows whether the entry is there now: the user may have removed it by hand.
+void SettingsDialog::showStartAtLogin() {
+    SharedState& s = services_.state;
+    const bool on = StartsAtLogin(s.AutostartEntry);
+    startAtLogin_->setVisible(!s.AutostartEntry.empty());
+    startAtLogin_->setChecked(on);
+    s.settings.set[5] = on ? 1 : 0;
+}
+
+// Writes or removes the entry when the box no longer says what the folder holds; a failure is
+// told and the box goes back to the truth.
+void SettingsDialog::applyStartAtLogin() {
+    SharedState& s = services_.state;
+    const bool on = startAtLogin_->isChecked();
+    if (!s.AutostartEntry.empty() && on != StartsAtLogin(s.AutostartEntry) &&
+        !SetStartAtLogin(s.AutostartEntry, s.ProgramPath, on)) {
+        services_.dialogs.messageBox(StartAtLoginFailedMessage(s.AutostartEntry, on),
+                                     Box::Exclamation, "注意");
+        startAtLogin_->setChecked(StartsAtLogin(s.AutostartEntry));
+    }
+    s.settings.set[5] = startAtLogin_->isChecked() ? 1 : 0;
 }
 
 void SettingsDialog::placeWindow() {
@@ -319,7 +349,9 @@ void SettingsDialog::placeWindow() {
 
 void SettingsDialog::showEvent(QShowEvent* event) {
     Form::showEvent(event);
-    placeWindow(); // now that the frame is known
+    if (!event->spontaneous())
+        showStartAtLogin(); // the dialog may have been loaded unseen long before
+    placeWindow();          // now that the frame is known
 }
 
 void SettingsDialog::onUnload() {
@@ -382,6 +414,7 @@ void SettingsDialog::save() {
     SharedState& s = services_.state;
     for (const OptionBox& o : OptionBoxes)
         OptionValue(s.settings, o) = optionBox(o.name)->isChecked() ? 1 : 0;
+    applyStartAtLogin();
     if (!SaveOptions(s))
         services_.dialogs.messageBox(SaveFailedMessage(s.SettingsPath), Box::Exclamation, "注意");
 }

@@ -59,6 +59,8 @@ private:
     void buildSounds();
     void buildFrame(int index);
     void buildPortrait();
+    void showStartAtLogin();
+    void applyStartAtLogin();
 
     ReminderTable& tableOf(const Frame& f);
     void fillList(Frame& f, ListLayout layout);
@@ -78,6 +80,7 @@ private:
     std::array<Frame, 3> frames_{};           // break reminders, weekly calls, annual calls
     std::array<QLineEdit*, 5> soundFields_{}; // slots 1 … 4
     QLineEdit* name_ = nullptr;
+    QCheckBox* startAtLogin_ = nullptr; // "ログイン時に起動"
     QFrame* portraitFrame_ = nullptr;
     PictureBox* portrait_ = nullptr;
     std::unique_ptr<Timer> panTimer_;

@@ -21,8 +21,13 @@ void installServiceTables(LaunchHost& host, LaunchHostServices& hostTable,
 
 namespace {
 
+// Beside the program in the build tree and in a portable copy; otherwise by its bare name, which
+// the dynamic loader looks up through the program's RUNPATH (an installed program carries
+// $ORIGIN/../lib/lumika there).
 QString defaultLibraryPath() {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("liblaunch.so"));
+    const QString beside =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("liblaunch.so"));
+    return QFile::exists(beside) ? beside : QStringLiteral("liblaunch.so");
 }
 
 // How many pixels a twip is on this screen: 1440 twips make an inch.

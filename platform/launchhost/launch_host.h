@@ -48,7 +48,7 @@ struct HostHooks {
 HostHooks defaultHooks();
 
 struct HostOptions {
-    QString libraryPath;            // empty: liblaunch.so beside the program
+    QString libraryPath;            // empty: beside the program, else through its RUNPATH
     QString programDir;             // where system.ini and programs beside Lumika lie
     bool runMode = true;            // false: the design environment
     TimerService* timers = nullptr; // not owned; empty: Qt timers

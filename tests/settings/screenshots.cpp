@@ -14,6 +14,7 @@ using namespace lumika::testing;
 int main(int argc, char** argv) {
     return RunScreenshots(argc, argv, [](Shots& r) {
         SettingsHooks hooks;
+        r.state.AutostartEntry = "/nonexistent/autostart/lumika.desktop"; // the box unticked
         Forms forms;
         DefineSettingsForms(forms, r.services, r.pictures, hooks);
 

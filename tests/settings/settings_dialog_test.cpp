@@ -4,6 +4,7 @@
 #include "rig.h"
 #include "settings/entry_input.h"
 #include "settings/settings_dialog.h"
+#include "settings/start_at_login.h"
 #include "ui/window_ops.h"
 
 #include "temp_dir.h"
@@ -410,3 +411,85 @@ TEST(SettingsDialog, FailedSaveIsToldAndTheValuesStayInForce) {
 }
 
 } // namespace
+
+// "ログイン時に起動": the autostart entry in a temporary config folder.
+struct LoginDialog : Dialog {
+    TempDir config;
+    std::string entry = config.file("autostart/lumika.desktop");
+    LoginDialog() {
+        state.AutostartEntry = entry;
+        state.ProgramPath = "/usr/bin/lumika";
+    }
+    bool entryThere() const { return std::filesystem::exists(entry); }
+};
+
+TEST(SettingsDialog, StartAtLoginBoxWritesTheEntryOnOkAndRemovesIt) {
+    LoginDialog d;
+    d.open();
+    QCheckBox* box = d.check("Check19");
+    EXPECT_EQ(box->text().toStdString(), "ログイン時に起動");
+    EXPECT_TRUE(box->isVisibleTo(d.form()));
+    EXPECT_FALSE(box->isChecked());
+    box->click();
+    EXPECT_FALSE(d.entryThere()); // nothing before "ＯＫ"
+    d.click("Command4");
+    ASSERT_TRUE(d.entryThere());
+    EXPECT_EQ(d.config.read("autostart/lumika.desktop"), AutostartEntryText("/usr/bin/lumika"));
+    EXPECT_EQ(d.ini().getInt("SETDATA", "SET_5", 0), 1);
+
+    d.open();
+    EXPECT_TRUE(d.check("Check19")->isChecked());
+    d.check("Check19")->click();
+    d.click("Command4");
+    EXPECT_FALSE(d.entryThere());
+    EXPECT_EQ(d.ini().getInt("SETDATA", "SET_5", 1), 0);
+}
+
+TEST(SettingsDialog, StartAtLoginBoxLeavesTheEntryAloneOnCancel) {
+    LoginDialog d;
+    d.open();
+    d.check("Check19")->click();
+    d.click("Command7");
+    EXPECT_FALSE(d.entryThere());
+    d.open();
+    EXPECT_FALSE(d.check("Check19")->isChecked());
+}
+
+TEST(SettingsDialog, StartAtLoginBoxFollowsAnEntryRemovedOrAddedByHand) {
+    LoginDialog d;
+    d.open();
+    d.check("Check19")->click();
+    d.click("Command4");
+    ASSERT_TRUE(d.entryThere());
+    std::filesystem::remove(d.entry);
+    d.open();
+    EXPECT_FALSE(d.check("Check19")->isChecked());
+    d.click("Command4"); // an untouched box removes nothing and writes nothing
+    EXPECT_FALSE(d.entryThere());
+    EXPECT_EQ(d.ini().getInt("SETDATA", "SET_5", 1), 0);
+
+    // The dialog loaded unseen at start, the entry made by the desktop's settings meanwhile.
+    d.forms.get(SettingsDialog::Name);
+    d.config.write("autostart/lumika.desktop", "[Desktop Entry]\nType=Application\nExec=lumika\n");
+    d.open();
+    EXPECT_TRUE(d.check("Check19")->isChecked());
+}
+
+TEST(SettingsDialog, StartAtLoginEntryThatCannotBeWrittenIsToldAndTheBoxShowsTheTruth) {
+    LoginDialog d;
+    d.config.write("autostart", "a file where the folder should be");
+    d.open();
+    d.check("Check19")->click();
+    d.click("Command4");
+    ASSERT_EQ(d.dialogs.asked.size(), 1u);
+    EXPECT_EQ(d.dialogs.asked[0].title, "注意");
+    EXPECT_EQ(d.dialogs.asked[0].text, StartAtLoginFailedMessage(d.entry, true));
+    EXPECT_EQ(d.ini().getInt("SETDATA", "SET_5", 1), 0);
+}
+
+TEST(SettingsDialog, StartAtLoginBoxIsNotShownWithoutAConfigFolder) {
+    Dialog d; // no autostart entry known
+    Form* f = d.open();
+    EXPECT_FALSE(d.check("Check19")->isVisibleTo(f));
+    EXPECT_FALSE(d.check("Check19")->isChecked());
+}

@@ -214,9 +214,10 @@ TEST_F(Home, SaveWritesSoundsNameOptionsThenTablesFieldByField) {
     const std::string f = file();
     EXPECT_NE(f.find("TC1(215)=12:30"), std::string::npos);
     // In the order written; the SETDATA section comes after the tables of pach.
-    const char* order[] = {"FILE_WAV1=", "FILE_WAV4=", "NAME=",     "TS1=",      "TS14=",
-                           "TC1(11)=",   "TC1(120)=",  "TC1(21)=",  "TC1(220)=", "TC2(11)=",
-                           "TC2(420)=",  "TC3(11)=",   "TC3(420)=", "SET_1=",    "SET_4="};
+    const char* order[] = {
+        "FILE_WAV1=", "FILE_WAV4=", "NAME=",     "TS1=",     "TS14=",     "TC1(11)=",
+        "TC1(120)=",  "TC1(21)=",   "TC1(220)=", "TC2(11)=", "TC2(420)=", "TC3(11)=",
+        "TC3(420)=",  "SET_1=",     "SET_4=",    "SET_5="};
     std::size_t last = 0;
     for (const char* key : order) {
         const std::size_t at = f.find(key);

@@ -12,8 +12,10 @@ namespace {
 std::vector<std::string> warnings;
 
 void collect(QtMsgType type, const QMessageLogContext&, const QString& msg) {
-    // The offscreen platform itself says it cannot raise or activate windows.
-    if (msg.startsWith("This plugin does not support"))
+    // The offscreen platform itself says it cannot raise or activate windows, and that it has
+    // no system tray to watch.
+    if (msg.startsWith("This plugin does not support") ||
+        msg.contains("QPlatformNativeInterface::systemTrayWindowChanged"))
         return;
     if (type != QtDebugMsg && type != QtInfoMsg)
         warnings.push_back(msg.toStdString());

@@ -33,7 +33,7 @@ TEST(SettingsStore, FreshInstallationHasEveryDefault) {
         EXPECT_TRUE(h.s.settings.on(k)) << k;
     EXPECT_FALSE(h.s.settings.on(10));
     EXPECT_FALSE(h.s.settings.on(11));
-    EXPECT_EQ(h.s.settings.set, (std::array<int, 5>{0, 0, 1, 1, 0}));
+    EXPECT_EQ(h.s.settings.set, (std::array<int, 6>{0, 0, 1, 1, 0, 0}));
     EXPECT_EQ(h.s.WinLeft, 1575);
     EXPECT_EQ(h.s.WinTop, 1005);
     EXPECT_EQ(h.s.CharacterName, "Lumika_S");

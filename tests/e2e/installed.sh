@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# An installation into a temporary prefix, as `cmake --install` lays it out: every file where
+# the desktop looks for it, the menu entry and the AppStream file valid, and the installed
+# program started with a fresh home: its home is seeded from the installed media and the
+# launcher row shows the buttons of the control library, found through the program's RUNPATH.
+# Run under Xvfb: installed.sh BUILD_DIR [CMAKE]
+set -euo pipefail
+build="$1" cmake="${2:-cmake}"
+
+work=$(mktemp -d)
+pid=
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+prefix="$work/prefix"
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null
+
+for f in bin/lumika lib/lumika/liblaunch.so share/applications/lumika.desktop \
+         share/metainfo/io.github.lumika.Lumika.metainfo.xml share/man/man1/lumika.1.gz \
+         share/lumika/UFUT.WAV share/lumika/FRAMES.BMP share/lumika/LUMIKA.PNG; do
+  [ -f "$prefix/$f" ] || fail "$f is not installed"
+done
+[ -x "$prefix/bin/lumika" ] || fail "bin/lumika cannot be run"
+[ ! -e "$prefix/bin/liblaunch.so" ] || fail "liblaunch.so lies beside the program"
+for size in 16 22 24 32 48 64 128 256; do
+  icon="$prefix/share/icons/hicolor/${size}x${size}/apps/lumika.png"
+  [ -f "$icon" ] || fail "no ${size}x${size} icon"
+  [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || fail "the ${size} icon has the wrong size"
+done
+readelf -d "$prefix/bin/lumika" | grep -q 'RUNPATH.*\[\$ORIGIN/\.\./lib/lumika\]' ||
+  fail "the program's RUNPATH does not name lib/lumika"
+zcat "$prefix/share/man/man1/lumika.1.gz" | grep -q '^\.TH LUMIKA 1' || fail "the manual page has no title"
+
+desktop-file-validate "$prefix/share/applications/lumika.desktop" || fail "the menu entry is not valid"
+appstreamcli validate --no-net "$prefix/share/metainfo/io.github.lumika.Lumika.metainfo.xml" >"$work/as.log" ||
+  { cat "$work/as.log"; fail "the AppStream file is not valid"; }
+
+# The installed program with a fresh home of the default kind: ~/.local/share/lumika.
+export HOME="$work/home" XDG_RUNTIME_DIR="$work/run"
+unset LUMIKA_HOME XDG_DATA_HOME XDG_CONFIG_HOME LD_LIBRARY_PATH
+mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw" SDL_DISKAUDIODELAY=0
+
+(cd "$work" && exec "$prefix/bin/lumika") >"$work/log" 2>&1 &
+pid=$!
+for _ in $(seq 100); do
+  xdotool search --name '^Lumika_S' >/dev/null 2>&1 && break
+  sleep 0.1
+done
+xdotool search --name '^Lumika_S' >/dev/null || { cat "$work/log"; fail "the character window did not appear"; }
+cmp -s "$prefix/share/lumika/UFUT.WAV" "$HOME/.local/share/lumika/UFUT.WAV" ||
+  fail "the home was not seeded from the installed media"
+sleep 2 # let the greeting finish
+
+pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1; }
+# The panel button twice: the accessories, then the launcher row along the bottom edge, five
+# buttons of 24 pixels with black edges between their white faces.
+row_shown() {
+  [ "$(pixel 24 116)" = "#000000" ] && [ "$(pixel 48 116)" = "#000000" ] &&
+    [ "$(pixel 12 116)" = "#FFFFFF" ] && [ "$(pixel 36 116)" = "#FFFFFF" ]
+}
+for _ in 1 2; do
+  xdotool mousemove 105 8 click 1
+  sleep 1.5
+done
+for _ in $(seq 30); do row_shown && break; sleep 0.2; done
+row_shown || { import -window root "$work/row.png"; fail "the launcher row shows no buttons"; }
+
+# Resting on a button brings up the library's own tool-tip window.
+xdotool mousemove 12 116
+for _ in $(seq 50); do
+  xwininfo -root -tree | grep -q '"Lumika": ("lumika" "lumika")  [0-9]*x16+' && break
+  sleep 0.1
+done
+xwininfo -root -tree | grep -q '"Lumika": ("lumika" "lumika")  [0-9]*x16+' ||
+  fail "resting on a launch button shows no tip"
+
+kill -TERM "$pid"
+wait "$pid" || fail "exit status $?"
+pid=
+grep -q '^FormLeft=' "$HOME/.local/share/lumika/LUMIKAP.INI" || fail "the settings were not saved"
+echo "ok"

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The tray icon in a real system tray (trayer) under Xvfb: it docks there, its menu hides the
+# character, a click on the icon brings her back, and the menu's quit ends Lumika with the saves
+# of a closed main window. Run under Xvfb: tray.sh LUMIKA
+set -euo pipefail
+lumika="$1"
+
+work=$(mktemp -d)
+pid= tray=
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "$tray" ] && kill "$tray" 2>/dev/null; wait; rm -rf "$work"' EXIT
+export XDG_RUNTIME_DIR="$work/run" LUMIKA_HOME="$work/home" SDL_AUDIODRIVER=dummy
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+trayer --edge bottom --align right --widthtype pixel --width 100 --heighttype pixel --height 32 \
+  >"$work/trayer.log" 2>&1 &
+tray=$!
+for _ in $(seq 50); do xwininfo -root -tree | grep -q '("panel" "trayer")' && break; sleep 0.1; done
+sleep 0.5 # the panel takes the tray's selection just after it appears
+
+"$lumika" >"$work/log" 2>&1 &
+pid=$!
+main=
+for _ in $(seq 100); do
+  main=$(xdotool search --name '^Lumika_S' 2>/dev/null | head -1) && [ -n "$main" ] && break
+  sleep 0.1
+done
+[ -n "$main" ] || fail "the character window did not appear"
+
+# The icon docks in the tray: a window of Lumika's inside the panel. Its line ends in its size
+# and its place on the screen: "22x30+0+0  +1001+737".
+docked() {
+  xwininfo -root -tree | sed -n '/("panel" "trayer")/,/("trayer" "Trayer")/p' |
+    grep '"Lumika": ("lumika" "lumika")' | awk '{print $(NF-1), $NF}'
+}
+icon=
+for _ in $(seq 100); do icon=$(docked) && [ -n "$icon" ] && break; sleep 0.1; done
+[ -n "$icon" ] || { xwininfo -root -tree >&2; fail "the icon did not dock in the tray"; }
+read -r w h x y < <(echo "$icon" | sed 's/^\([0-9]*\)x\([0-9]*\)[^ ]* +\([0-9]*\)+\([0-9]*\)$/\1 \2 \3 \4/')
+cx=$((x + w / 2)) cy=$((y + h / 2))
+sleep 2 # let the greeting finish
+
+map_state() { xwininfo -id "$main" | sed -n 's/.*Map State: //p'; }
+# Opens the menu and prints its geometry: X Y WIDTH HEIGHT.
+open_menu() {
+  local before after
+  before=$(xwininfo -root -children | grep -o '^ *0x[0-9a-f]*' | sort)
+  xdotool mousemove "$cx" "$cy" click 3
+  for _ in $(seq 30); do
+    after=$(xwininfo -root -children | grep -o '^ *0x[0-9a-f]*' | sort)
+    for id in $(comm -13 <(echo "$before") <(echo "$after")); do
+      if xwininfo -id "$id" | grep -q 'Map State: IsViewable'; then
+        xwininfo -id "$id" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+          /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
+        return
+      fi
+    done
+    sleep 0.1
+  done
+  fail "the tray menu did not open"
+}
+
+read -r mx my mw mh < <(open_menu)
+xdotool mousemove $((mx + mw / 2)) $((my + 12)) click 1 # the first entry: hide her
+for _ in $(seq 30); do [ "$(map_state)" = IsUnMapped ] && break; sleep 0.1; done
+[ "$(map_state)" = IsUnMapped ] || fail "the menu's first entry did not hide the character"
+
+xdotool mousemove "$cx" "$cy" click 1 # a click on the icon: she is back
+for _ in $(seq 30); do [ "$(map_state)" = IsViewable ] && break; sleep 0.1; done
+[ "$(map_state)" = IsViewable ] || fail "a click on the icon did not show the character"
+
+read -r mx my mw mh < <(open_menu)
+xdotool mousemove $((mx + mw / 2)) $((my + mh - 12)) click 1 # the last entry: quit
+for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "quitting from the menu did not end Lumika"
+wait "$pid" || fail "exit status $?"
+pid=
+grep -q '^FormLeft=' "$LUMIKA_HOME/LUMIKAP.INI" || fail "quitting did not save the settings"
+echo "ok"
