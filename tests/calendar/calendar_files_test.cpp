@@ -46,7 +46,7 @@ TEST(ScheduleFile, ReadsTheThreeCodesAndTheText) {
     EXPECT_EQ(s.textColourCode, 6);
     EXPECT_EQ(s.backColourCode, 3);
     EXPECT_EQ(s.text, "会議\n資料");
-    EXPECT_EQ(ParseSchedule(" 4 6 3会議\r\n資料").text, "会議\n資料"); // UTF-8 is read too
+    EXPECT_EQ(ParseSchedule(" 4 6 3\xEF\xBB\xBF会議\r\n資料").text, "会議\n資料"); // UTF-8 behind the mark
     const Schedule blank = ParseSchedule("  xx 2");
     EXPECT_EQ(blank.fontCode, 0);
     EXPECT_EQ(blank.textColourCode, 0);
@@ -69,9 +69,9 @@ TEST(ScheduleFile, ReadsALongTextWholeAndNeverHalfACharacterAtTheLimit) {
     // Single bytes up to one short of the limit, then a double-byte character across it.
     const std::string cp932 = " 0 0 0" + Repeat("b", room - 1) + Utf8ToCp932("予定あり");
     EXPECT_EQ(ParseSchedule(cp932).text, Repeat("b", room - 1));
-    // UTF-8: three-byte characters, the last one cut at the limit is left out.
-    const std::string utf8 = " 0 0 0" + Repeat("予", room / 3 + 10);
-    EXPECT_EQ(ParseSchedule(utf8).text, Repeat("予", room / 3));
+    // UTF-8 behind the mark: three-byte characters, the last one cut at the limit is left out.
+    const std::string utf8 = " 0 0 0\xEF\xBB\xBF" + Repeat("予", room / 3 + 10);
+    EXPECT_EQ(ParseSchedule(utf8).text, Repeat("予", (room - 3) / 3));
 }
 
 TEST(ScheduleStore, SavingAnEmptyTextDeletesTheFileAndReadingLeavesNoneBehind) {

@@ -29,9 +29,9 @@ TEST(NoteTextFile, ReplacesTheOldTextWholeAndLeavesNoTemporaryFileBehind) {
     EXPECT_EQ(files, 1);
 }
 
-TEST(NoteTextFile, AcceptsUtf8AndOlderLineBreaks) {
+TEST(NoteTextFile, AcceptsUtf8BehindTheMarkAndOlderLineBreaks) {
     TempDir dir;
-    dir.write("PST3.INI", "UTF-8 のメモ\r\n二行目\rCR だけ\n");
+    dir.write("PST3.INI", "\xEF\xBB\xBFUTF-8 のメモ\r\n二行目\rCR だけ\n");
     EXPECT_EQ(ReadNoteTextFile(dir.file("PST3.INI")), "UTF-8 のメモ\n二行目\nCR だけ\n");
 }
 
@@ -62,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
         LongText{"ascii", Repeat("a", 70000), Repeat("a", 60000)},
         LongText{"cp932 on a boundary", Utf8ToCp932(Repeat("あ", 30001)), Repeat("あ", 30000)},
         LongText{"cp932 split", "a" + Utf8ToCp932(Repeat("あ", 30000)), "a" + Repeat("あ", 29999)},
-        LongText{"utf-8 split", "ab" + Repeat("あ", 20000), "ab" + Repeat("あ", 19999)},
+        // The mark's three bytes count: 59997 bytes of text remain, 2 + 3 × 19998 + 1.
+        LongText{"utf-8 split", "\xEF\xBB\xBF" "ab" + Repeat("あ", 20000), "ab" + Repeat("あ", 19998)},
         LongText{"exactly 60000", Repeat("b", 60000), Repeat("b", 60000)}),
     [](const auto& info) {
         std::string n = info.param.what;

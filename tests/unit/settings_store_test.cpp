@@ -1,4 +1,5 @@
 #include "core/password.h"
+#include "core/text_encoding.h"
 #include "core/settings_store.h"
 #include "temp_dir.h"
 
@@ -53,8 +54,8 @@ TEST(SettingsStore, ReminderKeysAndFieldWidths) {
     EXPECT_EQ(ReminderKey(3, 4, 1), "TC3(41)");
     Home h;
     h.dir.write("LUMIKAP.INI",
-                "[pach]\nTC1(11)=1junk\nTC1(21)=12:305\nTC2(31)="
-                "あいうえおかきくけこさしすせそたちつてとなにぬねの\nTC3(21)=2026-02-30xx\n");
+                Utf8ToCp932("[pach]\nTC1(11)=1junk\nTC1(21)=12:305\nTC2(31)="
+                            "あいうえおかきくけこさしすせそたちつてとなにぬねの\nTC3(21)=2026-02-30xx\n"));
     LoadSettings(h.s);
     EXPECT_EQ(h.s.reminders.breaks.at(1, 1), "1");
     EXPECT_EQ(h.s.reminders.breaks.at(1, 2), "12:30");
