@@ -28,7 +28,7 @@ struct Schedule {
     int fontCode = 0;
     int textColourCode = 0;
     int backColourCode = 0;
-    std::string text;   // UTF-8, "\n" line ends
+    std::string text;        // UTF-8, "\n" line ends
     std::string stored = {}; // the file's bytes as read (empty for a new schedule)
 };
 

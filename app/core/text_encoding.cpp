@@ -183,6 +183,17 @@ bool FitsCp932(std::string_view text) {
     return strictCp932ToUtf8(cp932, back) && back == text;
 }
 
+std::string_view FirstCharacterOutsideCp932(std::string_view text) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t n =
+            std::min(Utf8SequenceLength(static_cast<unsigned char>(text[pos])), text.size() - pos);
+        if (!FitsCp932(text.substr(pos, n)))
+            return text.substr(pos, n);
+        pos += n;
+    }
+    return {};
+}
+
 std::string EncodeSystemText(std::string_view text) {
     if (FitsCp932(text))
         return Utf8ToCp932(text);

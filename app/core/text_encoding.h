@@ -36,6 +36,9 @@ std::string DecodeSystemText(std::string_view bytes);
 // otherwise the mark followed by the text's own bytes.
 std::string EncodeSystemText(std::string_view text);
 
+// The first character of `text` that FitsCp932 refuses; empty when the whole text fits.
+std::string_view FirstCharacterOutsideCp932(std::string_view text);
+
 // True when `text` is well-formed UTF-8 whose every character CP932 holds and gives back as
 // the same character (U+301C, for one, comes back as U+FF5E and does not fit).
 bool FitsCp932(std::string_view text);

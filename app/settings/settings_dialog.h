@@ -77,6 +77,8 @@ private:
 
     std::array<Frame, 3> frames_{};           // break reminders, weekly calls, annual calls
     std::array<QLineEdit*, 5> soundFields_{}; // slots 1 … 4
+    std::array<QString, 5> soundShown_{};     // what each field was given to show
+    void showSoundPath(int slot);
     QLineEdit* name_ = nullptr;
     QFrame* portraitFrame_ = nullptr;
     PictureBox* portrait_ = nullptr;

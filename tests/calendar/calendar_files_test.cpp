@@ -8,6 +8,7 @@
 #include "core/profile_file.h"
 #include "core/text_encoding.h"
 #include "temp_dir.h"
+#include "text_policy_cases.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -46,7 +47,8 @@ TEST(ScheduleFile, ReadsTheThreeCodesAndTheText) {
     EXPECT_EQ(s.textColourCode, 6);
     EXPECT_EQ(s.backColourCode, 3);
     EXPECT_EQ(s.text, "会議\n資料");
-    EXPECT_EQ(ParseSchedule(" 4 6 3\xEF\xBB\xBF会議\r\n資料").text, "会議\n資料"); // UTF-8 behind the mark
+    EXPECT_EQ(ParseSchedule(" 4 6 3\xEF\xBB\xBF会議\r\n資料").text,
+              "会議\n資料"); // UTF-8 behind the mark
     const Schedule blank = ParseSchedule("  xx 2");
     EXPECT_EQ(blank.fontCode, 0);
     EXPECT_EQ(blank.textColourCode, 0);
@@ -60,6 +62,36 @@ TEST(ScheduleFile, WritesCodesWithALeadingSpaceAndTheTextInCp932WithCrLf) {
     // A character CP932 has not: the whole file is UTF-8, and reads back as it was.
     const std::string text = "誕生日🎂\nケーキ";
     EXPECT_EQ(ParseSchedule(ScheduleBytes({0, 0, 0, text})).text, text);
+}
+
+class ScheduleTextPolicy : public ::testing::TestWithParam<lumika::testing::TextPolicyCase> {};
+
+TEST_P(ScheduleTextPolicy, ReadsAndWritesTheTextByThePolicyAfterTheCodes) {
+    const auto& c = GetParam();
+    const Schedule s = ParseSchedule(" 4 6 3" + c.bytes);
+    EXPECT_EQ(s.fontCode, 4);
+    EXPECT_EQ(s.backColourCode, 3);
+    EXPECT_EQ(s.text, c.text);
+    // Saved unchanged (終了 after reading the day), the file keeps its bytes.
+    EXPECT_EQ(ScheduleBytes(s), " 4 6 3" + c.bytes);
+    if (c.written) {
+        EXPECT_EQ(ScheduleBytes({4, 6, 3, c.text}), " 4 6 3" + c.bytes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScheduleTextPolicy,
+                         ::testing::ValuesIn(lumika::testing::TextPolicyCases()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(ScheduleFile, AChangedScheduleIsWrittenAfreshAndOddCodesStayWhileUnchanged) {
+    Schedule s = ParseSchedule("04 6 3\xED\x40\x80");
+    EXPECT_EQ(ScheduleBytes(s), "04 6 3\xED\x40\x80");
+    s.text += "!";
+    EXPECT_EQ(ScheduleBytes(s),
+              " 4 6 3\xEF\xBB\xBF\xE7\xBA\x8A\xEF\xBF\xBD!"); // U+FFFD lacks CP932
+    s = ParseSchedule(" 4 6 3" + Utf8ToCp932("予定"));
+    s.textColourCode = 1;
+    EXPECT_EQ(ScheduleBytes(s), " 4 1 3" + Utf8ToCp932("予定"));
 }
 
 TEST(ScheduleFile, ReadsALongTextWholeAndNeverHalfACharacterAtTheLimit) {

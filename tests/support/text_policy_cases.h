@@ -26,11 +26,16 @@ inline const std::vector<TextPolicyCase>& TextPolicyCases() {
         {"final_e0_to_ef_kanji", "ab瀑", "ab\xE0\x65", true, true},
         {"nec_selected_ibm_0xed40", "\xE7\xBA\x8A", "\xED\x40", false, true},
         {"ibm_extension_0xfa5c", "\xE7\xBA\x8A", "\xFA\x5C", true, true},
-        {"invalid_byte", "a\xEF\xBF\xBD" "b", "a\x80" "b", false, true},
+        {"invalid_byte",
+         "a\xEF\xBF\xBD"
+         "b",
+         "a\x80"
+         "b",
+         false, true},
         {"empty", "", "", true, true},
         {"only_the_mark", "", "\xEF\xBB\xBF", false, true},
-        {"crlf_kept", "一行目\n二行目\n", "\x88\xEA\x8D\x73\x96\xDA\r\n\x93\xF1\x8D\x73\x96\xDA\r\n",
-         true, false},
+        {"crlf_kept", "一行目\n二行目\n",
+         "\x88\xEA\x8D\x73\x96\xDA\r\n\x93\xF1\x8D\x73\x96\xDA\r\n", true, false},
         {"crlf_behind_the_mark", "😀\n二", "\xEF\xBB\xBF😀\r\n二", true, false},
         {"wave_dash_does_not_fit", "〜", "\xEF\xBB\xBF〜", true, true},
     };

@@ -1,8 +1,8 @@
 #pragma once
 // The program on fake ports and virtual time, with a fresh home folder.
 
-#include "fake_cd_audio.h"
 #include "core/text_encoding.h"
+#include "fake_cd_audio.h"
 #include "main/start_up.h"
 #include "service_rig.h"
 #include "temp_dir.h"

@@ -52,8 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"cp932_cut_whole_chars", "[a]\nk=\x82\xa0\x82\xa2\x82\xa4\n", "a", "k", 6, "あい"},
         ReadCase{"utf8_counted_as_cp932", "[a]\nk=\xEF\xBB\xBFあいう\n", "a", "k", 6, "あい"},
         // Without the mark UTF-8 bytes are CP932: ﾃｽﾄ is also well-formed UTF-8 (ý).
-        ReadCase{"no_guessing_from_the_bytes", "[a]\nNAME=\xC3\xBD\xC4\n", "a", "name", 50,
-                 "ﾃｽﾄ"},
+        ReadCase{"no_guessing_from_the_bytes", "[a]\nNAME=\xC3\xBD\xC4\n", "a", "name", 50, "ﾃｽﾄ"},
         ReadCase{"invalid_cp932_byte", "[a]\nk=\x82\n", "a", "k", 50, "\xEF\xBF\xBD"},
         ReadCase{"no_final_newline", "[a]\nk=5", "a", "k", 50, "5"}),
     [](const auto& info) { return info.param.name; });
@@ -149,9 +148,8 @@ TEST(ProfileFile, UntouchedValuesOfRandomBytesComeBackByteForByte) {
 TEST(ProfileFile, APathComesBackAsTheSameBytes) {
     // File names are bytes: UTF-8, CP932 from an old disk (表 is 95 5C), what CP932 lacks,
     // what it would change (the wave dash), bytes neither code page defines.
-    for (const std::string path :
-         {"/home/u/音楽/a.wav", "/mnt/old/\x95\x5C.WAV", "/home/u/😀.wav", "/home/u/〜.wav",
-          "/tmp/\xFF\xFE", "/home/u/\xED\x40.wav"}) {
+    for (const std::string path : {"/home/u/音楽/a.wav", "/mnt/old/\x95\x5C.WAV", "/home/u/😀.wav",
+                                   "/home/u/〜.wav", "/tmp/\xFF\xFE", "/home/u/\xED\x40.wav"}) {
         TempDir dir;
         ASSERT_TRUE(WriteProfileString(dir.file("a.ini"), "FILE_WAV1", "FILE_WAV1", path));
         EXPECT_EQ(ReadProfileString(dir.file("a.ini"), "FILE_WAV1", "FILE_WAV1", "", 4096), path);

@@ -1,6 +1,6 @@
 #include "core/password.h"
-#include "core/text_encoding.h"
 #include "core/settings_store.h"
+#include "core/text_encoding.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -53,9 +53,10 @@ TEST(SettingsStore, ReminderKeysAndFieldWidths) {
     EXPECT_EQ(ReminderKey(1, 2, 15), "TC1(215)");
     EXPECT_EQ(ReminderKey(3, 4, 1), "TC3(41)");
     Home h;
-    h.dir.write("LUMIKAP.INI",
-                Utf8ToCp932("[pach]\nTC1(11)=1junk\nTC1(21)=12:305\nTC2(31)="
-                            "あいうえおかきくけこさしすせそたちつてとなにぬねの\nTC3(21)=2026-02-30xx\n"));
+    h.dir.write(
+        "LUMIKAP.INI",
+        Utf8ToCp932("[pach]\nTC1(11)=1junk\nTC1(21)=12:305\nTC2(31)="
+                    "あいうえおかきくけこさしすせそたちつてとなにぬねの\nTC3(21)=2026-02-30xx\n"));
     LoadSettings(h.s);
     EXPECT_EQ(h.s.reminders.breaks.at(1, 1), "1");
     EXPECT_EQ(h.s.reminders.breaks.at(1, 2), "12:30");
