@@ -29,7 +29,7 @@ window() { # the window whose title starts with $1, waited for
   fail "no window $1"
 }
 stored() { # MOVEFORM_1's FILE_1 line, as hex
-  sed -n '/^\[MOVEFORM_1\]/,/^\[/p' "$LUMIKA_HOME/LUMIKAP.INI" | grep -a '^FILE_1=' | xxd -p | tr -d '\n'
+  sed -n '/^\[MOVEFORM_1\]/,/^\[/p' "$LUMIKA_HOME/LUMIKAP.INI" | grep -a '^FILE_1=' | od -An -tx1 | tr -d " \n"
 }
 
 "$lumika" >"$work/log" 2>&1 &
@@ -68,7 +68,7 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 
-expected=$(printf 'FILE_1=\xEF\xBB\xBF%s\r\n' "$file" | xxd -p | tr -d '\n')
+expected=$(printf 'FILE_1=\xEF\xBB\xBF%s\r\n' "$file" | od -An -tx1 | tr -d " \n")
 [ "$(stored)" = "$expected" ] || fail "the chosen path was stored as $(stored)"
 kill -TERM "$pid"
 wait "$pid" || fail "exit status $?"

@@ -50,7 +50,7 @@ for _ in $(seq 50); do
 done
 printf '\xEF\xBB\xBF漢字メモ😀𠮷end' >"$work/expected"
 cmp -s "$work/expected" "$LUMIKA_HOME/PST1.INI" ||
-  fail "the note was not written whole: $(xxd -p "$LUMIKA_HOME/PST1.INI")"
+  fail "the note was not written whole: $(od -An -tx1 "$LUMIKA_HOME/PST1.INI" | tr -d " \n")"
 stop
 
 start

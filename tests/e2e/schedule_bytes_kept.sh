@@ -53,7 +53,7 @@ for _ in $(seq 30); do
 done
 xdotool search --onlyvisible --name '^スケジュールカレンダー' >/dev/null 2>&1 &&
   fail "終了 did not close the calendar"
-cmp -s "$work/expected" "$day" || fail "終了 changed the schedule: $(xxd -p "$day")"
+cmp -s "$work/expected" "$day" || fail "終了 changed the schedule: $(od -An -tx1 "$day" | tr -d " \n")"
 
 kill -TERM "$pid"
 wait "$pid" || fail "exit status $?"
