@@ -206,6 +206,20 @@ TEST(DayMarks, TheFileKeepsEveryOtherMonthAndYear) {
     EXPECT_TRUE(file.hasKey("DAY_MARK1997", "MARK5"));
 }
 
+TEST(DayMarks, AMarkSetOnAMonthThatHasItAlreadyLeavesTheFileAlone) {
+    TempDir home;
+    // What an older copy or another tool left: odd bytes in another month, a CP932 comment.
+    const std::string file = "; \x93\xFA\x95\x74\r\n[DAY_MARK1996]\r\nMARK5=1" +
+                             std::string(61, '0') + "\r\nMARK6=\xED\x40\x80\r\n";
+    home.write(DayMarkFile, file);
+    DayMarkStore marks(home.path());
+    ASSERT_TRUE(marks.write(1996, 5, WithDayMark(marks.read(1996, 5), 1, 1, 0)));
+    EXPECT_EQ(home.read(DayMarkFile), file);
+    ASSERT_TRUE(marks.write(1996, 5, WithDayMark(marks.read(1996, 5), 2, 3, 3)));
+    EXPECT_EQ(home.read(DayMarkFile), "; \x93\xFA\x95\x74\r\n[DAY_MARK1996]\r\nMARK5=1033" +
+                                          std::string(58, '0') + "\r\nMARK6=\xED\x40\x80\r\n");
+}
+
 TEST(CalendarSettings, ReadsDefaultsAndReplacesAClearPasswordByItsHashAtClose) {
     TempDir home;
     const std::string ini = home.file("LUMIKAP.INI");
