@@ -18,11 +18,11 @@ QWidget* HostLaunchButtons::create(QWidget* parent) {
 }
 
 void HostLaunchButtons::setPath(QWidget* b, const std::string& path) {
-    as(b)->setPath(QString::fromStdString(path));
+    as(b)->setPathBytes(path); // a program's path is bytes, UTF-8 or not
 }
 
 std::string HostLaunchButtons::path(QWidget* b) const {
-    return as(b)->path().toStdString();
+    return as(b)->pathBytes();
 }
 
 void HostLaunchButtons::setCaption(QWidget* b, const std::string& caption) {

@@ -27,33 +27,6 @@ std::string codeText(int code) {
     return " " + std::to_string(code >= 0 && code <= 9 ? code : 0);
 }
 
-bool isCp932Lead(unsigned char c) {
-    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-}
-
-// `bytes` without a character left incomplete at its end.
-std::string_view wholeUtf8(std::string_view bytes) {
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        std::size_t n = Utf8SequenceLength(static_cast<unsigned char>(bytes[i]));
-        if (i + n > bytes.size())
-            break;
-        i += n;
-    }
-    return bytes.substr(0, i);
-}
-
-std::string_view wholeCp932(std::string_view bytes) {
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        std::size_t n = isCp932Lead(static_cast<unsigned char>(bytes[i])) ? 2 : 1;
-        if (i + n > bytes.size())
-            break;
-        i += n;
-    }
-    return bytes.substr(0, i);
-}
-
 std::string withoutCarriageReturns(std::string text) {
     std::string out;
     out.reserve(text.size());
@@ -94,26 +67,26 @@ Schedule ParseSchedule(std::string_view fileBytes) {
     auto code = [&](std::size_t at) {
         return at < head.size() ? codeValue(head.substr(at, 2)) : 0;
     };
-    Schedule s{code(0), code(2), code(4), {}};
+    Schedule s{code(0), code(2), code(4), {}, {}};
     if (head.size() <= ScheduleCodeBytes)
         return s;
-    const std::string_view text = head.substr(ScheduleCodeBytes);
-    // The encoding is told by the whole file: the read limit may end inside a character.
-    const std::string_view rest = fileBytes.substr(ScheduleCodeBytes);
-    if (IsValidUtf8(wholeUtf8(rest)))
-        s.text = std::string(wholeUtf8(text));
-    else
-        s.text = Cp932ToUtf8(wholeCp932(text));
-    s.text = withoutCarriageReturns(std::move(s.text));
+    std::string_view text = head.substr(ScheduleCodeBytes);
+    if (fileBytes.size() > head.size())
+        text = text.substr(0, WholeCharacterLength(text)); // the limit may fall inside a character
+    s.text = withoutCarriageReturns(DecodeSystemText(text));
+    s.stored.assign(head.substr(0, ScheduleCodeBytes + text.size()));
     return s;
 }
 
 std::string ScheduleBytes(const Schedule& s) {
-    const std::string text = withCrLf(s.text);
-    const std::string cp932 = Utf8ToCp932(text);
-    const bool fits = Cp932ToUtf8(cp932) == text;
+    if (!s.stored.empty()) {
+        const Schedule before = ParseSchedule(s.stored);
+        if (before.fontCode == s.fontCode && before.textColourCode == s.textColourCode &&
+            before.backColourCode == s.backColourCode && before.text == s.text)
+            return s.stored; // unchanged: the file keeps its bytes
+    }
     return codeText(s.fontCode) + codeText(s.textColourCode) + codeText(s.backColourCode) +
-           (fits ? cp932 : text);
+           EncodeSystemText(withCrLf(s.text));
 }
 
 } // namespace lumika

@@ -28,15 +28,20 @@ struct Schedule {
     int fontCode = 0;
     int textColourCode = 0;
     int backColourCode = 0;
-    std::string text; // UTF-8, "\n" line ends
+    std::string text;        // UTF-8, "\n" line ends
+    std::string stored = {}; // the file's bytes as read (empty for a new schedule)
 };
 
-// The schedule in a file's bytes. CP932 and UTF-8 are both read; the text is what fits in the
-// first ScheduleReadLimit bytes, cut before a character that does not fit whole.
+// The schedule in a file's bytes. The text follows the system's text policy
+// (core/text_encoding.h): CP932, or UTF-8 when it begins with the mark (after the codes, which
+// stay where older copies read them). It is what fits in the first ScheduleReadLimit bytes,
+// cut before a character that does not fit whole.
 Schedule ParseSchedule(std::string_view fileBytes);
 
-// The file's bytes: CP932, or UTF-8 when the text holds a character CP932 has not, so that
-// nothing is lost. A code outside 0..9 is written as 0, which shows the same plain look.
+// The file's bytes: the bytes it was read from while codes and text are unchanged (a byte
+// CP932 does not define stays that byte); otherwise the codes and the text in CP932, or behind
+// the mark in UTF-8 when the text holds a character CP932 lacks, so that nothing is lost. A
+// code outside 0..9 is written as 0, which shows the same plain look.
 std::string ScheduleBytes(const Schedule& s);
 
 } // namespace lumika

@@ -11,7 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Enough of a file to tell its encoding; schedules are far shorter.
+// A schedule is read up to the parser's limit; schedules are far shorter.
 constexpr std::size_t ReadCap = ScheduleReadLimit;
 
 std::uintmax_t sizeOf(const std::string& path) {

@@ -3,21 +3,28 @@
 #include "choosers/file_patterns.h"
 #include "choosers/folder_listing.h"
 #include "choosers/folder_paths.h"
+#include "core/text_encoding.h"
 
 #include <QStyle>
 
 namespace lumika {
 namespace {
 
-constexpr int PathRole = Qt::UserRole;
+// Names are bytes (a folder from an old disk may have a CP932 name): the items show them as
+// text and keep the bytes themselves here.
+constexpr int BytesRole = Qt::UserRole;
 
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
+QString shown(const std::string& name) {
+    return QString::fromStdString(NameForDisplay(name));
+}
+
+QVariant bytes(const std::string& s) {
+    return QByteArray::fromStdString(s);
 }
 
 // Each level of the folder tree is shown one step further in.
 QString indented(int level, const std::string& name) {
-    return QString(level * 2, QChar(' ')) + q(name);
+    return QString(level * 2, QChar(' ')) + shown(name);
 }
 
 // The lists are narrow: long names are cut short with "…" rather than scrolled sideways.
@@ -33,7 +40,7 @@ FolderList::FolderList(QWidget* parent) : QListWidget(parent) {
     narrowList(this);
     connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
         if (onEnter)
-            onEnter(item->data(PathRole).toString().toStdString());
+            onEnter(NameOfItem(item));
     });
 }
 
@@ -48,12 +55,12 @@ std::error_code FolderList::open(const std::string& folder) {
     const std::vector<std::string> above = AncestorsOf(folder);
     for (std::size_t i = 0; i < above.size(); ++i) {
         auto* item = new QListWidgetItem(opened, indented(int(i), FolderName(above[i])), this);
-        item->setData(PathRole, q(above[i]));
+        item->setData(BytesRole, bytes(above[i]));
     }
     const int level = int(above.size());
     for (const std::string& name : sub.names) {
         auto* item = new QListWidgetItem(closed, indented(level, name), this);
-        item->setData(PathRole, q(JoinPath(folder, name)));
+        item->setData(BytesRole, bytes(JoinPath(folder, name)));
     }
     setCurrentRow(level - 1);
     scrollToItem(currentItem());
@@ -68,8 +75,14 @@ void FileList::list(const std::string& folder, const std::string& pattern) {
     folder_ = folder;
     clear();
     for (const std::string& name : ListFolder(folder, EntryKind::Files).names)
-        if (MatchesPattern(name, pattern))
-            addItem(q(name));
+        if (MatchesPattern(name, pattern)) {
+            auto* item = new QListWidgetItem(shown(name), this);
+            item->setData(BytesRole, bytes(name));
+        }
+}
+
+std::string NameOfItem(const QListWidgetItem* item) {
+    return item ? item->data(BytesRole).toByteArray().toStdString() : std::string();
 }
 
 } // namespace lumika

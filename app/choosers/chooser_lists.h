@@ -40,4 +40,7 @@ private:
     std::string folder_;
 };
 
+// The bytes an item of either list stands for: the folder's path, or the file's name.
+std::string NameOfItem(const QListWidgetItem* item);
+
 } // namespace lumika

@@ -1,6 +1,7 @@
 #include "choosers/chooser_window.h"
 
 #include "choosers/folder_listing.h"
+#include "core/text_encoding.h"
 #include "ui/window_ops.h"
 
 #include <QCloseEvent>
@@ -40,8 +41,9 @@ ChooserWindow::ChooserWindow(const char* name, Forms& forms, Services& services,
 
     Drive1 = make<QComboBox>(this, "Drive1", layout.drive);
     for (const Place& p : places_) {
-        Drive1->addItem(QString::fromStdString(p.caption));
-        Drive1->setItemData(Drive1->count() - 1, QString::fromStdString(p.path), Qt::ToolTipRole);
+        Drive1->addItem(QString::fromStdString(NameForDisplay(p.caption)));
+        Drive1->setItemData(Drive1->count() - 1, QString::fromStdString(NameForDisplay(p.path)),
+                            Qt::ToolTipRole);
     }
     connect(Drive1, &QComboBox::activated, this, [this](int index) { chooseDrive(index); });
 
@@ -76,11 +78,14 @@ void ChooserWindow::onUnload() {
 }
 
 std::string ChooserWindow::answer() const {
-    return Text1->text().toStdString();
+    const QString text = Text1->text();
+    return text == answerShown_ && !text.isEmpty() ? answerBytes_ : text.toStdString();
 }
 
-void ChooserWindow::setAnswer(const std::string& text) {
-    Text1->setText(QString::fromStdString(text));
+void ChooserWindow::setAnswer(const std::string& name) {
+    answerBytes_ = name;
+    answerShown_ = QString::fromStdString(NameForDisplay(name));
+    Text1->setText(answerShown_);
 }
 
 bool ChooserWindow::startIn(const std::string& folder) {

@@ -36,7 +36,8 @@ public:
     void onLoad() override;
     void onUnload() override;
 
-    // The answer box's text: the answer once the chooser has hidden itself.
+    // The answer box's text: the answer once the chooser has hidden itself. While the box
+    // still shows what the chooser put there, the bytes of that name or path.
     std::string answer() const;
 
     virtual void ok() = 0;
@@ -64,7 +65,8 @@ protected:
 
     // Opens `folder` without counting as a change; false when it cannot be read.
     bool startIn(const std::string& folder);
-    void setAnswer(const std::string& text);
+    // Puts a name or path (bytes) into the answer box, shown readably.
+    void setAnswer(const std::string& name);
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -77,6 +79,8 @@ private:
 
     std::vector<Place> places_;
     ChooserLayout layout_;
+    std::string answerBytes_; // what setAnswer was given
+    QString answerShown_;     // and how the box showed it
 };
 
 } // namespace lumika

@@ -40,7 +40,7 @@ FileChooser::FileChooser(Forms& forms, Services& services, PictureStore& picture
     connect(File1, &QListWidget::itemSelectionChanged, this, [this] {
         const auto chosen = File1->selectedItems();
         if (!chosen.isEmpty())
-            Text1->setText(chosen.front()->text());
+            setAnswer(NameOfItem(chosen.front()));
     });
     connect(File1, &QListWidget::itemActivated, this, [this] { ok(); });
     connect(Text1, &QLineEdit::returnPressed, this, [this] { ok(); });

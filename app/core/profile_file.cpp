@@ -50,12 +50,25 @@ std::string oneLine(std::string_view value) {
 
 } // namespace
 
-ProfileFile::Line ProfileFile::parse(std::string raw) {
+std::string ProfileFile::decode(std::string_view bytes) const {
+    return utf8File_ ? std::string(bytes) : DecodeSystemText(bytes);
+}
+
+std::string ProfileFile::encode(std::string_view text) const {
+    return utf8File_ ? std::string(text) : EncodeSystemText(text);
+}
+
+std::string_view ProfileFile::valueBytes(const Line& l) {
+    std::string_view v(l.raw.data() + l.valueStart, l.valueLength);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        v = v.substr(1, v.size() - 2);
+    return v;
+}
+
+ProfileFile::Line ProfileFile::parse(std::string raw) const {
     Line l;
     l.raw = std::move(raw);
-    l.utf8 = IsValidUtf8(l.raw);
     std::string_view t = trim(l.raw);
-    auto decode = [&](std::string_view s) { return l.utf8 ? std::string(s) : Cp932ToUtf8(s); };
     if (t.empty() || t.front() == ';')
         return l;
     if (t.front() == '[') {
@@ -83,7 +96,11 @@ ProfileFile ProfileFile::Load(const std::string& path) {
         return p;
     std::ostringstream ss;
     ss << in.rdbuf();
-    const std::string all = ss.str();
+    std::string all = ss.str();
+    if (HasUtf8Mark(all)) {
+        p.utf8File_ = true;
+        all.erase(0, Utf8Mark.size());
+    }
     if (all.empty())
         return p;
     auto firstLf = all.find('\n');
@@ -97,7 +114,7 @@ ProfileFile ProfileFile::Load(const std::string& path) {
         std::size_t len = end - start;
         if (len > 0 && all[start + len - 1] == '\r')
             --len;
-        p.lines_.push_back(parse(all.substr(start, len)));
+        p.lines_.push_back(p.parse(all.substr(start, len)));
         start = lf == std::string::npos ? all.size() : lf + 1;
     }
     return p;
@@ -141,24 +158,12 @@ std::string ProfileFile::getString(std::string_view section, std::string_view ke
     const Line* l = keyLine(section, key);
     if (!l)
         return CutToCp932Bytes(def, bufferSize - 1);
-    std::string_view v(l->raw.data() + l->valueStart, l->valueLength);
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
-        v = v.substr(1, v.size() - 2);
+    std::string_view v = valueBytes(*l);
     // Decode no more than the buffer can take (a character is at most 3 UTF-8 bytes per CP932
-    // byte), so a 10 MB line costs nothing.
-    v = v.substr(0, std::min(v.size(), 3 * bufferSize + 4));
-    std::string value;
-    if (l->utf8) {
-        std::size_t end = v.size();
-        while (end > 0 && (static_cast<unsigned char>(v[end - 1]) & 0xC0) == 0x80)
-            --end;
-        if (end > 0 &&
-            end - 1 + Utf8SequenceLength(static_cast<unsigned char>(v[end - 1])) > v.size())
-            v = v.substr(0, end - 1); // drop a character the cut split
-        value = std::string(v);
-    } else {
-        value = Cp932ToUtf8(v);
-    }
+    // byte), so a 10 MB line costs nothing. What the cut splits lies beyond the buffer.
+    const std::size_t mark = HasUtf8Mark(v) ? Utf8Mark.size() : 0;
+    v = v.substr(0, std::min(v.size(), mark + 3 * bufferSize + 4));
+    const std::string value = decode(v);
     return CutToCp932Bytes(value, bufferSize - 1);
 }
 
@@ -182,20 +187,22 @@ int ProfileFile::getInt(std::string_view section, std::string_view key, int def)
 
 void ProfileFile::setString(std::string_view section, std::string_view key,
                             std::string_view value) {
-    const std::string encoded = Utf8ToCp932(oneLine(value));
+    const std::string text = oneLine(value);
     Found f = find(section, key);
     if (f.keyLine != npos) {
-        // Keep the key as the file spells it.
         const Line& old = lines_[f.keyLine];
+        if (decode(valueBytes(old)) == text)
+            return; // unchanged: its bytes stay as the file has them
+        // Keep the key as the file spells it.
         std::string_view t = trim(old.raw);
         std::string keyText(trim(t.substr(0, t.find('='))));
-        lines_[f.keyLine] = parse(keyText + "=" + encoded);
+        lines_[f.keyLine] = parse(keyText + "=" + encode(text));
     } else if (f.sectionLine != npos) {
         lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(f.lastLine + 1),
-                      parse(std::string(key) + "=" + encoded));
+                      parse(encode(key) + "=" + encode(text)));
     } else {
-        lines_.push_back(parse("[" + Utf8ToCp932(oneLine(section)) + "]"));
-        lines_.push_back(parse(std::string(key) + "=" + encoded));
+        lines_.push_back(parse("[" + encode(oneLine(section)) + "]"));
+        lines_.push_back(parse(encode(key) + "=" + encode(text)));
     }
 }
 
@@ -204,7 +211,7 @@ void ProfileFile::setInt(std::string_view section, std::string_view key, int val
 }
 
 Status ProfileFile::save() const {
-    std::string out;
+    std::string out(utf8File_ ? Utf8Mark : std::string_view());
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         out += lines_[i].raw;
         if (i + 1 < lines_.size() || endsWithEol_)

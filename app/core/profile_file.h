@@ -2,8 +2,13 @@
 // Profile (INI) files with the behaviour Windows gives them: case-insensitive sections and keys,
 // the first match wins, reads cut to a buffer length, integers read from their leading digits,
 // every other line and comment kept as it was, new keys appended to their section.
-// Files are CP932 on disk (UTF-8 is accepted on reading); a save replaces the whole file
-// atomically, so a crash or a full disk never leaves a half-written file behind.
+// Text follows the system's text policy (core/text_encoding.h): values are CP932, a value that
+// begins with the UTF-8 mark (or every value, when the file begins with it) is UTF-8, and
+// setting a value to what it already reads leaves its bytes as they are (0xED40 stays 0xED40,
+// a byte CP932 does not define stays that byte). A value CP932 cannot hold, such as a path
+// whose name is not UTF-8, is written behind the mark and reads back as the same bytes.
+// A save replaces the whole file atomically, so a crash or a full disk never leaves a
+// half-written file behind.
 
 #include "core/result.h"
 
@@ -31,8 +36,9 @@ public:
 
     bool hasKey(std::string_view section, std::string_view key) const;
 
-    // Sets `key` in `section`, replacing the first existing entry or appending a new one.
-    // Line breaks in the value become spaces: a value can never add lines to the file.
+    // Sets `key` in `section`, replacing the first existing entry or appending a new one; an
+    // entry that already reads as `value` is left as it stands. Line breaks in the value
+    // become spaces: a value can never add lines to the file.
     void setString(std::string_view section, std::string_view key, std::string_view value);
     void setInt(std::string_view section, std::string_view key, int value);
 
@@ -49,9 +55,12 @@ private:
         std::string name;            // section or key name, as UTF-8
         std::size_t valueStart = 0;  // key lines: offset of the value in `raw`
         std::size_t valueLength = 0; // key lines: length of the trimmed value
-        bool utf8 = true;            // the line's bytes are UTF-8 rather than CP932
     };
-    static Line parse(std::string raw);
+    Line parse(std::string raw) const;
+    std::string decode(std::string_view bytes) const;
+    std::string encode(std::string_view text) const;
+    // A key line's value bytes, without the quotes around it.
+    static std::string_view valueBytes(const Line& l);
 
     struct Found {
         std::size_t sectionLine = npos; // line of the section header
@@ -67,6 +76,7 @@ private:
     std::vector<Line> lines_;
     std::string eol_ = "\r\n";
     bool endsWithEol_ = true;
+    bool utf8File_ = false; // the file begins with the UTF-8 mark: all of it is UTF-8
 };
 
 // One-shot helpers for occasional reads and writes of a single key.

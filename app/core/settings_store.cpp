@@ -82,12 +82,12 @@ void LoadSettings(SharedState& s, const ProfileFile& ini) {
 
     for (int i = 1; i <= 5; ++i) {
         s.LauncherPaths[static_cast<std::size_t>(i)] =
-            ini.getString("Launch_1", "FILE_" + n(i), "", TextBuffer);
+            ini.getString("Launch_1", "FILE_" + n(i), "", PathBuffer);
         s.LauncherNames[static_cast<std::size_t>(i)] =
             ini.getString("Launch_1", "NAME_" + n(i), "", TextBuffer);
         s.NoteOpenFlag[static_cast<std::size_t>(i)] = ini.getString("FORMS1", "FOX_" + n(i), "", 2);
     }
-    s.CopyDir = ini.getString("FILE_CP", "FILE_1", "", TextBuffer);
+    s.CopyDir = ini.getString("FILE_CP", "FILE_1", "", PathBuffer);
     for (int i = 1; i <= 4; ++i)
         s.TimerPos[static_cast<std::size_t>(i)] =
             clamp16(ini.getInt("TMER_POS", "TIMER_POS" + n(i), 0));

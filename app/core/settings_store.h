@@ -34,6 +34,8 @@ void LoadOptions(SharedState& s, const ProfileFile& ini);
 // Buffers the keys are read with.
 constexpr std::size_t TextBuffer = 50;      // "text ≤ 50" keys: 49 bytes come back
 constexpr std::size_t PasswordBuffer = 128; // a password hash is longer than 50
-constexpr std::size_t PathBuffer = 4096;    // a full sound path: a home folder alone can pass 50
+// Paths (sounds, launcher programs, the copy folder): a home folder alone can pass 50, and a
+// path read short would be written back short at exit.
+constexpr std::size_t PathBuffer = 4096;
 
 } // namespace lumika

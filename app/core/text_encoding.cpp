@@ -52,6 +52,44 @@ Converter& toCp932() {
     return c;
 }
 
+bool isCp932Lead(unsigned char c) {
+    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
+
+// Cp932ToUtf8 without replacements: nothing when a byte is not CP932.
+bool strictCp932ToUtf8(std::string_view bytes, std::string& out) {
+    Converter& c = toUtf8();
+    return c.valid() && c.convert(bytes.data(), bytes.size(), out) == bytes.size();
+}
+
+// UTF-8 with U+FFFD in place of each byte that does not belong to a well-formed character.
+std::string withReplacements(std::string_view bytes) {
+    std::string out;
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const std::size_t n = Utf8SequenceLength(static_cast<unsigned char>(bytes[i]));
+        if (n > 1 && i + n <= bytes.size() && IsValidUtf8(bytes.substr(i, n))) {
+            out.append(bytes.substr(i, n));
+            i += n;
+        } else if (n == 1 && static_cast<unsigned char>(bytes[i]) < 0x80) {
+            out += bytes[i++];
+        } else {
+            out += "\xEF\xBF\xBD";
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::string namePartForDisplay(std::string_view part) {
+    if (IsValidUtf8(part))
+        return std::string(part);
+    std::string cp932;
+    if (strictCp932ToUtf8(part, cp932))
+        return cp932;
+    return withReplacements(part);
+}
+
 } // namespace
 
 std::size_t Utf8SequenceLength(unsigned char lead) {
@@ -105,10 +143,6 @@ std::string Cp932ToUtf8(std::string_view bytes) {
     return out;
 }
 
-std::string DecodeFileText(std::string_view bytes) {
-    return IsValidUtf8(bytes) ? std::string(bytes) : Cp932ToUtf8(bytes);
-}
-
 std::string Utf8ToCp932(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
@@ -126,6 +160,72 @@ std::string Utf8ToCp932(std::string_view utf8) {
         }
     }
     return out;
+}
+
+bool HasUtf8Mark(std::string_view bytes) {
+    return bytes.substr(0, Utf8Mark.size()) == Utf8Mark;
+}
+
+std::string DecodeSystemText(std::string_view bytes) {
+    if (HasUtf8Mark(bytes))
+        return std::string(bytes.substr(Utf8Mark.size()));
+    return Cp932ToUtf8(bytes);
+}
+
+bool FitsCp932(std::string_view text) {
+    if (!IsValidUtf8(text))
+        return false;
+    std::string cp932;
+    Converter& c = toCp932();
+    if (!c.valid() || c.convert(text.data(), text.size(), cp932) != text.size())
+        return false;
+    std::string back;
+    return strictCp932ToUtf8(cp932, back) && back == text;
+}
+
+std::string_view FirstCharacterOutsideCp932(std::string_view text) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t n =
+            std::min(Utf8SequenceLength(static_cast<unsigned char>(text[pos])), text.size() - pos);
+        if (!FitsCp932(text.substr(pos, n)))
+            return text.substr(pos, n);
+        pos += n;
+    }
+    return {};
+}
+
+std::string EncodeSystemText(std::string_view text) {
+    if (FitsCp932(text))
+        return Utf8ToCp932(text);
+    return std::string(Utf8Mark) + std::string(text);
+}
+
+std::size_t WholeCharacterLength(std::string_view bytes) {
+    const bool utf8 = HasUtf8Mark(bytes);
+    std::size_t i = utf8 ? Utf8Mark.size() : 0;
+    while (i < bytes.size()) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        const std::size_t n = utf8 ? Utf8SequenceLength(lead) : (isCp932Lead(lead) ? 2 : 1);
+        if (i + n > bytes.size())
+            break;
+        i += n;
+    }
+    return std::min(i, bytes.size());
+}
+
+std::string NameForDisplay(std::string_view name) {
+    std::string out;
+    out.reserve(name.size());
+    std::size_t start = 0;
+    for (;;) {
+        // "/" never appears inside a CP932 character (trail bytes start at 0x40).
+        const std::size_t slash = name.find('/', start);
+        out += namePartForDisplay(name.substr(start, slash - start));
+        if (slash == std::string_view::npos)
+            return out;
+        out += '/';
+        start = slash + 1;
+    }
 }
 
 std::size_t Cp932Length(std::string_view utf8) {

@@ -1,5 +1,6 @@
 #include "main/composer.h"
 
+#include "core/text_encoding.h"
 #include "main/composer_rules.h"
 #include "notes/note_forms.h"
 #include "notes/note_hand_back.h"
@@ -159,7 +160,7 @@ void Composer::nextBackColour() {
 void Composer::chooseNoteFile() {
     ComposerSavedText = txtEdit->toPlainText().toStdString();
     ComposerFile = chooseFile_ ? chooseFile_() : std::string();
-    const QString shown = QString::fromStdString(ComposerFile).right(3);
+    const QString shown = QString::fromStdString(NameForDisplay(ComposerFile)).right(3);
     Command3->setText(ComposerFile.empty() ? QString("選択") : shown);
     txtEdit->setFocus();
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The note texts PST1.INI … PST5.INI: despite the name, raw text with no header (CP932 on
-// disk, CR LF line breaks), written whole. In memory a note's text is UTF-8 with "\n" breaks.
+// The note texts PST1.INI … PST5.INI: despite the name, raw text with no header, CR LF line
+// breaks, written whole; CP932, or UTF-8 behind the mark when the text holds a character CP932
+// lacks (core/text_encoding.h). In memory a note's text is UTF-8 with "\n" breaks.
 
 #include "core/result.h"
 
@@ -15,11 +16,12 @@ inline constexpr std::size_t NoteTextMaxBytes = 60000;
 // ProgramDir + "PST<n>.INI".
 std::string NoteTextPath(const std::string& programDir, int slot);
 
-// The first NoteTextMaxBytes bytes of the file (never half a character), CP932 or UTF-8;
-// a missing or unreadable file gives an empty text.
+// The first NoteTextMaxBytes bytes of the file (never half a character), read by the text
+// policy; a missing or unreadable file gives an empty text.
 std::string ReadNoteTextFile(const std::string& path);
 
 // Replaces the file with `text` atomically: a crash or a full disk leaves the old text whole.
+// A text that fits CP932 is written as CP932, any other whole as UTF-8 behind the mark.
 Status WriteNoteTextFile(const std::string& path, const std::string& text);
 
 // "\r\n" and lone "\r" become "\n".

@@ -25,6 +25,13 @@ Fields fieldsOf(int table) {
 
 } // namespace
 
+std::optional<std::string> UnsavableCharacterMessage(std::string_view typed) {
+    const std::string_view bad = FirstCharacterOutsideCp932(typed);
+    if (bad.empty())
+        return std::nullopt;
+    return "「" + NameForDisplay(bad) + "」は保存できない文字です。\n別の文字にしてください。";
+}
+
 bool MessageFits(std::string_view message, int table) {
     const int field = fieldsOf(table).message;
     return CharCount(message) <= MessageMaxChars &&
@@ -35,8 +42,12 @@ std::optional<std::string> CheckEntryInput(int table, const EntryInput& input) {
     const Fields f = fieldsOf(table);
     if (!IsValidTime(input.time) || (f.date != 0 && !IsValidDate(input.date)))
         return BadTimeText;
-    if (f.message != 0 && !MessageFits(input.message, table))
-        return LongMessageText;
+    if (f.message != 0) {
+        if (auto unsavable = UnsavableCharacterMessage(input.message))
+            return unsavable;
+        if (!MessageFits(input.message, table))
+            return LongMessageText;
+    }
     return std::nullopt;
 }
 

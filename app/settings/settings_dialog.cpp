@@ -1,5 +1,6 @@
 #include "settings/settings_dialog.h"
 
+#include "core/text_encoding.h"
 #include "settings/entry_input.h"
 #include "settings/on_click.h"
 #include "settings/option_boxes.h"
@@ -196,7 +197,7 @@ void SettingsDialog::buildSounds() {
         // A click on the label puts the slot's default sound back, in the field and in force.
         OnClick(l, [this, slot] {
             SoundPath(services_.state, slot) = DefaultSoundPath(services_.state, slot);
-            soundFields_[slot]->setText(q(SoundPath(services_.state, slot)));
+            showSoundPath(slot);
         });
     }
 }
@@ -304,7 +305,7 @@ void SettingsDialog::onLoad() {
     panTimer_->setEnabled(false);
 
     for (int slot = 1; slot <= 4; ++slot)
-        soundFields_[slot]->setText(q(SoundPath(s, slot)));
+        showSoundPath(slot);
     if (FillInDefaultName(s))
         hooks_.setMainCaption(s.CharacterName);
     name_->setText(q(s.CharacterName));
@@ -340,6 +341,13 @@ void SettingsDialog::applyStartAtLogin() {
         startAtLogin_->setChecked(StartsAtLogin(s.AutostartEntry));
     }
     s.settings.set[5] = startAtLogin_->isChecked() ? 1 : 0;
+}
+
+void SettingsDialog::showSoundPath(int slot) {
+    // A path is bytes: its name need not be UTF-8. The field shows it readably; left as shown,
+    // the path stays the same bytes.
+    soundShown_[slot] = q(NameForDisplay(SoundPath(services_.state, slot)));
+    soundFields_[slot]->setText(soundShown_[slot]);
 }
 
 void SettingsDialog::placeWindow() {
@@ -421,8 +429,14 @@ void SettingsDialog::save() {
 
 void SettingsDialog::ok() {
     SharedState& s = services_.state;
+    if (auto unsavable = UnsavableCharacterMessage(text(name_))) {
+        services_.dialogs.messageBox(*unsavable, Box::Exclamation, EntryErrorTitle);
+        name_->setFocus();
+        return; // stays open with what was typed
+    }
     for (int slot = 1; slot <= 4; ++slot)
-        SoundPath(s, slot) = SoundPathFromField(s, slot, text(soundFields_[slot]));
+        if (soundFields_[slot]->text() != soundShown_[slot])
+            SoundPath(s, slot) = SoundPathFromField(s, slot, text(soundFields_[slot]));
     s.CharacterName = text(name_);
     save();
     // The file keeps the empty name; the running program goes on with the default one.

@@ -79,6 +79,8 @@ private:
 
     std::array<Frame, 3> frames_{};           // break reminders, weekly calls, annual calls
     std::array<QLineEdit*, 5> soundFields_{}; // slots 1 … 4
+    std::array<QString, 5> soundShown_{};     // what each field was given to show
+    void showSoundPath(int slot);
     QLineEdit* name_ = nullptr;
     QCheckBox* startAtLogin_ = nullptr; // "ログイン時に起動"
     QFrame* portraitFrame_ = nullptr;

@@ -57,6 +57,14 @@ bool LaunchButton::setPropertyText(int entry, const QString& text) {
     return host_.setPropertyText(ctl_, entry, bytesFromText(text));
 }
 
+void LaunchButton::setPathBytes(const std::string& path) {
+    host_.setPropertyText(ctl_, LAUNCH_PROP_PATH, path);
+}
+
+std::string LaunchButton::pathBytes() const {
+    return host_.propertyText(ctl_, LAUNCH_PROP_PATH);
+}
+
 QString LaunchButton::propertyText(int entry) const {
     return textFromBytes(host_.propertyText(ctl_, entry));
 }

@@ -31,6 +31,9 @@ public:
 
     void setPath(const QString& path) { setPropertyText(LAUNCH_PROP_PATH, path); }
     QString path() const { return propertyText(LAUNCH_PROP_PATH); }
+    // The path as bytes, as the file system keeps it (a name need not be UTF-8).
+    void setPathBytes(const std::string& path);
+    std::string pathBytes() const;
     void setCaption(const QString& caption) { setPropertyText(LAUNCH_PROP_CAPTION, caption); }
     QString caption() const { return propertyText(LAUNCH_PROP_CAPTION); }
 

@@ -8,6 +8,7 @@
 #include "core/profile_file.h"
 #include "core/text_encoding.h"
 #include "temp_dir.h"
+#include "text_policy_cases.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -46,7 +47,8 @@ TEST(ScheduleFile, ReadsTheThreeCodesAndTheText) {
     EXPECT_EQ(s.textColourCode, 6);
     EXPECT_EQ(s.backColourCode, 3);
     EXPECT_EQ(s.text, "会議\n資料");
-    EXPECT_EQ(ParseSchedule(" 4 6 3会議\r\n資料").text, "会議\n資料"); // UTF-8 is read too
+    EXPECT_EQ(ParseSchedule(" 4 6 3\xEF\xBB\xBF会議\r\n資料").text,
+              "会議\n資料"); // UTF-8 behind the mark
     const Schedule blank = ParseSchedule("  xx 2");
     EXPECT_EQ(blank.fontCode, 0);
     EXPECT_EQ(blank.textColourCode, 0);
@@ -62,6 +64,36 @@ TEST(ScheduleFile, WritesCodesWithALeadingSpaceAndTheTextInCp932WithCrLf) {
     EXPECT_EQ(ParseSchedule(ScheduleBytes({0, 0, 0, text})).text, text);
 }
 
+class ScheduleTextPolicy : public ::testing::TestWithParam<lumika::testing::TextPolicyCase> {};
+
+TEST_P(ScheduleTextPolicy, ReadsAndWritesTheTextByThePolicyAfterTheCodes) {
+    const auto& c = GetParam();
+    const Schedule s = ParseSchedule(" 4 6 3" + c.bytes);
+    EXPECT_EQ(s.fontCode, 4);
+    EXPECT_EQ(s.backColourCode, 3);
+    EXPECT_EQ(s.text, c.text);
+    // Saved unchanged (終了 after reading the day), the file keeps its bytes.
+    EXPECT_EQ(ScheduleBytes(s), " 4 6 3" + c.bytes);
+    if (c.written) {
+        EXPECT_EQ(ScheduleBytes({4, 6, 3, c.text}), " 4 6 3" + c.bytes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScheduleTextPolicy,
+                         ::testing::ValuesIn(lumika::testing::TextPolicyCases()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(ScheduleFile, AChangedScheduleIsWrittenAfreshAndOddCodesStayWhileUnchanged) {
+    Schedule s = ParseSchedule("04 6 3\xED\x40\x80");
+    EXPECT_EQ(ScheduleBytes(s), "04 6 3\xED\x40\x80");
+    s.text += "!";
+    EXPECT_EQ(ScheduleBytes(s),
+              " 4 6 3\xEF\xBB\xBF\xE7\xBA\x8A\xEF\xBF\xBD!"); // U+FFFD lacks CP932
+    s = ParseSchedule(" 4 6 3" + Utf8ToCp932("予定"));
+    s.textColourCode = 1;
+    EXPECT_EQ(ScheduleBytes(s), " 4 1 3" + Utf8ToCp932("予定"));
+}
+
 TEST(ScheduleFile, ReadsALongTextWholeAndNeverHalfACharacterAtTheLimit) {
     const std::string ascii = Repeat("a", 600);
     EXPECT_EQ(ParseSchedule(" 0 0 0" + ascii).text, ascii);
@@ -69,9 +101,9 @@ TEST(ScheduleFile, ReadsALongTextWholeAndNeverHalfACharacterAtTheLimit) {
     // Single bytes up to one short of the limit, then a double-byte character across it.
     const std::string cp932 = " 0 0 0" + Repeat("b", room - 1) + Utf8ToCp932("予定あり");
     EXPECT_EQ(ParseSchedule(cp932).text, Repeat("b", room - 1));
-    // UTF-8: three-byte characters, the last one cut at the limit is left out.
-    const std::string utf8 = " 0 0 0" + Repeat("予", room / 3 + 10);
-    EXPECT_EQ(ParseSchedule(utf8).text, Repeat("予", room / 3));
+    // UTF-8 behind the mark: three-byte characters, the last one cut at the limit is left out.
+    const std::string utf8 = " 0 0 0\xEF\xBB\xBF" + Repeat("予", room / 3 + 10);
+    EXPECT_EQ(ParseSchedule(utf8).text, Repeat("予", (room - 3) / 3));
 }
 
 TEST(ScheduleStore, SavingAnEmptyTextDeletesTheFileAndReadingLeavesNoneBehind) {
@@ -172,6 +204,20 @@ TEST(DayMarks, TheFileKeepsEveryOtherMonthAndYear) {
     const ProfileFile file = ProfileFile::Load(home.file(DayMarkFile));
     EXPECT_TRUE(file.hasKey("DAY_MARK1996", "MARK5"));
     EXPECT_TRUE(file.hasKey("DAY_MARK1997", "MARK5"));
+}
+
+TEST(DayMarks, AMarkSetOnAMonthThatHasItAlreadyLeavesTheFileAlone) {
+    TempDir home;
+    // What an older copy or another tool left: odd bytes in another month, a CP932 comment.
+    const std::string file = "; \x93\xFA\x95\x74\r\n[DAY_MARK1996]\r\nMARK5=1" +
+                             std::string(61, '0') + "\r\nMARK6=\xED\x40\x80\r\n";
+    home.write(DayMarkFile, file);
+    DayMarkStore marks(home.path());
+    ASSERT_TRUE(marks.write(1996, 5, WithDayMark(marks.read(1996, 5), 1, 1, 0)));
+    EXPECT_EQ(home.read(DayMarkFile), file);
+    ASSERT_TRUE(marks.write(1996, 5, WithDayMark(marks.read(1996, 5), 2, 3, 3)));
+    EXPECT_EQ(home.read(DayMarkFile), "; \x93\xFA\x95\x74\r\n[DAY_MARK1996]\r\nMARK5=1033" +
+                                          std::string(58, '0') + "\r\nMARK6=\xED\x40\x80\r\n");
 }
 
 TEST(CalendarSettings, ReadsDefaultsAndReplacesAClearPasswordByItsHashAtClose) {

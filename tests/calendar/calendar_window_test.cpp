@@ -24,7 +24,7 @@ bool hasClientHeight(const QWidget* w, int twips) {
 TEST(Calendar, OpensOnTodaysMonthWithTodaysScheduleAndBoldDays) {
     CalendarRig r;
     r.put(Today, " 4 6 3" + Utf8ToCp932("会議 15時"));
-    r.put({2026, 12, 3}, " 0 0 0歯医者");
+    r.put({2026, 12, 3}, " 0 0 0" + Utf8ToCp932("歯医者"));
     r.put({2026, 12, 4}, ""); // an empty file is no schedule
     CalendarWindow* w = r.open();
     EXPECT_EQ(r.label("lblYear"), "2026");
@@ -124,7 +124,7 @@ TEST(Calendar, SaveWritesTheDaysFileWithItsCodesAndMakesTheDayBold) {
 
 TEST(Calendar, SavingAnEmptyBoxDeletesTheDaysSchedule) {
     CalendarRig r;
-    r.put(Today, " 0 0 0消す予定");
+    r.put(Today, " 0 0 0" + Utf8ToCp932("消す予定"));
     r.open();
     r.text()->clear();
     r.press("cmdSave");
@@ -152,7 +152,7 @@ TEST(Calendar, EndSavesAndClosesAndCancelClosesWithoutSaving) {
 
 TEST(Calendar, AScheduleLeftUnshownByMonthNavigationIsNotDeletedByEndOrSave) {
     CalendarRig r;
-    r.put({2027, 1, 20}, " 0 0 0来月の予定");
+    r.put({2027, 1, 20}, " 0 0 0" + Utf8ToCp932("来月の予定"));
     r.open();
     r.press("cmdNextMonth"); // January 2027, day 20: the box is left empty
     EXPECT_EQ(r.text()->toPlainText(), "");
@@ -177,7 +177,7 @@ TEST(Calendar, AFailedSaveIsReportedAndEndKeepsTheWindowOpen) {
 
 TEST(Calendar, DeleteDayPutsTheTextOnTheClipboardAndRemovesTheFile) {
     CalendarRig r;
-    r.put(Today, " 0 0 0大事なメモ");
+    r.put(Today, " 0 0 0" + Utf8ToCp932("大事なメモ"));
     r.open();
     r.click("picDelDay");
     EXPECT_EQ(r.clipboard.value, "大事なメモ");
@@ -272,7 +272,7 @@ TEST(Calendar, RegisteringLocksAtOnceAndStoresOnlyAHash) {
 
 TEST(Calendar, WithAPasswordItOpensShortUntilTheRightPasswordIsEntered) {
     CalendarRig r("[DAY_PAS]\r\nPASLK=" + HashPassword("ab12") + "\r\n");
-    r.put(Today, " 0 0 0秘密の予定");
+    r.put(Today, " 0 0 0" + Utf8ToCp932("秘密の予定"));
     CalendarWindow* w = r.open();
     EXPECT_EQ(r.caption("cmdLock"), "解除");
     EXPECT_TRUE(hasClientHeight(w, 3250));
@@ -348,9 +348,9 @@ TEST(Calendar, NotifyModeTogglesAndIsWrittenWithThePositionAtClose) {
 
 TEST(Calendar, TidyingAsksThenRemovesEveryScheduleBeforeThisYear) {
     CalendarRig r;
-    r.put({1990, 3, 3}, " 0 0 0古い");
-    r.put({2025, 12, 31}, " 0 0 0去年");
-    r.put({2026, 1, 1}, " 0 0 0今年");
+    r.put({1990, 3, 3}, " 0 0 0" + Utf8ToCp932("古い"));
+    r.put({2025, 12, 31}, " 0 0 0" + Utf8ToCp932("去年"));
+    r.put({2026, 1, 1}, " 0 0 0" + Utf8ToCp932("今年"));
     r.open();
     r.dialogs.boxAnswers = {Box::No};
     r.press("cmdTidy");

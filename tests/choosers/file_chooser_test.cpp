@@ -207,3 +207,34 @@ TEST(FileChooser, EveryUseStartsWithAFreshWindow) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(FileChooser, AFileWithACp932NameIsListedReadablyAndGivenAsItsBytes) {
+    FileRig r;
+    const std::string name = "\x83\x5C\x83\x93\x83\x4F.WAV"; // ソング.WAV in CP932
+    r.home.write(name, "x");
+    r.home.write("\xFF\xFE.wav", "x"); // neither UTF-8 nor CP932
+    const std::string answer = r.chooseFile([&](FileChooser& c) {
+        EXPECT_EQ(Shown(c.File1), (std::vector<std::string>{"a.wav", "B.WAV", "ソング.WAV",
+                                                            "\xEF\xBF\xBD\xEF\xBF\xBD.wav"}));
+        Click(c.File1, "ソング.WAV");
+        EXPECT_EQ(c.Text1->text().toStdString(), "ソング.WAV");
+        c.Command1->click();
+    });
+    EXPECT_EQ(answer, r.homePath() + "/" + name);
+    EXPECT_TRUE(std::filesystem::is_regular_file(answer));
+}
+
+TEST(FileChooser, AnAnswerTypedOverAChosenNameIsTheTypedText) {
+    FileRig r;
+    r.home.write("\x83\x5C\x83\x93\x83\x4F.WAV", "x");
+    const std::string answer = r.chooseFile([&](FileChooser& c) {
+        Click(c.File1, "ソング.WAV");
+        c.Text1->setText("ソング2.WAV");
+        c.Command1->click();
+    });
+    EXPECT_EQ(answer, r.homePath() + "/ソング2.WAV");
+}
+
+} // namespace

@@ -151,3 +151,24 @@ TEST(FolderChooser, RetryReadsThePlaceAgain) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(FolderChooser, EntersAFolderWithACp932NameAndGivesItsBytes) {
+    FolderRig r;
+    // 表示 in CP932 (95 5C 8E A6): not UTF-8, and its first character ends in "\".
+    const std::string name = "\x95\x5C\x8E\xA6";
+    r.folder(r.home.file(name + "/\x83\x5C\x83\x74\x83\x67")); // and ソフト inside
+    const std::string answer = r.chooseFolder(r.homePath(), [&](FolderChooser& c) {
+        DoubleClick(c.Dir1, "表示");
+        EXPECT_EQ(c.Dir1->path(), r.homePath() + "/" + name);
+        EXPECT_EQ(Shown(c.Dir1).back(), "ソフト");
+        EXPECT_EQ(c.Text1->text().toStdString(), r.homePath() + "/表示"); // shown readably
+        DoubleClick(c.Dir1, "ソフト");
+        c.Command1->click();
+    });
+    EXPECT_EQ(answer, r.homePath() + "/" + name + "/\x83\x5C\x83\x74\x83\x67");
+    EXPECT_TRUE(std::filesystem::is_directory(answer));
+}
+
+} // namespace

@@ -99,4 +99,17 @@ TEST(LaunchButtonProperties, SavedDataHoldsEntries25To32AndNever33) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(LaunchButtonPath, KeepsTheBytesOfANameThatIsNotUtf8) {
+    TestHost t(/*runMode=*/true);
+    LaunchButton* b = t.button();
+    const std::string path = "/mnt/old/\x95\x5C.EXE"; // 表.EXE in CP932
+    b->setPathBytes(path);
+    EXPECT_EQ(b->pathBytes(), path);
+    EXPECT_EQ(b->path(), QStringLiteral("/mnt/old/表.EXE")); // shown readably
+}
+
+} // namespace
 } // namespace launchtest

@@ -2,6 +2,7 @@
 // closing, and the editor's place.
 
 #include "core/password.h"
+#include "core/text_encoding.h"
 #include "notes/note_details.h"
 #include "temp_dir.h"
 
@@ -13,7 +14,7 @@ using namespace lumika::testing;
 namespace {
 
 ProfileFile ini(TempDir& dir, const std::string& text) {
-    dir.write("LUMIKAP.INI", text);
+    dir.write("LUMIKAP.INI", Utf8ToCp932(text));
     return ProfileFile::Load(dir.file("LUMIKAP.INI"));
 }
 

@@ -119,7 +119,7 @@ TEST(NoteEditor, OpeningItForAnotherNoteDropsTheUnsavedText) {
 
 TEST(NoteEditor, ShowsTheAlarmAndTheToolsWorkOnTheText) {
     NoteRig r("[FORMS1]\nFOX_2=1\n[MOVEFORM_2]\nTIME_1=2030/04/01 07:30\nFILE_1=/m/ring.wav\n");
-    r.home.write("PST2.INI", "コピーする文章");
+    r.home.write("PST2.INI", Utf8ToCp932("コピーする文章"));
     NoteWindow* w = r.open(2);
     w->openEditor();
     NoteEditor* e = editor(r);

@@ -1,8 +1,10 @@
-// The note text files: raw CP932 text with CR LF breaks, read back whole up to 60000 bytes.
+// The note text files: raw text with CR LF breaks (CP932, or UTF-8 behind the mark), read back
+// whole up to 60000 bytes.
 
 #include "core/text_encoding.h"
 #include "notes/note_text_file.h"
 #include "temp_dir.h"
+#include "text_policy_cases.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -18,6 +20,22 @@ TEST(NoteTextFile, IsWrittenAsRawCp932WithCrLfAndReadBackAsTyped) {
     EXPECT_EQ(ReadNoteTextFile(dir.file("PST2.INI")), text);
 }
 
+class NoteTextPolicy : public ::testing::TestWithParam<TextPolicyCase> {};
+
+TEST_P(NoteTextPolicy, ReadsAndWritesByThePolicy) {
+    const TextPolicyCase& c = GetParam();
+    TempDir dir;
+    dir.write("PST1.INI", c.bytes);
+    EXPECT_EQ(ReadNoteTextFile(dir.file("PST1.INI")), c.text);
+    if (c.written) {
+        ASSERT_TRUE(WriteNoteTextFile(dir.file("PST2.INI"), c.text));
+        EXPECT_EQ(dir.read("PST2.INI"), c.bytes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NoteTextPolicy, ::testing::ValuesIn(TextPolicyCases()),
+                         [](const auto& info) { return info.param.name; });
+
 TEST(NoteTextFile, ReplacesTheOldTextWholeAndLeavesNoTemporaryFileBehind) {
     TempDir dir;
     ASSERT_TRUE(WriteNoteTextFile(dir.file("PST1.INI"), Repeat("長い古い文章", 500)));
@@ -29,9 +47,9 @@ TEST(NoteTextFile, ReplacesTheOldTextWholeAndLeavesNoTemporaryFileBehind) {
     EXPECT_EQ(files, 1);
 }
 
-TEST(NoteTextFile, AcceptsUtf8AndOlderLineBreaks) {
+TEST(NoteTextFile, AcceptsUtf8BehindTheMarkAndOlderLineBreaks) {
     TempDir dir;
-    dir.write("PST3.INI", "UTF-8 のメモ\r\n二行目\rCR だけ\n");
+    dir.write("PST3.INI", "\xEF\xBB\xBFUTF-8 のメモ\r\n二行目\rCR だけ\n");
     EXPECT_EQ(ReadNoteTextFile(dir.file("PST3.INI")), "UTF-8 のメモ\n二行目\nCR だけ\n");
 }
 
@@ -62,7 +80,12 @@ INSTANTIATE_TEST_SUITE_P(
         LongText{"ascii", Repeat("a", 70000), Repeat("a", 60000)},
         LongText{"cp932 on a boundary", Utf8ToCp932(Repeat("あ", 30001)), Repeat("あ", 30000)},
         LongText{"cp932 split", "a" + Utf8ToCp932(Repeat("あ", 30000)), "a" + Repeat("あ", 29999)},
-        LongText{"utf-8 split", "ab" + Repeat("あ", 20000), "ab" + Repeat("あ", 19999)},
+        // The mark's three bytes count: 59997 bytes of text remain, 2 + 3 × 19998 + 1.
+        LongText{"utf-8 split",
+                 "\xEF\xBB\xBF"
+                 "ab" +
+                     Repeat("あ", 20000),
+                 "ab" + Repeat("あ", 19998)},
         LongText{"exactly 60000", Repeat("b", 60000), Repeat("b", 60000)}),
     [](const auto& info) {
         std::string n = info.param.what;

@@ -3,6 +3,7 @@
 // settings forms defined in a registry.
 
 #include "core/settings_store.h"
+#include "core/text_encoding.h"
 #include "service_rig.h"
 #include "settings/settings_forms.h"
 #include "temp_dir.h"
@@ -42,7 +43,7 @@ struct Rig : ServiceRig {
         portrait.fill(Qt::darkCyan);
         portrait.save(QString::fromStdString(home.file("PORTRAIT.BMP")));
         if (!ini.empty())
-            home.write("LUMIKAP.INI", ini);
+            home.write("LUMIKAP.INI", Utf8ToCp932(ini)); // as the program writes it
 
         SetProgramDir(state, home.path());
         LoadSettings(state);

@@ -318,6 +318,36 @@ TEST(SettingsDialog, EmptyNameIsStoredAndTheNextOpenShowsTheDefault) {
     EXPECT_EQ(d.captions, (std::vector<std::string>{"Lumika_S"}));
 }
 
+TEST(SettingsDialog, ANameTheFileCannotHoldIsRefusedAndTheDialogStaysOpen) {
+    Dialog d("[NAME_NAME]\nNAME=ﾕｷ\n");
+    d.open();
+    EXPECT_EQ(d.edit("Text11")->text(), "ﾕｷ"); // half-width katakana, not "շ"
+    d.edit("Text11")->setText("ユキ😀");
+    d.click("Command4");
+    ASSERT_EQ(d.dialogs.asked.size(), 1u);
+    EXPECT_EQ(d.dialogs.asked[0].text, "「😀」は保存できない文字です。\n別の文字にしてください。");
+    EXPECT_EQ(d.dialogs.asked[0].title, "間違ってまーーす。");
+    EXPECT_TRUE(d.form()->isVisible());
+    EXPECT_EQ(d.edit("Text11")->text(), "ユキ😀"); // what was typed stays to be corrected
+    EXPECT_EQ(d.file(), Utf8ToCp932("[NAME_NAME]\nNAME=ﾕｷ\n"));
+    d.edit("Text11")->setText("ユキ");
+    d.click("Command4");
+    EXPECT_EQ(d.ini().getString("NAME_NAME", "NAME", "", 50), "ユキ");
+}
+
+TEST(SettingsDialog, ASoundPathLeftAsShownKeepsItsBytes) {
+    Dialog d;
+    // A sound on an old disk whose name is CP932 (表 is 95 5C), stored behind the mark.
+    const std::string path = "/mnt/old/\x95\x5C.WAV";
+    d.home.write("LUMIKAP.INI", "[FILE_WAV1]\r\nFILE_WAV1=\xEF\xBB\xBF" + path + "\r\n");
+    LoadSettings(d.state);
+    d.open();
+    EXPECT_EQ(d.edit("Text5")->text(), "/mnt/old/表.WAV"); // shown readably
+    d.click("Command4");
+    EXPECT_EQ(d.state.AlarmSoundPath, path);
+    EXPECT_EQ(d.ini().getString("FILE_WAV1", "FILE_WAV1", "", 4096), path);
+}
+
 TEST(SettingsDialog, SoundLabelPutsTheDefaultBackUntilCancel) {
     Dialog d("[FILE_WAV3]\nFILE_WAV3=/mine/call.wav\n");
     d.open();

@@ -164,6 +164,24 @@ TEST(EntryInput, MessageOfTwentyCharactersFitsTwentyOneDoesNot) {
     }
 }
 
+TEST(EntryInput, AMessageCharacterTheFileCannotHoldIsRefusedByName) {
+    EntryInput in;
+    in.time = "12:00";
+    const struct {
+        std::string message;
+        std::optional<std::string> problem;
+    } cases[] = {
+        {"会議😀", "「😀」は保存できない文字です。\n別の文字にしてください。"},
+        {"𠮷野家で", "「𠮷」は保存できない文字です。\n別の文字にしてください。"},
+        {"10時〜", "「〜」は保存できない文字です。\n別の文字にしてください。"}, // U+301C
+        {"10時～", std::nullopt},                                               // U+FF5E
+        {"ﾃｽﾄ①", std::nullopt},
+        {Repeat("😀", 21), "「😀」は保存できない文字です。\n別の文字にしてください。"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CheckEntryInput(2, {false, "", "12:00", c.message, ""}), c.problem) << c.message;
+}
+
 TEST(EntryInput, ChecksTheTimeAndDateBeforeTheMessage) {
     EntryInput in;
     in.time = "25:00";

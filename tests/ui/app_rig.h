@@ -1,6 +1,7 @@
 #pragma once
 // The program on fake ports and virtual time, with a fresh home folder.
 
+#include "core/text_encoding.h"
 #include "fake_cd_audio.h"
 #include "main/start_up.h"
 #include "service_rig.h"
@@ -54,7 +55,8 @@ struct AppRig : ServiceRig {
         program.mainWindowHooks.cdAudio = &cd;
     }
     MainWindow* main() { return forms.find<MainWindow>(MainWindow::Name); }
-    void ini(const std::string& text) { home.write("LUMIKAP.INI", text); }
+    // Written in CP932, as the program writes it.
+    void ini(const std::string& text) { home.write("LUMIKAP.INI", Utf8ToCp932(text)); }
     MainWindow* start() {
         MainWindow* w = program.StartUp(home.path());
         sound.played.clear();

@@ -2,9 +2,11 @@
 #include "core/text_encoding.h"
 #include "temp_dir.h"
 #include "without_file_powers.h"
+#include "text_policy_cases.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,7 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"default_cut_too", "[a]\n", "a", "k", 3, "DE"},
         // あいう is 6 bytes in CP932: a 6-byte buffer holds 5 bytes, so two characters.
         ReadCase{"cp932_cut_whole_chars", "[a]\nk=\x82\xa0\x82\xa2\x82\xa4\n", "a", "k", 6, "あい"},
-        ReadCase{"utf8_counted_as_cp932", "[a]\nk=あいう\n", "a", "k", 6, "あい"},
+        ReadCase{"utf8_counted_as_cp932", "[a]\nk=\xEF\xBB\xBFあいう\n", "a", "k", 6, "あい"},
+        // Without the mark UTF-8 bytes are CP932: ﾃｽﾄ is also well-formed UTF-8 (ý).
+        ReadCase{"no_guessing_from_the_bytes", "[a]\nNAME=\xC3\xBD\xC4\n", "a", "name", 50, "ﾃｽﾄ"},
         ReadCase{"invalid_cp932_byte", "[a]\nk=\x82\n", "a", "k", 50, "\xEF\xBF\xBD"},
         ReadCase{"no_final_newline", "[a]\nk=5", "a", "k", 50, "5"}),
     [](const auto& info) { return info.param.name; });
@@ -92,9 +96,79 @@ TEST(ProfileFile, WritesCp932AndKeepsWhatCp932CannotHold) {
     ASSERT_TRUE(WriteProfileString(dir.file("a.ini"), "a", "k", "ルミカ①～"));
     ASSERT_TRUE(WriteProfileString(dir.file("a.ini"), "a", "e", "😀"));
     const std::string raw = dir.read("a.ini");
-    EXPECT_NE(raw.find(Utf8ToCp932("ルミカ①～")), std::string::npos);
+    EXPECT_NE(raw.find("k=" + Utf8ToCp932("ルミカ①～") + "\r\n"), std::string::npos);
+    EXPECT_NE(raw.find("e=\xEF\xBB\xBF😀\r\n"), std::string::npos); // whole, behind the mark
     EXPECT_EQ(ReadProfileString(dir.file("a.ini"), "a", "k", "", 50), "ルミカ①～");
     EXPECT_EQ(ReadProfileString(dir.file("a.ini"), "a", "e", "", 50), "😀");
+}
+
+class ProfileTextPolicy : public ::testing::TestWithParam<lumika::testing::TextPolicyCase> {};
+
+TEST_P(ProfileTextPolicy, ReadsAndWritesValuesByThePolicy) {
+    const auto& c = GetParam();
+    TempDir dir;
+    const std::string file = "[a]\r\nk=" + c.bytes + "\r\nz=1\r\n";
+    dir.write("a.ini", file);
+    ProfileFile p = ProfileFile::Load(dir.file("a.ini"));
+    EXPECT_EQ(p.getString("a", "k", "x", 4096), c.text);
+    // Set to what it reads, the value keeps its bytes, whichever they are.
+    p.setString("a", "k", c.text);
+    ASSERT_TRUE(p.save());
+    EXPECT_EQ(dir.read("a.ini"), file);
+    if (c.written) {
+        ASSERT_TRUE(WriteProfileString(dir.file("b.ini"), "a", "k", c.text));
+        EXPECT_EQ(dir.read("b.ini"), "[a]\r\nk=" + c.bytes + "\r\n");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileTextPolicy,
+                         ::testing::ValuesIn(lumika::testing::OneLineTextPolicyCases()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(ProfileFile, UntouchedValuesOfRandomBytesComeBackByteForByte) {
+    std::mt19937 random(20261221);
+    std::uniform_int_distribution<int> length(0, 40), byte(0, 255);
+    TempDir dir;
+    for (int round = 0; round < 300; ++round) {
+        std::string value;
+        for (int n = length(random); n > 0; --n) {
+            const char b = static_cast<char>(byte(random));
+            if (b != '\r' && b != '\n')
+                value += b;
+        }
+        const std::string file = "[FILE_CP]\r\nFILE_1=" + value + "\r\n[NAME_NAME]\r\nNAME=x\r\n";
+        dir.write("a.ini", file);
+        ProfileFile p = ProfileFile::Load(dir.file("a.ini"));
+        const std::string read = p.getString("FILE_CP", "FILE_1", "", 4096);
+        p.setString("FILE_CP", "FILE_1", read); // what the program does at exit
+        p.setString("NAME_NAME", "NAME", "x");
+        ASSERT_TRUE(p.save());
+        ASSERT_EQ(dir.read("a.ini"), file) << "round " << round;
+    }
+}
+
+TEST(ProfileFile, APathComesBackAsTheSameBytes) {
+    // File names are bytes: UTF-8, CP932 from an old disk (表 is 95 5C), what CP932 lacks,
+    // what it would change (the wave dash), bytes neither code page defines.
+    for (const std::string path : {"/home/u/音楽/a.wav", "/mnt/old/\x95\x5C.WAV", "/home/u/😀.wav",
+                                   "/home/u/〜.wav", "/tmp/\xFF\xFE", "/home/u/\xED\x40.wav"}) {
+        TempDir dir;
+        ASSERT_TRUE(WriteProfileString(dir.file("a.ini"), "FILE_WAV1", "FILE_WAV1", path));
+        EXPECT_EQ(ReadProfileString(dir.file("a.ini"), "FILE_WAV1", "FILE_WAV1", "", 4096), path);
+    }
+    TempDir dir;
+    ASSERT_TRUE(WriteProfileString(dir.file("a.ini"), "a", "k", "/home/u/音楽"));
+    EXPECT_EQ(dir.read("a.ini"), "[a]\r\nk=/home/u/" + Utf8ToCp932("音楽") + "\r\n"); // as before
+}
+
+TEST(ProfileFile, AFileThatBeginsWithTheMarkIsUtf8Throughout) {
+    TempDir dir;
+    dir.write("a.ini", "\xEF\xBB\xBF[名前]\r\nNAME=ルミカ😀\r\n");
+    ProfileFile p = ProfileFile::Load(dir.file("a.ini"));
+    EXPECT_EQ(p.getString("名前", "NAME", "", 50), "ルミカ😀");
+    p.setString("名前", "NEW", "ﾕｷ");
+    ASSERT_TRUE(p.save());
+    EXPECT_EQ(dir.read("a.ini"), "\xEF\xBB\xBF[名前]\r\nNAME=ルミカ😀\r\nNEW=ﾕｷ\r\n");
 }
 
 TEST(ProfileFile, ValueWithLineBreaksCannotAddKeys) {

@@ -1,5 +1,6 @@
 #include "core/password.h"
 #include "core/settings_store.h"
+#include "core/text_encoding.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -52,9 +53,10 @@ TEST(SettingsStore, ReminderKeysAndFieldWidths) {
     EXPECT_EQ(ReminderKey(1, 2, 15), "TC1(215)");
     EXPECT_EQ(ReminderKey(3, 4, 1), "TC3(41)");
     Home h;
-    h.dir.write("LUMIKAP.INI",
-                "[pach]\nTC1(11)=1junk\nTC1(21)=12:305\nTC2(31)="
-                "あいうえおかきくけこさしすせそたちつてとなにぬねの\nTC3(21)=2026-02-30xx\n");
+    h.dir.write(
+        "LUMIKAP.INI",
+        Utf8ToCp932("[pach]\nTC1(11)=1junk\nTC1(21)=12:305\nTC2(31)="
+                    "あいうえおかきくけこさしすせそたちつてとなにぬねの\nTC3(21)=2026-02-30xx\n"));
     LoadSettings(h.s);
     EXPECT_EQ(h.s.reminders.breaks.at(1, 1), "1");
     EXPECT_EQ(h.s.reminders.breaks.at(1, 2), "12:30");
@@ -140,6 +142,36 @@ TEST(SettingsStore, OptionsAndTablesRoundTrip) {
     EXPECT_TRUE(back.settings.setOn(1));
     EXPECT_EQ(back.reminders.weekly.at(15, 3), "会議の時間です");
     EXPECT_EQ(back.CharacterName, "ルミカ");
+}
+
+} // namespace
+
+namespace {
+
+TEST(SettingsStore, StoredPathsComeBackAsTheSameBytes) {
+    Home h;
+    // Paths of every kind: long UTF-8 ones (longer than a text key's 49 bytes), CP932 names
+    // from an old disk behind the mark, and a value the program never wrote (0xED40, 0x80).
+    const std::string longDir = "/home/someone/とても長いフォルダ名/とても長いフォルダ名/コピー先/";
+    const std::string oldDisk = "/mnt/old/\x95\x5C\x8E\xA6/\x83\x5C\x83\x74\x83\x67.EXE";
+    const std::string file =
+        "[Launch_1]\r\nFILE_1=/usr/bin/gedit " + Utf8ToCp932(longDir) +
+        "a.txt\r\nFILE_2=\xEF\xBB\xBF" + oldDisk +
+        "\r\nNAME_2=\xED\x40\x80\r\n[FILE_CP]\r\nFILE_1=" + Utf8ToCp932(longDir) +
+        "\r\n[FILE_WAV1]\r\nFILE_WAV1=\xEF\xBB\xBF" + oldDisk + "\r\n";
+    h.dir.write("LUMIKAP.INI", file);
+    LoadSettings(h.s);
+    EXPECT_EQ(h.s.LauncherPaths[1], "/usr/bin/gedit " + longDir + "a.txt");
+    EXPECT_EQ(h.s.LauncherPaths[2], oldDisk);
+    EXPECT_EQ(h.s.CopyDir, longDir);
+    EXPECT_EQ(h.s.AlarmSoundPath, oldDisk);
+    ASSERT_TRUE(SaveSettings(h.s));
+    // Every line it found is still there, byte for byte, though it wrote each of those keys.
+    const std::string after = h.dir.read("LUMIKAP.INI");
+    for (std::size_t start = 0, end; (end = file.find("\r\n", start)) != std::string::npos;
+         start = end + 2)
+        EXPECT_NE(after.find(file.substr(start, end + 2 - start)), std::string::npos)
+            << file.substr(start, end - start);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "core/text_encoding.h"
+#include "text_policy_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -21,10 +22,67 @@ TEST(TextEncoding, LengthsAndCuts) {
     EXPECT_EQ(CharCount("あaい"), 3u);
 }
 
-TEST(TextEncoding, FileTextAcceptsEitherEncoding) {
-    EXPECT_EQ(DecodeFileText("ルミカ"), "ルミカ");
-    EXPECT_EQ(DecodeFileText(Utf8ToCp932("ルミカ")), "ルミカ");
+TEST(TextEncoding, TellsWellFormedUtf8) {
+    EXPECT_TRUE(IsValidUtf8("ルミカ😀"));
     EXPECT_FALSE(IsValidUtf8("\xC0\x80"));     // overlong
     EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80")); // surrogate
     EXPECT_FALSE(IsValidUtf8("\xE3\x81"));     // cut short
+}
+
+class SystemTextPolicy : public ::testing::TestWithParam<lumika::testing::TextPolicyCase> {};
+
+TEST_P(SystemTextPolicy, DecodesAndEncodesByThePolicy) {
+    const auto& c = GetParam();
+    const std::string text = lumika::testing::WithCrLf(c.text); // no line-break conversion here
+    EXPECT_EQ(DecodeSystemText(c.bytes), text);
+    if (c.written) {
+        EXPECT_EQ(EncodeSystemText(text), c.bytes);
+        EXPECT_EQ(FitsCp932(text), !HasUtf8Mark(c.bytes));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SystemTextPolicy,
+                         ::testing::ValuesIn(lumika::testing::TextPolicyCases()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(TextEncoding, TextThatFitsCp932IsWrittenAsBefore) {
+    for (const char* s : {"ﾜﾝﾀｯﾁﾀｲﾏ", "①～－―", "C:\\DIR\\~A", "今日の予定は\r\n", "ﾕｷ", ""})
+        EXPECT_EQ(EncodeSystemText(s), Utf8ToCp932(s)) << s;
+    EXPECT_FALSE(FitsCp932("\x95\x5C")); // bytes that are not UTF-8 text
+}
+
+TEST(TextEncoding, WholeCharacterLengthNeverEndsInsideACharacter) {
+    struct Case {
+        std::string bytes;
+        std::size_t whole;
+    };
+    for (const Case& c :
+         std::initializer_list<Case>{{"ab\x82", 2},       // CP932 lead byte without its trail
+                                     {"ab\x82\xA0", 4},   // あ whole
+                                     {"\xC3\xBD\xC4", 3}, // ﾃｽﾄ: single bytes
+                                     {"ab\xE0", 2},       // 瀑's lead byte
+                                     {"\xEF\xBB\xBF"
+                                      "a\xE3\x81",
+                                      4}, // UTF-8 behind the mark, あ cut
+                                     {"\xEF\xBB\xBF"
+                                      "a\xE3\x81\x82",
+                                      7},             // あ whole
+                                     {"\xEF\xBB", 2}, // a cut mark reads as one CP932 pair
+                                     {"", 0}})
+        EXPECT_EQ(WholeCharacterLength(c.bytes), c.whole) << c.bytes;
+}
+
+TEST(TextEncoding, NamesForDisplayFallBackToCp932PartByPart) {
+    struct Case {
+        std::string name, shown;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"/home/u/音楽/a.wav", "/home/u/音楽/a.wav"},
+             {"/home/u/\x95\x5C.txt", "/home/u/表.txt"}, // CP932 from an old disk
+             {"/home/u/日本/\x83\x5C\x83\x74\x83\x67", "/home/u/日本/ソフト"}, // parts differ
+             {"\xC3\xBD\xC4", "ﾃｽﾄ"}, // not UTF-8 (a lone C4 ends it), CP932 then
+             {"a:b\\c", "a:b\\c"},
+             {"bad\xFF.txt", "bad\xEF\xBF\xBD.txt"}, // neither: the stray byte shows as U+FFFD
+             {"", ""}})
+        EXPECT_EQ(NameForDisplay(c.name), c.shown) << c.name;
 }

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# The real binary under Xvfb: a note typed in the composer with characters CP932 lacks (an
+# emoji and 𠮷) is written whole behind the UTF-8 mark, and comes back whole after a restart.
+# With LUMIKA_E2E_SHOTS set, the note after the restart is saved there as a picture.
+set -euo pipefail
+lumika="$1"
+
+work=$(mktemp -d)
+pid=
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+export XDG_RUNTIME_DIR="$work/run" LUMIKA_HOME="$work/home" SDL_AUDIODRIVER=dummy
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+mkdir "$LUMIKA_HOME"
+printf '[pach]\r\nTS4=0\r\n' >"$LUMIKA_HOME/LUMIKAP.INI" # no voice: nothing to wait for
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+start() {
+  "$lumika" >>"$work/log" 2>&1 &
+  pid=$!
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name '^Lumika_S' >/dev/null 2>&1 && return
+    sleep 0.1
+  done
+  fail "the character window did not appear"
+}
+stop() {
+  kill -TERM "$pid"
+  wait "$pid" || fail "exit status $?"
+  pid=
+}
+
+start
+sleep 1
+# The menu (drag to the top edge), its accessories, the composer.
+xdotool mousemove 60 60 mousedown 1 mousemove 60 30 mousemove 60 0 mouseup 1
+sleep 0.5
+xdotool mousemove 30 28 click 1
+sleep 0.5
+xdotool mousemove 108 110 click 1
+sleep 1
+xdotool mousemove 250 40 click 1
+sleep 0.3
+xdotool type --delay 300 '漢字メモ😀𠮷end'
+sleep 0.3
+xdotool mousemove 410 116 click 1 # 付箋作成
+for _ in $(seq 50); do
+  [ -s "$LUMIKA_HOME/PST1.INI" ] && break
+  sleep 0.1
+done
+printf '\xEF\xBB\xBF漢字メモ😀𠮷end' >"$work/expected"
+cmp -s "$work/expected" "$LUMIKA_HOME/PST1.INI" ||
+  fail "the note was not written whole: $(od -An -tx1 "$LUMIKA_HOME/PST1.INI" | tr -d " \n")"
+stop
+
+start
+windows=0
+for _ in $(seq 50); do
+  windows=$( (xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true) | wc -l)
+  [ "$windows" -ge 2 ] && break
+  sleep 0.1
+done
+[ "$windows" -ge 2 ] || fail "the note did not open again ($windows windows)"
+if [ -n "${LUMIKA_E2E_SHOTS:-}" ]; then
+  sleep 0.5
+  import -window root "$LUMIKA_E2E_SHOTS/note_text_comes_back_whole.png"
+fi
+stop
+cmp -s "$work/expected" "$LUMIKA_HOME/PST1.INI" || fail "the note changed over a restart"
+echo "ok"
