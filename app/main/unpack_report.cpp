@@ -28,7 +28,7 @@ std::string reason(const EntryNote& n) {
     case EntryTrouble::Damaged:
         return "CRC エラー（壊れています）";
     case EntryTrouble::Truncated:
-        return "圧縮ファイルが途中で切れています";
+        return "圧縮ﾌｧｲﾙが途中で切れています";
     case EntryTrouble::WriteFailed:
         return FileFailureMessage(n.code);
     case EntryTrouble::RestUnreadable:

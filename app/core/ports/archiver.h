@@ -38,10 +38,10 @@ enum class EntryTrouble {
 };
 
 struct EntryNote {
-    EntryTrouble trouble;
-    std::string name;   // the entry's name as shown
-    std::string detail; // Renamed: the name it was written under
-    int code = 0;       // WriteFailed: the file-error code
+    EntryTrouble trouble = EntryTrouble::Damaged;
+    std::string name{};   // the entry's name as shown
+    std::string detail{}; // Renamed: the name it was written under
+    int code = 0;         // WriteFailed: the file-error code
 };
 
 struct UnpackReport {
