@@ -4,6 +4,7 @@
 #include "core/profile_file.h"
 #include "core/text_encoding.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -124,20 +125,38 @@ public:
     void beginData() { source_.shortRead = false; }
     std::size_t read(std::uint8_t* buf, std::size_t n) { return lha_reader_read(reader_, buf, n); }
     bool ranShort() const { return source_.shortRead; }
-    // After next() gave nothing: true when the archive simply ended (its end mark or its last
-    // byte), false when a header that follows could not be read.
-    bool endedCleanly() const { return source_.lastReadFirst <= 0; }
+    // After next() gave nothing: true when the archive simply ended (its last byte, its end
+    // mark, or the 0x1A padding of old transfers after it), false when a header that follows
+    // could not be read.
+    bool endedCleanly() const {
+        const std::uint64_t from = source_.lastReadStart;
+        if (source_.skippedPastEnd)
+            return false;
+        if (from >= source_.size)
+            return true;
+        if (source_.size - from > Chunk)
+            return false;
+        std::vector<std::uint8_t> rest(static_cast<std::size_t>(source_.size - from));
+        if (::pread(source_.fd.get(), rest.data(), rest.size(), static_cast<off_t>(from)) !=
+            static_cast<ssize_t>(rest.size()))
+            return false;
+        return std::all_of(rest.begin(), rest.end(),
+                           [](std::uint8_t b) { return b == 0 || b == 0x1A; }) ||
+               rest.front() == 0;
+    }
 
 private:
     struct Source {
         UniqueFd fd;
         std::uint64_t size = 0, pos = 0;
         bool shortRead = false;
-        int lastReadFirst = -1; // first byte of the latest read; -1 when it found the end
+        std::uint64_t lastReadStart = 0; // where the latest read began
+        bool skippedPastEnd = false;     // an entry's data was cut off
     };
 
     static int readFn(void* handle, void* buf, std::size_t len) {
         Source& s = *static_cast<Source*>(handle);
+        s.lastReadStart = s.pos;
         std::size_t got = 0;
         while (got < len) {
             const ssize_t n = ::read(s.fd.get(), static_cast<char*>(buf) + got, len - got);
@@ -148,7 +167,6 @@ private:
             got += static_cast<std::size_t>(n);
         }
         s.pos += got;
-        s.lastReadFirst = got ? static_cast<const std::uint8_t*>(buf)[0] : -1;
         if (got < len)
             s.shortRead = true;
         return static_cast<int>(got);
@@ -156,8 +174,7 @@ private:
     static int skipFn(void* handle, std::size_t bytes) {
         Source& s = *static_cast<Source*>(handle);
         if (s.pos + bytes > s.size) {
-            s.shortRead = true;
-            s.lastReadFirst = -1;
+            s.shortRead = s.skippedPastEnd = true;
             return 0;
         }
         if (::lseek(s.fd.get(), static_cast<off_t>(bytes), SEEK_CUR) < 0)
@@ -388,7 +405,10 @@ public:
             if (report_.outcome == UnpackReport::Outcome::Cancelled)
                 break;
         }
-        if (report_.outcome != UnpackReport::Outcome::Cancelled && !a.endedCleanly())
+        const bool toldCut = !report_.notes.empty() &&
+                             report_.notes.back().trouble == EntryTrouble::Truncated &&
+                             report_.notes.back().name == last;
+        if (report_.outcome != UnpackReport::Outcome::Cancelled && !toldCut && !a.endedCleanly())
             note(EntryTrouble::RestUnreadable, last);
         for (const auto& [asked, used] : folders.renamedFolders)
             note(EntryTrouble::Renamed, asked, used);

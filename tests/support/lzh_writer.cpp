@@ -44,8 +44,15 @@ std::vector<std::string> extendedHeaders(const LzhEntry& e) {
         ext.push_back('\x44' + utf16le(*e.unicodeName));
     if (e.largeSize) {
         std::string h = "\x42";
-        le(h, e.data.size(), 8);
+        le(h, e.packed.value_or(e.data).size(), 8);
         le(h, *e.largeSize, 8);
+        ext.push_back(h);
+    }
+    if (e.windowsTime) {
+        std::string h = "\x41";
+        le(h, *e.windowsTime, 8); // created
+        le(h, *e.windowsTime, 8); // modified
+        le(h, *e.windowsTime, 8); // accessed
         ext.push_back(h);
     }
     if (e.unixMode) {
@@ -78,6 +85,7 @@ std::string entryBytes(const LzhEntry& e) {
     const std::uint32_t size = e.declaredSize.value_or(static_cast<std::uint32_t>(e.data.size()));
     const std::uint16_t crc = e.crc.value_or(crc16(e.data));
     const std::vector<std::string> ext = extendedHeaders(e);
+    const std::string stored = e.packed.value_or(e.data);
     std::string firstSize;
     std::string h;
     if (e.level <= 1) {
@@ -85,7 +93,7 @@ std::string entryBytes(const LzhEntry& e) {
         const int field = 2;
         const std::string rest = e.level == 1 ? chain(ext, field, firstSize) : "";
         h += method;
-        le(h, e.data.size() + rest.size(), 4);
+        le(h, stored.size() + rest.size(), 4);
         le(h, size, 4);
         le(h, e.dosTime, 4);
         h += '\x20';
@@ -101,12 +109,12 @@ std::string entryBytes(const LzhEntry& e) {
         for (unsigned char c : h)
             sum = static_cast<std::uint8_t>(sum + c);
         return static_cast<char>(h.size()) + std::string(1, static_cast<char>(sum)) + h + rest +
-               e.data;
+               stored;
     }
     const int field = e.level == 2 ? 2 : 4;
     const std::string rest = chain(ext, field, firstSize);
     h += method;
-    le(h, e.data.size(), 4);
+    le(h, stored.size(), 4);
     le(h, size, 4);
     le(h, e.unixTime, 4);
     h += '\x20';
@@ -117,14 +125,14 @@ std::string entryBytes(const LzhEntry& e) {
         const std::size_t total = 2 + h.size() + firstSize.size() + rest.size();
         std::string out;
         le(out, total, 2);
-        return out + h + firstSize + rest + e.data;
+        return out + h + firstSize + rest + stored;
     }
     const std::size_t total = 2 + h.size() + 4 + firstSize.size() + rest.size();
     std::string out;
     le(out, 4, 2);
     out += h;
     le(out, total, 4);
-    return out + firstSize + rest + e.data;
+    return out + firstSize + rest + stored;
 }
 
 } // namespace

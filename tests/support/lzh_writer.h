@@ -23,6 +23,8 @@ struct LzhEntry {
     std::optional<std::uint16_t> unixMode;     // the 0x50 header (levels 1 to 3)
     std::optional<std::u16string> unicodeName; // the 0x44 header (levels 1 to 3)
     std::optional<std::uint64_t> largeSize;    // the 0x42 header (levels 1 to 3)
+    std::optional<std::uint64_t> windowsTime;  // the 0x41 header: modified, 100 ns from 1601
+    std::optional<std::string> packed;         // the stored bytes when `method` compresses
     char os = 'M';
     std::string method = "-lh0-";
     std::optional<std::uint32_t> declaredSize; // the size field, when it must lie

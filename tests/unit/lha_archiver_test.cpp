@@ -162,6 +162,56 @@ TEST(LhaArchiver, Level1DateHeaderAndFolderInsideTheName) {
     EXPECT_EQ(mtimeOf(dir.file("out/ソフト/能力.TXT")), 1234567890);
 }
 
+TEST(LhaArchiver, WindowsDatesKeepTheirFraction) {
+    TempDir dir;
+    LzhEntry e = file({}, "W.TXT", "w");
+    e.level = 2;
+    e.windowsTime = 116444736000000000ULL + 12345678900000005ULL; // 1234567890 s + 500 ns
+    dir.write("a.lzh", MakeLzh({e}));
+    ASSERT_TRUE(unpack(dir, "a.lzh").clean());
+    struct stat st {};
+    ASSERT_EQ(::stat(dir.file("out/W.TXT").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mtim.tv_sec, 1234567890);
+    EXPECT_EQ(st.st_mtim.tv_nsec, 500);
+}
+
+TEST(LhaArchiver, CompressedDataIsCheckedAgainstItsCrc) {
+    // -lz5- with every byte a literal: a flag byte of ones before each eight bytes.
+    const std::string text = "compressed by the old LArc method\r\n";
+    std::string packed;
+    for (std::size_t i = 0; i < text.size(); i += 8)
+        packed += '\xFF' + text.substr(i, 8);
+    LzhEntry good = file({}, "LZ5.TXT", text);
+    good.method = "-lz5-";
+    good.packed = packed;
+    LzhEntry bad = good;
+    bad.name = "BAD.TXT";
+    bad.packed->back() ^= 1;
+    TempDir dir;
+    dir.write("a.lzh", MakeLzh({good, bad}));
+    const UnpackReport r = unpack(dir, "a.lzh");
+    EXPECT_EQ(filesBelow(dir.file("out")), (std::map<std::string, std::string>{{"LZ5.TXT", text}}));
+    ASSERT_EQ(troubles(r), std::vector<EntryTrouble>{EntryTrouble::Damaged});
+    EXPECT_EQ(r.notes[0].name, "BAD.TXT");
+}
+
+TEST(LhaArchiver, PaddingOrBytesAfterTheEndMarkAreNoDamage) {
+    const std::string archive = MakeStoredLzh({{"A.TXT", "a"}});
+    const std::string endless = archive.substr(0, archive.size() - 1);
+    for (const std::string& bytes :
+         {endless, endless + std::string(100, '\x1A'), archive + "trailing junk"}) {
+        TempDir dir;
+        dir.write("a.lzh", bytes);
+        const UnpackReport r = unpack(dir, "a.lzh");
+        EXPECT_TRUE(r.clean()) << bytes.size();
+        EXPECT_EQ(dir.read("out/A.TXT"), "a");
+    }
+    TempDir dir;
+    dir.write("a.lzh", endless + "junk that is no header at all");
+    EXPECT_EQ(troubles(unpack(dir, "a.lzh")),
+              std::vector<EntryTrouble>{EntryTrouble::RestUnreadable});
+}
+
 TEST(LhaArchiver, NamesThatAreNotCp932KeepTheirBytes) {
     TempDir dir;
     dir.write("a.lzh", MakeStoredLzh({{"BAD\x85\x40.TXT", "raw"}}));
