@@ -306,11 +306,14 @@ public:
 
     // Writing into a folder changes its date, so folder dates come last.
     void applyDates() {
+        const int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
         for (const auto& [actual, t] : dates_) {
-            Opened o = open(actual, actual.size());
+            UniqueFd fd(::fcntl(root_, F_DUPFD_CLOEXEC, 0));
+            for (const std::string& name : actual)
+                fd.reset(fd ? ::openat(fd.get(), name.c_str(), flags) : -1);
             const timespec times[2] = {t, t};
-            if (o.fd)
-                ::futimens(o.fd.get(), times);
+            if (fd)
+                ::futimens(fd.get(), times);
         }
     }
 
