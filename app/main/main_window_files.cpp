@@ -218,7 +218,7 @@ void MainWindow::view() {
 
 void MainWindow::unpack() {
     Voice& v = services_.voice;
-    if (DroppedFiles.empty() || !hooks.archiver)
+    if (DroppedFiles.empty() || !hooks.archiver || UnpackRunning())
         return;
     const DroppedFile first = DroppedFiles.front(); // a drop while it runs changes the list
     v.PlayVoice("HAIT.WAV");

@@ -16,6 +16,10 @@ constexpr int Steps = 1000;
 
 } // namespace
 
+bool UnpackRunning() {
+    return running;
+}
+
 std::optional<UnpackReport> RunUnpack(Archiver& archiver, const std::string& archive,
                                       const std::string& target, QWidget* parent) {
     if (running)

@@ -11,6 +11,9 @@ class QWidget;
 
 namespace lumika {
 
+// True while an unpack runs (the interface goes on meanwhile, so a second one can be asked for).
+bool UnpackRunning();
+
 // Returns once the unpack has ended; nullopt when another unpack is still running.
 std::optional<UnpackReport> RunUnpack(Archiver& archiver, const std::string& archive,
                                       const std::string& target, QWidget* parent);

@@ -444,6 +444,8 @@ TEST(DroppedFiles, UnpackRunsBehindAProgressBoxThatCancelsIt) {
         auto* stop = box->findChild<QPushButton*>();
         ASSERT_NE(stop, nullptr);
         EXPECT_EQ(stop->text().toStdString(), "中止");
+        t.w->unpack(); // a second unpack while one runs is not even asked about
+        EXPECT_EQ(t.dialogs.asked.size(), 1u);
         stop->click();
     });
     t.sound.played.clear();
