@@ -2,6 +2,9 @@
 
 #include "main/main_window.h"
 
+#include "main/unpack_report.h"
+#include "main/unpack_runner.h"
+
 #include "ui/window_ops.h"
 
 #include <QApplication>
@@ -215,9 +218,9 @@ void MainWindow::view() {
 
 void MainWindow::unpack() {
     Voice& v = services_.voice;
-    if (DroppedFiles.empty() || !hooks.archiver)
+    if (DroppedFiles.empty() || !hooks.archiver || UnpackRunning())
         return;
-    const DroppedFile& first = DroppedFiles.front();
+    const DroppedFile first = DroppedFiles.front(); // a drop while it runs changes the list
     v.PlayVoice("HAIT.WAV");
     v.PlayVoice("WAKARI.WAV");
     InputRequest ask;
@@ -234,11 +237,19 @@ void MainWindow::unpack() {
     v.PlayVoice("WAKARI.WAV");
     for (int i = 1; i <= 3; ++i)
         Slot[static_cast<std::size_t>(i)]->hide();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    hooks.archiver->extract(first.path, answer); // what could not be unpacked is skipped
+    QApplication::setOverrideCursor(Qt::BusyCursor); // busy, yet the window stays usable
+    const std::optional<UnpackReport> report = RunUnpack(*hooks.archiver, first.path, answer, this);
     QApplication::restoreOverrideCursor();
-    v.PlayVoice("OK!.WAV");
+    if (!report)
+        return; // the unpack already running tells its own result
+    const bool failed = UnpackFailed(*report);
+    if (!failed)
+        v.PlayVoice("OK!.WAV");
     Image17->hide();
+    const std::string message = UnpackMessage(*report);
+    if (!message.empty())
+        services_.dialogs.messageBox(
+            message, Box::OkOnly | (failed ? Box::Exclamation : Box::Information), Caution);
 }
 
 void MainWindow::deleteKeptFiles() {

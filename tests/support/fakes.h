@@ -121,15 +121,27 @@ public:
     bool startScreenSaver() override;
 };
 
-// Records what it was asked to unpack.
+// Records what it was asked to unpack and answers with `report`; with `waitForCancel` it
+// stays busy until the caller cancels, as a long unpack would.
 class FakeArchiver : public Archiver {
 public:
     bool installed = true;
+    bool waitForCancel = false;
+    UnpackReport report;
     std::vector<std::pair<std::string, std::string>> extracted; // archive, folder
     bool available() const override { return installed; }
-    Status extract(const std::string& archive, const std::string& dir) override {
+    UnpackReport extract(const std::string& archive, const std::string& dir,
+                         const UnpackControl& control) override {
         extracted.emplace_back(archive, dir);
-        return Status::ok();
+        if (waitForCancel && control.cancel) {
+            if (control.progress)
+                control.progress({1, 2, "A.TXT"});
+            control.cancel->wait(false);
+            UnpackReport stopped;
+            stopped.outcome = UnpackReport::Outcome::Cancelled;
+            return stopped;
+        }
+        return report;
     }
 };
 

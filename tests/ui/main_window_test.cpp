@@ -1,5 +1,6 @@
 #include "app_rig.h"
 #include "core/text_encoding.h"
+#include "main/unpack_report.h"
 #include "ui/window_ops.h"
 
 #include <QCoreApplication>
@@ -9,7 +10,9 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -389,6 +392,68 @@ TEST(DroppedFiles, UnpackAsksWhereAndExtractsTheFirstFile) {
     EXPECT_EQ(t.archiver.extracted[0], std::make_pair(lzh, t.home.file("out")));
     EXPECT_EQ(t.dialogs.asked[0].title, "解凍先ﾃﾞｨﾚｸﾄﾘｰ");
     EXPECT_FALSE(t.w->Image17->isVisible());
+}
+
+TEST(DroppedFiles, UnpackSaysOkOnlyWhenEverythingCameOut) {
+    struct Case {
+        UnpackReport report;
+        bool spokenOk;
+        int style; // 0: no message
+    };
+    UnpackReport damaged;
+    damaged.notes = {{EntryTrouble::Damaged, "表.TXT"}, {EntryTrouble::Link, "LINK"}};
+    UnpackReport renamed;
+    renamed.written = {"README (2).TXT"};
+    renamed.notes = {{EntryTrouble::Renamed, "README.TXT", "README (2).TXT"}};
+    UnpackReport refused;
+    refused.outcome = UnpackReport::Outcome::NotAnArchive;
+    const Case cases[] = {
+        {UnpackReport{}, true, 0},
+        {damaged, false, Box::OkOnly | Box::Exclamation},
+        {renamed, true, Box::OkOnly | Box::Information},
+        {refused, false, Box::OkOnly | Box::Exclamation},
+    };
+    for (const Case& c : cases) {
+        Drops t;
+        t.archiver.report = c.report;
+        t.w->acceptDrop({t.file("B.LZH")});
+        t.dialogs.inputAnswers = {t.home.file("out")};
+        t.sound.played.clear();
+        t.w->unpack();
+        const std::vector<std::string> said = t.sound.names();
+        EXPECT_EQ(std::count(said.begin(), said.end(), "OK!.WAV"), c.spokenOk ? 1 : 0);
+        ASSERT_EQ(t.dialogs.asked.size(), c.style ? 2u : 1u); // the question, then one message
+        if (c.style) {
+            EXPECT_EQ(t.dialogs.asked[1].style, c.style);
+            EXPECT_EQ(t.dialogs.asked[1].title, "注意");
+            EXPECT_EQ(t.dialogs.asked[1].text, UnpackMessage(c.report));
+        }
+        EXPECT_FALSE(t.w->Image17->isVisible());
+    }
+}
+
+TEST(DroppedFiles, UnpackRunsBehindAProgressBoxThatCancelsIt) {
+    Drops t;
+    t.archiver.waitForCancel = true; // busy until the box's button is pressed
+    t.w->acceptDrop({t.file("B.LZH")});
+    t.dialogs.inputAnswers = {t.home.file("out")};
+    QTimer::singleShot(0, [&] {
+        auto* box = t.w->findChild<QProgressDialog*>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->windowTitle().toStdString(), "解凍中");
+        auto* stop = box->findChild<QPushButton*>();
+        ASSERT_NE(stop, nullptr);
+        EXPECT_EQ(stop->text().toStdString(), "中止");
+        t.w->unpack(); // a second unpack while one runs is not even asked about
+        EXPECT_EQ(t.dialogs.asked.size(), 1u);
+        stop->click();
+    });
+    t.sound.played.clear();
+    t.w->unpack(); // returns once the unpack has stopped
+    ASSERT_EQ(t.dialogs.asked.size(), 2u);
+    EXPECT_EQ(t.dialogs.asked[1].text, "解凍を中止しました。");
+    const std::vector<std::string> said = t.sound.names();
+    EXPECT_EQ(std::count(said.begin(), said.end(), "OK!.WAV"), 0);
 }
 
 TEST(KeptFiles, CopyNeedsADestinationAndTellsItOnThePlate) {

@@ -1,63 +1,458 @@
 #include "adapters/lha_archiver.h"
+#include "adapters/lha_entry_name.h"
 #include "core/text_encoding.h"
 #include "lzh_writer.h"
 #include "temp_dir.h"
 
+#include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <map>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace lumika;
 using namespace lumika::testing;
+namespace fs = std::filesystem;
 
 namespace {
 
-TEST(LhaArchiver, ExtractsFilesWithTheirFolders) {
+std::string cp(const std::string& utf8) {
+    return Utf8ToCp932(utf8);
+}
+
+LzhEntry file(std::vector<std::string> dirs, std::string name, std::string data) {
+    LzhEntry e;
+    e.dirs = std::move(dirs);
+    e.name = std::move(name);
+    e.data = std::move(data);
+    return e;
+}
+
+LzhEntry folder(std::vector<std::string> dirs) {
+    LzhEntry e;
+    e.dirs = std::move(dirs);
+    e.folder = true;
+    return e;
+}
+
+// Every regular file below `root` with its contents, paths relative and "/"-separated.
+std::map<std::string, std::string> filesBelow(const std::string& root) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::recursive_directory_iterator(root)) {
+        if (!e.is_regular_file())
+            continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        out[fs::relative(e.path(), root).string()] =
+            std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return out;
+}
+
+time_t mtimeOf(const std::string& path) {
+    struct stat st {};
+    EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
+    return st.st_mtime;
+}
+
+mode_t modeOf(const std::string& path) {
+    struct stat st {};
+    EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
+    return st.st_mode & 07777;
+}
+
+// What levels 0 and 1 mean by their MS-DOS stamps: local time.
+time_t localTime(int y, int mo, int d, int h, int mi, int s) {
+    std::tm tm{};
+    tm.tm_year = y - 1900;
+    tm.tm_mon = mo - 1;
+    tm.tm_mday = d;
+    tm.tm_hour = h;
+    tm.tm_min = mi;
+    tm.tm_sec = s;
+    tm.tm_isdst = -1;
+    return std::mktime(&tm);
+}
+
+UnpackReport unpack(const TempDir& dir, const std::string& archive, LhaArchiver::Limits limits = {},
+                    const UnpackControl& control = {}) {
+    LhaArchiver lha(std::move(limits));
+    return lha.extract(dir.file(archive), dir.file("out"), control);
+}
+
+std::vector<EntryTrouble> troubles(const UnpackReport& r) {
+    std::vector<EntryTrouble> out;
+    for (const EntryNote& n : r.notes)
+        out.push_back(n.trouble);
+    return out;
+}
+
+class EachHeaderLevel : public ::testing::TestWithParam<int> {};
+
+TEST_P(EachHeaderLevel, NamesContentsAndDatesComeBackAsStored) {
+    const int level = GetParam();
+    struct Stamp {
+        int y, mo, d, h, mi, s;
+    };
+    auto stamped = [level](LzhEntry e, Stamp t) {
+        e.dosTime = DosTime(t.y, t.mo, t.d, t.h, t.mi, t.s);
+        e.unixTime = static_cast<std::uint32_t>(localTime(t.y, t.mo, t.d, t.h, t.mi, t.s));
+        e.level = level;
+        return e;
+    };
+    const Stamp dir1{1998, 3, 4, 5, 6, 8}, dir2{1999, 12, 31, 23, 59, 58}, c{2001, 2, 3, 4, 5, 6};
+    std::vector<LzhEntry> entries = {
+        file({}, "README.TXT", "readme"),
+        file({}, cp("アイウ.TXT"), "aiu"),
+        file({}, cp("カタログ.TXT"), "catalog"),
+        file({}, cp("表.TXT"), "hyo"), // 0x95 0x5C: the "\" is half of 表
+        file({}, cp("十.TXT"), "ju"),  // 0x8F 0x5C: would meet 表 in one folder if split
+        file({cp("ソフト")}, cp("能力.TXT"), "noryoku"),
+        file({"", "ROOT"}, "HELLO.TXT", "from the root"),
+        file({"C:", "DOS"}, "B.TXT", "drive"),
+        stamped(folder({"DIR1"}), dir1),
+        stamped(folder({"DIR1", "DIR2"}), dir2),
+        stamped(file({"DIR1", "DIR2"}, "C.TXT", "nested"), c),
+    };
+    std::map<std::string, std::string> expected = {
+        {"README.TXT", "readme"},
+        {"アイウ.TXT", "aiu"},
+        {"カタログ.TXT", "catalog"},
+        {"表.TXT", "hyo"},
+        {"十.TXT", "ju"},
+        {"ソフト/能力.TXT", "noryoku"},
+        {"ROOT/HELLO.TXT", "from the root"},
+        {"DOS/B.TXT", "drive"},
+        {"DIR1/DIR2/C.TXT", "nested"},
+    };
+    if (level >= 1) { // level 0 has no extended headers
+        LzhEntry u = file({}, "______.TXT", "unicode");
+        u.unicodeName = u"äöü.txt";
+        entries.push_back(u);
+        expected["äöü.txt"] = "unicode";
+    }
+    for (LzhEntry& e : entries)
+        e.level = level;
+
     TempDir dir;
-    dir.write("a.lzh", MakeStoredLzh({{"README.TXT", "hello\r\n"},
-                                      {"DOC\\MEMO.TXT", "memo"},
-                                      {Utf8ToCp932("日本語.TXT"), "jp"}}));
-    LhaArchiver lha;
-    ASSERT_TRUE(lha.extract(dir.file("a.lzh"), dir.file("out")));
-    // DOS archives store names in capitals; they come out in small letters, as usual.
-    EXPECT_EQ(dir.read("out/readme.txt"), "hello\r\n");
-    EXPECT_EQ(dir.read("out/doc/memo.txt"), "memo");
-    EXPECT_EQ(dir.read("out/日本語.txt"), "jp");
+    dir.write("a.lzh", MakeLzh(entries));
+    const UnpackReport r = unpack(dir, "a.lzh");
+    EXPECT_TRUE(r.clean()) << (r.notes.empty() ? "" : r.notes[0].name);
+    EXPECT_EQ(filesBelow(dir.file("out")), expected);
+    EXPECT_EQ(r.written.size(), expected.size());
+
+    EXPECT_EQ(mtimeOf(dir.file("out/DIR1")), localTime(1998, 3, 4, 5, 6, 8));
+    EXPECT_EQ(mtimeOf(dir.file("out/DIR1/DIR2")), localTime(1999, 12, 31, 23, 59, 58));
+    EXPECT_EQ(mtimeOf(dir.file("out/DIR1/DIR2/C.TXT")), localTime(2001, 2, 3, 4, 5, 6));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EachHeaderLevel, ::testing::Values(0, 1, 2, 3),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+TEST(LhaArchiver, Level1DateHeaderAndFolderInsideTheName) {
+    TempDir dir;
+    LzhEntry e = file({}, cp("ソフト\\能力.TXT"), "x"); // the folder inside the base name
+    e.level = 1;
+    e.unixTimeHeader = true;
+    e.unixTime = 1234567890;
+    dir.write("a.lzh", MakeLzh({e}));
+    EXPECT_TRUE(unpack(dir, "a.lzh").clean());
+    EXPECT_EQ(dir.read("out/ソフト/能力.TXT"), "x");
+    EXPECT_EQ(mtimeOf(dir.file("out/ソフト/能力.TXT")), 1234567890);
+}
+
+TEST(LhaArchiver, WindowsDatesKeepTheirFraction) {
+    TempDir dir;
+    LzhEntry e = file({}, "W.TXT", "w");
+    e.level = 2;
+    e.windowsTime = 116444736000000000ULL + 12345678900000005ULL; // 1234567890 s + 500 ns
+    dir.write("a.lzh", MakeLzh({e}));
+    ASSERT_TRUE(unpack(dir, "a.lzh").clean());
+    struct stat st {};
+    ASSERT_EQ(::stat(dir.file("out/W.TXT").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mtim.tv_sec, 1234567890);
+    EXPECT_EQ(st.st_mtim.tv_nsec, 500);
+}
+
+TEST(LhaArchiver, CompressedDataIsCheckedAgainstItsCrc) {
+    // -lz5- with every byte a literal: a flag byte of ones before each eight bytes.
+    const std::string text = "compressed by the old LArc method\r\n";
+    std::string packed;
+    for (std::size_t i = 0; i < text.size(); i += 8)
+        packed += '\xFF' + text.substr(i, 8);
+    LzhEntry good = file({}, "LZ5.TXT", text);
+    good.method = "-lz5-";
+    good.packed = packed;
+    LzhEntry bad = good;
+    bad.name = "BAD.TXT";
+    bad.packed->back() ^= 1;
+    TempDir dir;
+    dir.write("a.lzh", MakeLzh({good, bad}));
+    const UnpackReport r = unpack(dir, "a.lzh");
+    EXPECT_EQ(filesBelow(dir.file("out")), (std::map<std::string, std::string>{{"LZ5.TXT", text}}));
+    ASSERT_EQ(troubles(r), std::vector<EntryTrouble>{EntryTrouble::Damaged});
+    EXPECT_EQ(r.notes[0].name, "BAD.TXT");
+}
+
+TEST(LhaArchiver, PaddingOrBytesAfterTheEndMarkAreNoDamage) {
+    const std::string archive = MakeStoredLzh({{"A.TXT", "a"}});
+    const std::string endless = archive.substr(0, archive.size() - 1);
+    for (const std::string& bytes :
+         {endless, endless + std::string(100, '\x1A'), archive + "trailing junk"}) {
+        TempDir dir;
+        dir.write("a.lzh", bytes);
+        const UnpackReport r = unpack(dir, "a.lzh");
+        EXPECT_TRUE(r.clean()) << bytes.size();
+        EXPECT_EQ(dir.read("out/A.TXT"), "a");
+    }
+    TempDir dir;
+    dir.write("a.lzh", endless + "junk that is no header at all");
+    EXPECT_EQ(troubles(unpack(dir, "a.lzh")),
+              std::vector<EntryTrouble>{EntryTrouble::RestUnreadable});
+}
+
+TEST(LhaArchiver, NamesThatAreNotCp932KeepTheirBytes) {
+    TempDir dir;
+    dir.write("a.lzh", MakeStoredLzh({{"BAD\x85\x40.TXT", "raw"}}));
+    const UnpackReport r = unpack(dir, "a.lzh");
+    EXPECT_TRUE(r.clean());
+    EXPECT_EQ(dir.read("out/BAD\x85\x40.TXT"), "raw");
 }
 
 TEST(LhaArchiver, NeverWritesOutsideTheTarget) {
     TempDir dir;
-    std::filesystem::create_directory(dir.file("out"));
-    std::filesystem::create_directory_symlink(dir.path(), dir.file("out/link"));
-    dir.write("evil.lzh", MakeStoredLzh({{"..\\..\\escaped.txt", "x"},
-                                         {"/tmp/lumika-absolute.txt", "x"},
-                                         {"link\\through-link.txt", "x"},
-                                         {"ok.txt", "fine"}}));
-    LhaArchiver lha;
-    lha.extract(dir.file("evil.lzh"), dir.file("out"));
+    fs::create_directory(dir.file("out"));
+    fs::create_directory_symlink(dir.path(), dir.file("out/link"));
+    LzhEntry symlink = folder({});
+    symlink.level = 1;
+    symlink.name = "evil|" + dir.path();
+    symlink.unixMode = 0120777;
+    dir.write(
+        "evil.lzh",
+        MakeLzh({file({}, "..\\..\\escaped.txt", "x"), file({}, "DIR/../../up.txt", "x"),
+                 file({"link"}, "through-link.txt", "x"), symlink, file({}, "ok.txt", "fine")}));
+    const UnpackReport r = unpack(dir, "evil.lzh");
     EXPECT_EQ(dir.read("out/ok.txt"), "fine");
-    EXPECT_FALSE(std::filesystem::exists(dir.file("escaped.txt")));
-    EXPECT_FALSE(std::filesystem::exists(dir.path() + "../escaped.txt"));
-    EXPECT_FALSE(std::filesystem::exists("/tmp/lumika-absolute.txt"));
-    EXPECT_FALSE(std::filesystem::exists(dir.file("through-link.txt")));
+    EXPECT_EQ(dir.read("out/link (2)/through-link.txt"), "x"); // beside the link, not through
+    EXPECT_FALSE(fs::exists(dir.file("escaped.txt")));
+    EXPECT_FALSE(fs::exists(dir.file("up.txt")));
+    EXPECT_FALSE(fs::exists(dir.file("through-link.txt")));
+    EXPECT_FALSE(fs::exists(dir.file("evil")));
+    EXPECT_TRUE(fs::is_symlink(dir.file("out/link")));
+    EXPECT_EQ(troubles(r),
+              (std::vector<EntryTrouble>{EntryTrouble::UnsafeName, EntryTrouble::UnsafeName,
+                                         EntryTrouble::Link, EntryTrouble::Renamed}));
+    EXPECT_EQ(r.notes[0].name, "../../escaped.txt");
+    EXPECT_EQ(r.notes[3].detail, "link (2)");
 }
 
-TEST(LhaArchiver, MissingOrBrokenArchiveIsAnError) {
+TEST(LhaArchiver, PermissionsAreOrdinaryAndExecutableOnlyWhenStored) {
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    struct Case {
+        std::optional<std::uint16_t> stored;
+        mode_t expected;
+    };
+    const Case cases[] = {
+        {std::nullopt, 0644}, {0100644, 0644}, {0100666, 0644}, // never world-writable
+        {0104777, 0755},                                        // set-uid dropped
+        {0106755, 0755},      {0101777, 0755},                  // set-gid, sticky dropped
+        {0100700, 0755},      {0100600, 0644},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        LzhEntry e = file({}, "f", "x");
+        e.level = 2;
+        e.unixMode = c.stored;
+        dir.write("a.lzh", MakeLzh({e}));
+        ASSERT_TRUE(unpack(dir, "a.lzh").clean());
+        EXPECT_EQ(modeOf(dir.file("out/f")), c.expected & ~mask) << std::oct << *c.stored;
+    }
+}
+
+TEST(LhaArchiver, AnExistingFileIsKeptAndTheEntryWrittenBesideIt) {
+    TempDir dir;
+    fs::create_directory(dir.file("out"));
+    dir.write("out/README.TXT", "old");
+    dir.write("out/DOC", "a file where the archive has a folder");
+    dir.write("a.lzh",
+              MakeStoredLzh({{"README.TXT", "new"}, {"DOC\\MEMO.TXT", "m"}, {"NOTES", "n"}}));
+    UnpackReport r = unpack(dir, "a.lzh");
+    EXPECT_EQ(dir.read("out/README.TXT"), "old");
+    EXPECT_EQ(dir.read("out/README (2).TXT"), "new");
+    EXPECT_EQ(dir.read("out/DOC"), "a file where the archive has a folder");
+    EXPECT_EQ(dir.read("out/DOC (2)/MEMO.TXT"), "m");
+    EXPECT_FALSE(r.clean());
+    ASSERT_EQ(troubles(r),
+              (std::vector<EntryTrouble>{EntryTrouble::Renamed, EntryTrouble::Renamed}));
+    EXPECT_EQ(r.notes[0].name, "README.TXT");
+    EXPECT_EQ(r.notes[0].detail, "README (2).TXT");
+    EXPECT_EQ(r.notes[1].name, "DOC");
+    EXPECT_EQ(r.notes[1].detail, "DOC (2)");
+
+    r = unpack(dir, "a.lzh"); // again: the next free numbers
+    EXPECT_EQ(dir.read("out/README (3).TXT"), "new");
+    EXPECT_EQ(dir.read("out/NOTES (2)"), "n");
+    EXPECT_EQ(dir.read("out/NOTES"), "n");
+}
+
+TEST(LhaArchiver, ABadCrcOrATruncatedArchiveLeavesNoPartialFile) {
+    TempDir dir;
+    LzhEntry bad = file({}, cp("表.TXT"), "corrupt");
+    bad.crc = 0x1234;
+    dir.write("crc.lzh", MakeLzh({file({}, "A.TXT", "a"), bad, file({}, "C.TXT", "c")}));
+    UnpackReport r = unpack(dir, "crc.lzh");
+    EXPECT_EQ(filesBelow(dir.file("out")),
+              (std::map<std::string, std::string>{{"A.TXT", "a"}, {"C.TXT", "c"}}));
+    ASSERT_EQ(troubles(r), std::vector<EntryTrouble>{EntryTrouble::Damaged});
+    EXPECT_EQ(r.notes[0].name, "表.TXT");
+
+    const std::string whole =
+        MakeStoredLzh({{"A.TXT", "a"}, {"BIG.TXT", std::string(200000, 'b')}});
+    for (const auto& [cut, trouble, name] :
+         {std::tuple{whole.size() - 1000, EntryTrouble::Truncated, "BIG.TXT"},
+          std::tuple{std::size_t{35}, EntryTrouble::RestUnreadable, "A.TXT"}}) {
+        TempDir d;
+        d.write("cut.lzh", whole.substr(0, cut));
+        r = unpack(d, "cut.lzh");
+        EXPECT_EQ(filesBelow(d.file("out")), (std::map<std::string, std::string>{{"A.TXT", "a"}}));
+        ASSERT_EQ(troubles(r), std::vector<EntryTrouble>{trouble});
+        EXPECT_EQ(r.notes[0].name, name);
+    }
+}
+
+TEST(LhaArchiver, SizesAreCheckedBeforeAnythingIsWritten) {
+    TempDir dir;
+    LzhEntry lying = file({}, "BOMB.TXT", "tiny");
+    lying.declaredSize = 3000000000u; // 3 GB claimed for four bytes
+    dir.write("bomb.lzh", MakeLzh({file({}, "A.TXT", "a"), lying}));
+
+    LhaArchiver::Limits small;
+    small.freeBytes = [](const std::string&) { return std::optional<std::uint64_t>(1u << 20); };
+    UnpackReport r = unpack(dir, "bomb.lzh", small);
+    EXPECT_EQ(r.outcome, UnpackReport::Outcome::NoSpace);
+    EXPECT_EQ(r.needed, 3000000001u);
+    EXPECT_EQ(r.available, 1u << 20);
+    EXPECT_FALSE(fs::exists(dir.file("out"))); // nothing, not even the folder
+
+    LhaArchiver::Limits roomy;
+    roomy.freeBytes = [](const std::string&) {
+        return std::optional<std::uint64_t>(std::uint64_t{100} << 30);
+    };
+    r = unpack(dir, "bomb.lzh", roomy); // the data ends long before the claim
+    EXPECT_EQ(filesBelow(dir.file("out")), (std::map<std::string, std::string>{{"A.TXT", "a"}}));
+    EXPECT_EQ(troubles(r), std::vector<EntryTrouble>{EntryTrouble::Damaged});
+
+    LzhEntry huge = file({}, "HUGE.TXT", "tiny");
+    huge.level = 2;
+    huge.largeSize = std::uint64_t{5} << 30; // above the 4 GiB limit
+    TempDir d;
+    d.write("huge.lzh", MakeLzh({huge, file({}, "B.TXT", "b")}));
+    r = unpack(d, "huge.lzh", roomy);
+    EXPECT_EQ(filesBelow(d.file("out")), (std::map<std::string, std::string>{{"B.TXT", "b"}}));
+    ASSERT_EQ(troubles(r), std::vector<EntryTrouble>{EntryTrouble::TooLarge});
+    EXPECT_EQ(r.notes[0].name, "HUGE.TXT");
+}
+
+TEST(LhaArchiver, CancelStopsAndRemovesTheFileBeingWritten) {
+    TempDir dir;
+    dir.write(
+        "a.lzh",
+        MakeStoredLzh({{"A.TXT", "a"}, {"BIG.TXT", std::string(300000, 'b')}, {"C.TXT", "c"}}));
+    std::atomic<bool> cancel{false};
+    std::vector<UnpackProgress> seen;
+    UnpackControl control;
+    control.cancel = &cancel;
+    control.progress = [&](const UnpackProgress& p) {
+        seen.push_back(p);
+        if (p.entry == "BIG.TXT" && p.done > 1)
+            cancel = true; // after the first chunk of the big file
+    };
+    const UnpackReport r = unpack(dir, "a.lzh", {}, control);
+    EXPECT_EQ(r.outcome, UnpackReport::Outcome::Cancelled);
+    EXPECT_EQ(filesBelow(dir.file("out")), (std::map<std::string, std::string>{{"A.TXT", "a"}}));
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front().total, 300002u);
+    EXPECT_EQ(r.written, std::vector<std::string>{"A.TXT"});
+}
+
+TEST(LhaArchiver, WhatIsNotAnArchiveIsToldAndNothingWritten) {
     TempDir dir;
     LhaArchiver lha;
-    EXPECT_FALSE(lha.extract(dir.file("none.lzh"), dir.file("out")));
-    dir.write("junk.lzh", "not an archive at all");
-    lha.extract(dir.file("junk.lzh"), dir.file("out")); // no crash, nothing written
-    EXPECT_TRUE(std::filesystem::is_empty(dir.file("out")));
+    EXPECT_EQ(lha.extract(dir.file("none.lzh"), dir.file("out"), {}).outcome,
+              UnpackReport::Outcome::CannotOpen);
+    dir.write("junk.lzh", "not an archive at all, though it is long enough to be read");
+    EXPECT_EQ(lha.extract(dir.file("junk.lzh"), dir.file("out"), {}).outcome,
+              UnpackReport::Outcome::NotAnArchive);
+    ASSERT_EQ(::mkfifo(dir.file("pipe.lzh").c_str(), 0600), 0);
+    EXPECT_EQ(lha.extract(dir.file("pipe.lzh"), dir.file("out"), {}).outcome,
+              UnpackReport::Outcome::CannotOpen); // refused without waiting for a writer
+    EXPECT_FALSE(fs::exists(dir.file("out")));
 }
 
-TEST(SafeEntryPath, RefusesWhatWouldClimbOut) {
-    EXPECT_EQ(SafeEntryPath("A\\B.TXT"), "A/B.TXT");
-    EXPECT_EQ(SafeEntryPath("./a//b"), "a/b");
-    EXPECT_EQ(SafeEntryPath("../a"), "");
-    EXPECT_EQ(SafeEntryPath("a/../../b"), "");
-    EXPECT_EQ(SafeEntryPath("/etc/passwd"), "");
-    EXPECT_EQ(SafeEntryPath("C:\\x"), "");
-    EXPECT_EQ(SafeEntryPath(""), "");
+TEST(LhaEntryName, SplitsOnlyBetweenCharacters) {
+    struct Case {
+        std::string stored;
+        std::vector<std::string> parts;
+    };
+    const Case cases[] = {
+        {cp("表.TXT"), {cp("表.TXT")}},
+        {cp("ソフト\\能力.TXT"), {cp("ソフト"), cp("能力.TXT")}},
+        {"A\\B/C\xFF"
+         "D",
+         {"A", "B", "C", "D"}},
+        {"NAME\0JUNK", {"NAME"}},
+        {"\x85", {"\x85"}}, // a lead byte at the end stays a byte of its own
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SplitCp932Path(c.stored), c.parts) << c.stored;
+}
+
+TEST(LhaEntryName, PathsStayBelowTheTarget) {
+    struct Case {
+        std::string stored;
+        std::vector<std::string> parts;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"/etc/passwd", {"etc", "passwd"}, false},
+        {"C:\\x", {"x"}, false},
+        {"c:x", {"x"}, false},
+        {"./a//b", {"a", "b"}, false},
+        {"A:", {}, true},
+        {"../a", {"a"}, true},
+        {"a/../../b", {"a", "b"}, true},
+        {"", {}, true},
+        {"X\\C:Y", {"X", "C:Y"}, false}, // only a leading drive letter is one
+    };
+    for (const Case& c : cases) {
+        RawEntryName raw;
+        raw.fileBytes = c.stored;
+        const EntryPath p = EntryPathOf(raw);
+        EXPECT_EQ(p.refused, c.refused) << c.stored;
+        if (!c.refused) {
+            EXPECT_EQ(p.parts, c.parts) << c.stored;
+        }
+    }
+}
+
+TEST(LhaEntryName, UnicodeHeadersWinOverTheBytes) {
+    RawEntryName raw;
+    raw.fileBytes = "OLD\\______.TXT";
+    raw.fileUnicode = u"\u00e4\U0001F600.txt";
+    raw.hasFileUnicode = true;
+    EXPECT_EQ(EntryPathOf(raw).parts, (std::vector<std::string>{"OLD", "ä😀.txt"}));
+    raw.dirUnicode = u"\u8868\\\u5341";
+    raw.hasDirUnicode = true;
+    EXPECT_EQ(EntryPathOf(raw).parts, (std::vector<std::string>{"表", "十", "ä😀.txt"}));
+}
+
+TEST(LhaArchiverNames, NumberedNamesGoBeforeTheExtension) {
+    EXPECT_EQ(NumberedName("README.TXT", 2), "README (2).TXT");
+    EXPECT_EQ(NumberedName("A.TAR.GZ", 3), "A.TAR (3).GZ");
+    EXPECT_EQ(NumberedName("NOTES", 2), "NOTES (2)");
+    EXPECT_EQ(NumberedName(".profile", 2), ".profile (2)");
 }
 
 } // namespace

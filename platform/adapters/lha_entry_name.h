@@ -1,0 +1,42 @@
+#pragma once
+// The name of an LZH entry, read from its header's own bytes: the archive's case kept, folders
+// split only where a separator is not the second byte of a CP932 character, the Unicode name
+// headers preferred when present, and every part turned into a file-system name.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace lumika {
+
+// The naming fields found in one raw header.
+struct RawEntryName {
+    std::string fileBytes; // the base name field (levels 0, 1) or the file-name header
+    std::string dirBytes;  // the folder-name header (0xFF between folders)
+    std::u16string fileUnicode, dirUnicode;
+    bool hasFileUnicode = false, hasDirUnicode = false;
+    bool hasLargeSize = false; // the 64-bit size header
+    std::uint64_t largeSize = 0;
+};
+
+// Reads the naming fields of a raw header of the given level (the bytes as the archive holds
+// them, extended headers included). Fields that do not fit in `len` are left out.
+RawEntryName ReadRawEntryName(const std::uint8_t* raw, std::size_t len, int level);
+
+struct EntryPath {
+    std::vector<std::string> parts; // file-system names, folders first
+    std::string shown;              // the whole path as text for messages, "/" between parts
+    bool refused = false;           // ".." somewhere, or nothing left
+};
+
+// The path below the target: a leading "/" and a drive letter are dropped, "." and empty
+// parts skipped, ".." refuses the entry. Each byte part becomes UTF-8 when it is CP932 text,
+// and keeps its raw bytes otherwise.
+EntryPath EntryPathOf(const RawEntryName& name);
+
+// The parts of a CP932 byte name between "\", "/" and 0xFF separators; a "\" that is the
+// second byte of a double-byte character stays inside its part.
+std::vector<std::string> SplitCp932Path(const std::string& bytes);
+
+} // namespace lumika

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The real binary under Xvfb: a level-1 archive holding "表.TXT", "十.TXT" and
+# "ソフト\能力.TXT" is dragged onto the character, unpacked through the unpack icon into a
+# folder typed in the question box, and comes out as three files under those names with the
+# contents the lha tool finds in the same archive.
+set -euo pipefail
+lumika="$1" drag_source="$2" fixture="$3" lha="$4"
+
+work=$(mktemp -d)
+pids=()
+trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; wait 2>/dev/null; rm -rf "$work"' EXIT
+export XDG_RUNTIME_DIR="$work/run" LUMIKA_HOME="$work/home" SDL_AUDIODRIVER=dummy
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+mkdir -p "$work/in" "$work/out" "$work/lha"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+wait_for() { # name pattern
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+"$fixture" "$work/in/SOFT.LZH"
+
+"$lumika" >"$work/log" 2>&1 &
+pids+=($!)
+main=$(wait_for '^Lumika_S$') || fail "the character window did not appear"
+sleep 2 # let the greeting finish
+eval "$(xdotool getwindowgeometry --shell "$main")"
+mainX=$X mainY=$Y
+
+"$drag_source" "$work/in/SOFT.LZH" >"$work/drag.log" 2>&1 &
+pids+=($!)
+wait_for '^lumika-drag-source$' >/dev/null || fail "the drag source did not appear"
+sleep 0.5
+
+# Press on the source, move past the drag distance, carry it over the character, let go.
+xdotool mousemove 450 350 mousedown 1
+for step in 360 380 400; do xdotool mousemove 450 "$step"; sleep 0.1; done
+for step in 300 200 120 $((mainX + 60)); do
+  xdotool mousemove "$step" $((mainY + 60)); sleep 0.2
+done
+xdotool mousemove $((mainX + 60)) $((mainY + 62)); sleep 0.3
+xdotool mouseup 1
+sleep 3 # her answer to the drop
+grep -q "dropped" "$work/drag.log" || fail "the drop did not end: $(cat "$work/drag.log")"
+
+# The unpack icon is the fourth slot of the row at (96, 96).
+xdotool mousemove $((mainX + 106)) $((mainY + 108)) click 1
+box=$(wait_for '解凍先') || { import -window root "$work/screen.png"; fail "the question did not come"; }
+sleep 0.5
+xdotool windowfocus "$box"
+xdotool key ctrl+a
+xdotool type --delay 5 "$work/out"
+xdotool key Return
+
+for _ in $(seq 100); do
+  [ "$(find "$work/out" -type f | wc -l)" -ge 3 ] && break
+  sleep 0.1
+done
+sleep 1
+[ "$(cat "$work/out/表.TXT")" = $'hyo\r' ] || fail "表.TXT: $(ls -R "$work/out")"
+[ "$(cat "$work/out/十.TXT")" = $'ju\r' ] || fail "十.TXT: $(ls -R "$work/out")"
+[ "$(cat "$work/out/ソフト/能力.TXT")" = $'noryoku\r' ] || fail "ソフト/能力.TXT: $(ls -R "$work/out")"
+[ "$(find "$work/out" -type f | wc -l)" -eq 3 ] || fail "more than three files: $(ls -R "$work/out")"
+if xdotool search --onlyvisible --name '^注意$' >/dev/null 2>&1; then
+  fail "a clean unpack showed a message"
+fi
+
+# The lha tool unpacks the same contents (under its own idea of the names).
+(cd "$work/lha" && "$lha" -xq "$work/in/SOFT.LZH" >/dev/null)
+ours=$(find "$work/out" -type f -exec md5sum {} + | cut -d' ' -f1 | sort)
+theirs=$(find "$work/lha" -type f -exec md5sum {} + | cut -d' ' -f1 | sort)
+[ "$ours" = "$theirs" ] || fail "contents differ from the lha tool's"
+
+kill -TERM "${pids[0]}"
+wait "${pids[0]}" || fail "exit status $?"
+echo "ok"
