@@ -3,6 +3,7 @@
 #include "ui/window_ops.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QScreen>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -145,6 +146,7 @@ TEST(StartUp, PositionOffEveryScreenIsClampedOntoOne) {
     Rig r;
     r.ini("[pach]\nTS8=0\n[Sample_FormPos]\nFormLeft=30000\nFormTop=-9000\n");
     MainWindow* w = r.start();
+    QCoreApplication::processEvents(); // the window is placed once it is exposed
     const QRect screen = w->screen()->geometry();
     EXPECT_TRUE(screen.intersects(w->frameGeometry()));
 }
