@@ -103,8 +103,9 @@ int main(int argc, char** argv) {
     // Exit has saved everything when it asks to end. Straight from the main loop the normal way
     // out runs; from anywhere else (before the loop, inside a wait, a blocking clip or a modal
     // box) the code below would carry on after a quit request, so the process ends here.
-    program.quit = [&lock] {
-        if (QThread::currentThread()->loopLevel() == 1 && !InsideBlockingWait()) {
+    bool inMainLoop = false; // set by the main loop's first event
+    program.quit = [&lock, &inMainLoop] {
+        if (inMainLoop && QThread::currentThread()->loopLevel() == 1 && !InsideBlockingWait()) {
             QApplication::quit();
             return;
         }
@@ -137,6 +138,9 @@ int main(int argc, char** argv) {
 
     lock.listen([&program] { program.RaiseMainWindow(); });
     program.StartUp(home.dir);
+    // Posted only now, so the first loop to deliver it is the main loop itself.
+    QMetaObject::invokeMethod(
+        &app, [&inMainLoop] { inMainLoop = true; }, Qt::QueuedConnection);
     const int status = QApplication::exec();
     forms.destroyAll(); // the windows go before the ports and the program they use
     lock.release();
