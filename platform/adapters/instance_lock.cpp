@@ -44,8 +44,9 @@ bool InstanceLock::askRunningToShow() const {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return false;
-    const bool told = ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-                      ::write(fd, "show\n", 5) == 5;
+    // The connection itself is the request; nothing is written, so a quick close of the other
+    // end cannot raise SIGPIPE here.
+    const bool told = ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
     ::close(fd);
     return told;
 }
