@@ -1,6 +1,7 @@
 // Lumika's composition root: finds the home folder, refuses a second instance, builds the real
 // adapters behind the ports and runs the start-up sequence.
 
+#include "adapters/blocking_wait.h"
 #include "adapters/cd_audio_cdio.h"
 #include "adapters/home.h"
 #include "adapters/instance_lock.h"
@@ -22,9 +23,11 @@
 
 #include <QApplication>
 #include <QSocketNotifier>
+#include <QThread>
 #include <QTimer>
 
 #include <csignal>
+#include <cstdio>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -52,13 +55,19 @@ int main(int argc, char** argv) {
     using namespace lumika;
 
     lumika::InstanceLock lock;
-    if (!lock.acquired())
-        return 0; // another Lumika runs: end at once, showing nothing
+    if (!lock.acquired()) {
+        // Another Lumika runs: it shows its window; this one ends at once, showing nothing.
+        const bool shown = lock.askRunningToShow();
+        std::fprintf(stderr, "%s\n",
+                     shown ? "Lumika はすでに起動しています。そのウィンドウを前面に出しました。"
+                           : "Lumika はすでに起動しています。");
+        return 0;
+    }
 
     preferX11();
     QApplication app(argc, argv);
+    // No display name: the window system would append it to every caption.
     QApplication::setApplicationName("lumika");
-    QApplication::setApplicationDisplayName("Lumika");
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitutions();
 
@@ -98,24 +107,32 @@ int main(int argc, char** argv) {
     Forms forms;
     PictureStore pictures(home.dir);
     Program program(services, forms, pictures);
-    program.quit = [] { QApplication::quit(); };
+    // Exit has saved everything when it asks to end. Straight from the main loop the normal way
+    // out runs; from anywhere else (before the loop, inside a wait, a blocking clip or a modal
+    // box) the code below would carry on after a quit request, so the process ends here.
+    bool inMainLoop = false; // set by the main loop's first event
+    program.quit = [&lock, &inMainLoop] {
+        if (inMainLoop && QThread::currentThread()->loopLevel() == 1 && !InsideBlockingWait()) {
+            QApplication::quit();
+            return;
+        }
+        lock.release();
+        std::fflush(nullptr);
+        ::_exit(0);
+    };
     program.mainWindowHooks.archiver = &archiver;
     program.mainWindowHooks.cdAudio = &cdAudio;
 #ifdef LUMIKA_HAS_LAUNCH_HOST
     program.launchButtons = &launchButtons;
 #endif
 
-    // The session's SIGTERM closes the main window like any other close.
-    MainWindow* mainWindow = nullptr;
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) == 0) {
+    // The session's SIGTERM ends Lumika like a close of the main window, at any moment.
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) == 0) {
         auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
         QObject::connect(notifier, &QSocketNotifier::activated, [&] {
             char c;
             [[maybe_unused]] auto n = ::read(signalPipe[0], &c, 1);
-            if (mainWindow)
-                mainWindow->close();
-            else
-                QApplication::quit();
+            program.Exit();
         });
         struct sigaction sa {};
         sa.sa_handler = onTerminate;
@@ -126,14 +143,19 @@ int main(int argc, char** argv) {
         sigaction(SIGHUP, &sa, nullptr);
     }
 
-    mainWindow = program.StartUp(home.dir);
+    lock.listen([&program] { program.RaiseMainWindow(); });
+    MainWindow* mainWindow = program.StartUp(home.dir);
     // Told from inside the event loop, so that a close while the box is up ends the program.
     if (auto notice = DisplayNotice(QApplication::platformName().toStdString()))
         QTimer::singleShot(0, &app, [&dialogs, text = *notice] {
             dialogs.messageBox(text, Box::Exclamation, "注意");
         });
     TrayIcon tray(*mainWindow, forms, state);
+    // Posted only now, so the first loop to deliver it is the main loop itself.
+    QMetaObject::invokeMethod(
+        &app, [&inMainLoop] { inMainLoop = true; }, Qt::QueuedConnection);
     const int status = QApplication::exec();
     forms.destroyAll(); // the windows go before the ports and the program they use
+    lock.release();
     return status;
 }

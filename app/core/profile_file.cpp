@@ -1,5 +1,6 @@
 #include "core/profile_file.h"
 
+#include "core/temporary_files.h"
 #include "core/text_encoding.h"
 
 #include <cctype>
@@ -266,15 +267,17 @@ int FileErrorCode(int err) {
 }
 
 Status WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    auto fail = [](int err, const std::string& what) {
-        return Status(Error{FileErrorCode(err), what + ": " + std::strerror(err)});
+    auto fail = [&path](int err) {
+        return Status(Error{FileErrorCode(err), path + ": " + std::strerror(err)});
     };
-    std::string tmpl = path + ".XXXXXX";
+    // Through a symbolic link the file it names is replaced and the link stays.
+    const std::string file = FollowLinks(path);
+    std::string tmpl = TemporaryTemplateFor(file);
     int fd = mkstemp(tmpl.data());
     if (fd < 0)
-        return fail(errno, path);
+        return fail(errno);
     struct stat st {};
-    fchmod(fd, stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
+    fchmod(fd, stat(file.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
     const char* p = bytes.data();
     std::size_t left = bytes.size();
     while (left > 0) {
@@ -285,7 +288,7 @@ Status WriteFileAtomically(const std::string& path, std::string_view bytes) {
             int err = n < 0 ? errno : ENOSPC;
             ::close(fd);
             ::unlink(tmpl.c_str());
-            return fail(err, path);
+            return fail(err);
         }
         p += n;
         left -= static_cast<std::size_t>(n);
@@ -293,15 +296,15 @@ Status WriteFileAtomically(const std::string& path, std::string_view bytes) {
     if (::fsync(fd) != 0 || ::close(fd) != 0) {
         int err = errno;
         ::unlink(tmpl.c_str());
-        return fail(err, path);
+        return fail(err);
     }
-    if (::rename(tmpl.c_str(), path.c_str()) != 0) {
+    if (::rename(tmpl.c_str(), file.c_str()) != 0) {
         int err = errno;
         ::unlink(tmpl.c_str());
-        return fail(err, path);
+        return fail(err);
     }
     // Make the rename itself durable.
-    std::string dir = path.substr(0, path.find_last_of('/') + 1);
+    std::string dir = file.substr(0, file.find_last_of('/') + 1);
     int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
     if (dfd >= 0) {
         ::fsync(dfd);

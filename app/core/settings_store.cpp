@@ -32,7 +32,7 @@ std::string n(int i) {
     return std::to_string(i);
 }
 
-// Window positions are 16-bit twips values.
+// The TIMER_POS values are 16-bit numbers.
 int clamp16(int v) {
     return std::clamp(v, -32768, 32767);
 }
@@ -58,8 +58,9 @@ std::string soundPath(const ProfileFile& ini, const char* key, const std::string
 } // namespace
 
 void LoadWindowPos(SharedState& s, const ProfileFile& ini) {
-    s.WinLeft = clamp16(ini.getInt("Sample_FormPos", "FormLeft", 1575));
-    s.WinTop = clamp16(ini.getInt("Sample_FormPos", "FormTop", 1005));
+    // Plain integers: a window far right on a wide screen lies beyond 32767 twips.
+    s.WinLeft = ini.getInt("Sample_FormPos", "FormLeft", 1575);
+    s.WinTop = ini.getInt("Sample_FormPos", "FormTop", 1005);
 }
 
 void LoadOptions(SharedState& s, const ProfileFile& ini) {

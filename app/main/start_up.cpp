@@ -4,6 +4,7 @@
 #include "choosers/chooser_forms.h"
 #include "core/form_names.h"
 #include "core/settings_store.h"
+#include "core/temporary_files.h"
 #include "main/accessories.h"
 #include "tarot/tarot_forms.h"
 #include "ui/window_ops.h"
@@ -58,13 +59,7 @@ void Program::connectWindows() {
                 KeepAbove(note, on);
     };
     calculatorHooks_.mainWindowFrame = [this] { return main_ ? main_->frameGeometry() : QRect(); };
-    noteHooks_.showMainWindow = [this] {
-        if (!main_)
-            return;
-        main_->showNormal();
-        main_->raise();
-        main_->activateWindow();
-    };
+    noteHooks_.showMainWindow = [this] { RaiseMainWindow(); };
     helpHooks_.panelPicture = [this](int state) {
         return main_ ? main_->panelPicture(state) : QPixmap();
     };
@@ -101,6 +96,17 @@ bool settingsWritable(const SharedState& s) {
 
 } // namespace
 
+// Only one Lumika runs, so no write of ours is under way: what a kill or a crash left behind
+// in the middle of a save goes.
+void Program::removeStaleTemporaries() {
+    const SharedState& s = services_.state;
+    for (const std::string& dir : {s.ProgramDir, s.ProgramDir + "DAY/"})
+        RemoveStaleTemporaries(dir, true);
+    RemoveStaleTemporaries(s.ProgramDir + "FILE_X/", false);
+    if (!s.CopyDir.empty())
+        RemoveStaleTemporaries(WithTrailingSlash(s.CopyDir), false);
+}
+
 MainWindow* Program::StartUp(const std::string& programDir) {
     SharedState& s = services_.state;
     Voice& voice = services_.voice;
@@ -108,6 +114,7 @@ MainWindow* Program::StartUp(const std::string& programDir) {
     SetProgramDir(s, programDir);
     LoadSettings(s);
     s.AlarmTime.clear();
+    removeStaleTemporaries();
 
     main_ = forms_.get<MainWindow>(MainWindow::Name);
     main_->onClose = [this] { Exit(); };
@@ -118,13 +125,17 @@ MainWindow* Program::StartUp(const std::string& programDir) {
                 launchButtons->setCaption(b,
                                           LauncherCaption(s.LauncherPaths[i], s.LauncherNames[i]));
             }
-    if (s.settings.on(8)) {
+    // The saved place is read even when the window starts in the corner: an exit while
+    // minimised writes it back unchanged.
+    LoadWindowPos(s, ProfileFile::Load(s.SettingsPath));
+    if (s.settings.on(8))
         main_->move(0, 0);
-    } else {
-        LoadWindowPos(s, ProfileFile::Load(s.SettingsPath));
-        const QPoint at(PixelsX(s.WinLeft), PixelsY(s.WinTop));
-        main_->move(ClampToScreens(at, main_->size()));
-    }
+    else
+        main_->move(PixelsX(s.WinLeft), PixelsY(s.WinTop));
+    // Without a title bar the panel button is what must stay on a screen.
+    QRect panelButton(main_->Image4->mapTo(main_, QPoint(0, 0)), QSize(32, 32));
+    panelButton.moveTop(std::max(0, panelButton.top()));
+    main_->setUntitledGrip(panelButton);
 
     s.ChimeDone = false;
     s.NightFrom = "21:00:00";
@@ -161,8 +172,17 @@ MainWindow* Program::StartUp(const std::string& programDir) {
     return main_;
 }
 
+void Program::RaiseMainWindow() {
+    if (!main_)
+        return;
+    main_->showNormal();
+    main_->raise();
+    main_->activateWindow();
+}
+
 void Program::rememberPosition() {
-    if (main_ && main_->isNormalState()) {
+    // A window pulled onto a screen at start keeps its saved place until the user moves it.
+    if (main_ && main_->isNormalState() && !main_->standsWherePulled()) {
         const QPoint p = WindowPosTwips(main_);
         services_.state.WinLeft = p.x();
         services_.state.WinTop = p.y();
@@ -197,8 +217,10 @@ void Program::Exit() {
     if (exiting_)
         return;
     exiting_ = true;
-    rememberPosition();
-    save();
+    if (main_) { // the settings are loaded: save them
+        rememberPosition();
+        save();
+    }
     forms_.unloadAllExcept(MainWindow::Name);
     if (quit)
         quit();

@@ -25,12 +25,15 @@ public:
     // schedule. Returns the main window.
     MainWindow* StartUp(const std::string& programDir);
 
-    // Remembers the main window's normal position, saves the settings, closes every other
-    // window and ends the program through `quit`.
+    // Remembers the main window's normal position, saves the settings (once they have been
+    // read), closes every other window and ends the program through `quit`. Runs once.
     void Exit();
 
     // Saves the settings as Exit does, without closing anything (before ending the session).
     void PrepareExit();
+
+    // Restores and raises the main window (a note asks, or a second start of Lumika).
+    void RaiseMainWindow();
 
     std::function<void()> quit;
     // Filled in by the composition root before StartUp: the launch control and what the
@@ -45,6 +48,7 @@ public:
 private:
     void defineWindows();
     void connectWindows();
+    void removeStaleTemporaries();
     void rememberPosition();
     void save();
 

@@ -1,9 +1,14 @@
 #include "home.h"
 
 #include "core/shared_state.h"
+#include "core/temporary_files.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <stdlib.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -22,11 +27,17 @@ HomeChoice ChooseHome(const std::vector<std::string>& args, const std::string& e
             break;
         }
     }
-    for (std::size_t i = 0; i + 1 < args.size(); ++i)
-        if (args[i] == "--home") {
+    const std::string homeIs = "--home=";
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--home" && i + 1 < args.size() && !args[i + 1].empty()) {
             h.dir = WithTrailingSlash(args[i + 1]);
             return h;
         }
+        if (args[i].starts_with(homeIs) && args[i].size() > homeIs.size()) {
+            h.dir = WithTrailingSlash(args[i].substr(homeIs.size()));
+            return h;
+        }
+    }
     if (const char* env = std::getenv("LUMIKA_HOME"); env && *env) {
         h.dir = WithTrailingSlash(env);
         return h;
@@ -58,8 +69,53 @@ bool PrepareHome(const HomeChoice& home) {
         if (!entry.is_regular_file(ec))
             continue;
         const fs::path target = fs::path(home.dir) / entry.path().filename();
-        if (!fs::exists(target, ec))
-            fs::copy_file(entry.path(), target, fs::copy_options::skip_existing, ec);
+        std::error_code missing;
+        if (!fs::exists(fs::symlink_status(target, missing)) ||
+            IsTruncatedCopy(target.string(), entry.path().string()))
+            CopyIntoPlace(entry.path().string(), target.string());
+    }
+    return true;
+}
+
+bool IsTruncatedCopy(const std::string& copy, const std::string& original) {
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(copy, ec)) || !fs::is_regular_file(copy, ec))
+        return false;
+    const auto copySize = fs::file_size(copy, ec);
+    if (ec)
+        return false;
+    const auto originalSize = fs::file_size(original, ec);
+    if (ec || copySize >= originalSize)
+        return false;
+    // Only a leading piece of the supplied file counts: a medium of the user's own stays.
+    std::ifstream a(copy, std::ios::binary), b(original, std::ios::binary);
+    std::array<char, 8192> x{}, y{};
+    for (auto left = copySize; left > 0;) {
+        const auto n = static_cast<std::streamsize>(std::min<decltype(left)>(left, x.size()));
+        if (!a.read(x.data(), n) || !b.read(y.data(), n) ||
+            !std::equal(x.begin(), x.begin() + n, y.begin()))
+            return false;
+        left -= static_cast<decltype(left)>(n);
+    }
+    return true;
+}
+
+bool CopyIntoPlace(const std::string& from, const std::string& to) {
+    // A copy cut short (a full disk, a kill) never stands under the medium's name.
+    std::string tmp = TemporaryTemplateFor(to);
+    const int fd = ::mkstemp(tmp.data());
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    std::error_code ec;
+    if (fs::copy_file(from, tmp, fs::copy_options::overwrite_existing, ec))
+        fs::rename(tmp, to, ec);
+    else if (!ec)
+        ec = std::make_error_code(std::errc::io_error);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(tmp, ignored);
+        return false;
     }
     return true;
 }

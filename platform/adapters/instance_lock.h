@@ -1,8 +1,13 @@
 #pragma once
-// One Lumika per user: a lock file in the user's runtime folder.
+// One Lumika per user: a lock file in the user's runtime folder, and beside it a socket on which
+// a second start asks the running Lumika to show its window.
 
 #include <QLockFile>
+#include <QSocketNotifier>
+
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace lumika {
 
@@ -10,11 +15,30 @@ namespace lumika {
 class InstanceLock {
 public:
     InstanceLock();
+    ~InstanceLock();
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
+
     bool acquired() const { return acquired_; }
 
+    // The running Lumika: tells it to show its window. False when nobody listens.
+    bool askRunningToShow() const;
+
+    // This Lumika: calls `show` whenever a second start asks. Needs the application object.
+    void listen(std::function<void()> show);
+
+    // Gives the lock and the socket up before the process ends without unwinding.
+    void release();
+
 private:
+    void accept();
+
+    std::string socketPath_;
     std::unique_ptr<QLockFile> lock_;
     bool acquired_ = false;
+    int server_ = -1;
+    std::unique_ptr<QSocketNotifier> notifier_;
+    std::function<void()> show_;
 };
 
 } // namespace lumika

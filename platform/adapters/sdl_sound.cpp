@@ -1,5 +1,7 @@
 #include "sdl_sound.h"
 
+#include "blocking_wait.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <unistd.h>
@@ -87,8 +89,8 @@ void SdlSound::playSync(const std::string& path) {
     const int channel = start(path);
     if (channel < 0)
         return;
-    while (Mix_Playing(channel))
-        SDL_Delay(5);
+    // Blocking, as the caller expects, while the windows stay drawn.
+    WaitKeepingWindowsDrawn([channel] { return Mix_Playing(channel) == 0; });
 }
 
 bool SdlSound::playAsync(const std::string& path) {

@@ -1,12 +1,53 @@
 #include "forms.h"
 
+#include "window_ops.h"
+
 #include <QCloseEvent>
+#include <QWindow>
 
 namespace lumika {
+
+// Keeps a top-level form reachable: checked at its first expose after each show, when the
+// window manager has framed it and its real size is known.
+class ReachGuard : public QObject {
+public:
+    explicit ReachGuard(Form* form) : QObject(form), form_(form) { form->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == form_ && event->type() == QEvent::Show && form_->isWindow()) {
+            if (QWindow* w = form_->windowHandle(); w && w != window_) {
+                window_ = w;
+                w->installEventFilter(this);
+            }
+            waitingForExpose_ = true;
+        } else if (watched == window_ && event->type() == QEvent::Expose && waitingForExpose_ &&
+                   window_->isExposed()) {
+            waitingForExpose_ = false;
+            check();
+        }
+        return false;
+    }
+
+private:
+    void check() {
+        if (std::optional<QPoint> to = KeepReachable(form_, form_->untitledGrip_))
+            form_->pulledTo_ = to;
+    }
+
+    Form* form_;
+    QWindow* window_ = nullptr;
+    bool waitingForExpose_ = false;
+};
 
 Form::Form(const std::string& name, Forms& forms, QWidget* parent)
     : QWidget(parent), name_(name), forms_(forms) {
     setObjectName(QString::fromStdString(name));
+    new ReachGuard(this);
+}
+
+bool Form::standsWherePulled() const {
+    return pulledTo_ && frameGeometry().topLeft() == *pulledTo_;
 }
 
 void Form::closeEvent(QCloseEvent* event) {
@@ -14,7 +55,9 @@ void Form::closeEvent(QCloseEvent* event) {
     forms_.unload(name_);
 }
 
-Forms::~Forms() { destroyAll(); }
+Forms::~Forms() {
+    destroyAll();
+}
 
 void Forms::destroyAll() {
     auto loaded = std::move(loaded_);

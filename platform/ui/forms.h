@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace lumika {
@@ -26,13 +27,27 @@ public:
     // The window's unload handling, run before it is destroyed.
     virtual void onUnload() {}
 
+    // Each time the window is shown it is moved, if need be, so that its title bar (or, without
+    // one, this part of it, client coordinates; 32 × 32 at the top left by default) lies on a
+    // screen. A window that remembers its place keeps the remembered one while it still stands
+    // where it was pulled to: see pulledOnScreenTo.
+    void setUntitledGrip(QRect clientPart) { untitledGrip_ = clientPart; }
+    QRect untitledGrip() const { return untitledGrip_; }
+    // The frame position the window was last moved to for that, if it had to be.
+    std::optional<QPoint> pulledOnScreenTo() const { return pulledTo_; }
+    // True when the window still stands where it was pulled to (the user has not moved it).
+    bool standsWherePulled() const;
+
 protected:
     // Closing a window by the window manager unloads it, unless the window says otherwise.
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    friend class ReachGuard;
     std::string name_;
     Forms& forms_;
+    QRect untitledGrip_;
+    std::optional<QPoint> pulledTo_;
 };
 
 class Forms {

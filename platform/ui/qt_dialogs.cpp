@@ -1,11 +1,14 @@
 #include "qt_dialogs.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace lumika {
@@ -52,6 +55,35 @@ QMessageBox::Icon iconFor(int style) {
     }
 }
 
+// The screen of the window that asked: the active one, else the visible window of ours under
+// the pointer, else any visible one of ours, else the primary screen.
+QScreen* askingScreen() {
+    if (QWidget* w = QApplication::activeWindow())
+        return w->screen();
+    QWidget* any = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || w->isMinimized())
+            continue;
+        if (w->frameGeometry().contains(QCursor::pos()))
+            return w->screen();
+        if (!any)
+            any = w;
+    }
+    return any ? any->screen() : QGuiApplication::primaryScreen();
+}
+
+// Boxes open in the middle of that screen (without a window manager nobody else places them).
+void centreOnAskingScreen(QWidget* box) {
+    box->adjustSize();
+    QScreen* screen = askingScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize size = box->frameGeometry().size();
+    box->move(area.x() + (area.width() - size.width()) / 2,
+              area.y() + (area.height() - size.height()) / 2);
+}
+
 } // namespace
 
 int QtDialogs::messageBox(const std::string& text, int style, const std::string& title) {
@@ -69,6 +101,7 @@ int QtDialogs::messageBox(const std::string& text, int style, const std::string&
                                                             : 0;
     if (def < specs.size())
         box.setDefaultButton(specs[def].button);
+    centreOnAskingScreen(&box);
     box.exec();
     auto it = answers.find(box.clickedButton());
     if (it != answers.end())
@@ -101,6 +134,7 @@ std::optional<std::string> QtDialogs::inputBox(const InputRequest& request) {
     layout->addWidget(buttons);
     edit->selectAll();
     edit->setFocus();
+    centreOnAskingScreen(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return edit->text().toStdString();

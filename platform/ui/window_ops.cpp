@@ -83,17 +83,91 @@ void KeepAbove(QWidget* window, bool above) {
         window->show();
 }
 
-QPoint ClampToScreens(QPoint topLeft, QSize size) {
-    const QRect wanted(topLeft, size);
+namespace {
+
+std::vector<QRect> screenAreas() {
+    std::vector<QRect> areas;
     for (QScreen* s : QGuiApplication::screens())
-        if (s->geometry().intersects(wanted))
-            return topLeft;
-    QScreen* primary = QGuiApplication::primaryScreen();
-    if (!primary)
-        return topLeft;
-    const QRect g = primary->availableGeometry();
-    return {std::clamp(topLeft.x(), g.left(), std::max(g.left(), g.right() - size.width())),
-            std::clamp(topLeft.y(), g.top(), std::max(g.top(), g.bottom() - size.height()))};
+        areas.push_back(s->availableGeometry());
+    return areas;
+}
+
+long long area(const QRect& r) {
+    return r.isEmpty() ? 0 : static_cast<long long>(r.width()) * r.height();
+}
+
+long long distanceSquared(QPoint p, const QRect& r) {
+    const long long dx = p.x() < r.left()    ? r.left() - p.x()
+                         : p.x() > r.right() ? p.x() - r.right()
+                                             : 0;
+    const long long dy = p.y() < r.top()      ? r.top() - p.y()
+                         : p.y() > r.bottom() ? p.y() - r.bottom()
+                                              : 0;
+    return dx * dx + dy * dy;
+}
+
+// Moves `from` into [lo, lo + room − length], the low end when it does not fit.
+int clampInto(int from, int length, int lo, int room) {
+    return std::max(lo, std::min(from, lo + room - length));
+}
+
+} // namespace
+
+QPoint ReachablePosition(QRect frame, QRect grip, const std::vector<QRect>& screens) {
+    if (screens.empty())
+        return frame.topLeft();
+    const QRect onDesk = grip.translated(frame.topLeft());
+    long long covered = 0;
+    for (const QRect& s : screens)
+        covered += area(s.intersected(onDesk));
+    if (covered >= area(onDesk))
+        return frame.topLeft();
+
+    // The screen the window is mostly on keeps it; a window on none goes to the nearest.
+    const QRect* target = nullptr;
+    long long best = 0;
+    for (const QRect& s : screens)
+        if (long long a = area(s.intersected(frame)); a > best) {
+            best = a;
+            target = &s;
+        }
+    if (!target) {
+        long long nearest = -1;
+        for (const QRect& s : screens)
+            if (long long d = distanceSquared(onDesk.center(), s); nearest < 0 || d < nearest) {
+                nearest = d;
+                target = &s;
+            }
+    }
+    const QPoint gripAt(clampInto(onDesk.x(), onDesk.width(), target->x(), target->width()),
+                        clampInto(onDesk.y(), onDesk.height(), target->y(), target->height()));
+    return frame.topLeft() + (gripAt - onDesk.topLeft());
+}
+
+QRect GripOf(const QWidget* window, QRect untitled) {
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    const int title = client.top() - frame.top();
+    if (title > 0)
+        return {0, 0, frame.width(), title};
+    if (untitled.isEmpty())
+        untitled = QRect(0, 0, 32, 32);
+    untitled = untitled.intersected(QRect(QPoint(0, 0), client.size()));
+    return untitled.translated(client.topLeft() - frame.topLeft());
+}
+
+std::optional<QPoint> KeepReachable(QWidget* window, QRect untitled) {
+    const QRect frame = window->frameGeometry();
+    const QPoint to = ReachablePosition(frame, GripOf(window, untitled), screenAreas());
+    if (to == frame.topLeft())
+        return std::nullopt;
+    window->move(to);
+    return to;
+}
+
+QPoint ClampToScreens(QPoint topLeft, QSize size) {
+    const QSize grip(std::min(size.width(), 32), std::min(size.height(), 32));
+    return ReachablePosition(QRect(topLeft, size), QRect(QPoint(0, 0), grip), screenAreas());
 }
 
 } // namespace lumika

@@ -2,7 +2,11 @@
 // Coordinates in twips and the window operations the windows share.
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
+
+#include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -49,7 +53,22 @@ void CentreOnScreen(QWidget* window);
 // Keeps a window above the others (or not) without moving, resizing or activating it; shows it.
 void KeepAbove(QWidget* window, bool above);
 
-// A position that puts at least part of a window of `size` on a screen that exists.
+// A position that keeps a window of `size` reachable on a screen that exists (see KeepReachable);
+// a window placed before it is shown, whose frame is not known yet.
 QPoint ClampToScreens(QPoint topLeft, QSize size);
+
+// Where a window's outer frame goes so that `grip` (a part of it, in frame coordinates: the title
+// bar, or a 32 × 32 piece of a window without one) lies on the screens: the frame's own place
+// when it already does, else the nearest place with the grip on the screen the window is mostly
+// on (or, when it is on none, the screen nearest to it).
+QPoint ReachablePosition(QRect frame, QRect grip, const std::vector<QRect>& screens);
+
+// The part of a window that must stay on a screen: its title bar when it has one, else
+// `untitled` (client coordinates; a 32 × 32 square at the top left when empty).
+QRect GripOf(const QWidget* window, QRect untitled = {});
+
+// Moves a shown window, measured with its real frame, so that its grip is on a screen; returns
+// the new frame position when it had to move.
+std::optional<QPoint> KeepReachable(QWidget* window, QRect untitled = {});
 
 } // namespace lumika

@@ -4,8 +4,10 @@
 #include "without_file_powers.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QScreen>
 #include <fcntl.h>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -74,16 +76,70 @@ TEST(Exit, SavesThePositionAndClosesEverything) {
     EXPECT_EQ(ini.getInt("Sample_FormPos", "FormTop", 0), 100 * TwipsPerPixelY());
 }
 
-TEST(Exit, MinimisedCloseKeepsTheOldPosition) {
+TEST(Exit, MinimisedCloseKeepsTheOldPositionWhereverTheWindowStarted) {
+    for (int ts8 : {0, 1}) { // with TS8 on the window started in the corner
+        Rig r;
+        r.ini("[pach]\nTS8=" + std::to_string(ts8) +
+              "\n[Sample_FormPos]\nFormLeft=3000\nFormTop=1500\n");
+        MainWindow* w = r.start();
+        w->move(400, 400);
+        w->setWindowState(Qt::WindowMinimized);
+        w->close();
+        ProfileFile ini = ProfileFile::Load(r.state.SettingsPath);
+        EXPECT_EQ(ini.getInt("Sample_FormPos", "FormLeft", 0), 3000) << ts8;
+        EXPECT_EQ(ini.getInt("Sample_FormPos", "FormTop", 0), 1500) << ts8;
+    }
+}
+
+TEST(Exit, APlacePulledOnScreenIsNotSavedOverTheRememberedOne) {
     Rig r;
-    r.ini("[pach]\nTS8=0\n[Sample_FormPos]\nFormLeft=3000\nFormTop=1500\n");
+    r.ini("[pach]\nTS8=0\n[Sample_FormPos]\nFormLeft=-3000\nFormTop=-3000\n");
     MainWindow* w = r.start();
-    w->move(400, 400);
-    w->setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents(); // placed once exposed
+    const QRect screen = w->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(w->frameGeometry().topLeft())) << w->frameGeometry().x();
     w->close();
     ProfileFile ini = ProfileFile::Load(r.state.SettingsPath);
-    EXPECT_EQ(ini.getInt("Sample_FormPos", "FormLeft", 0), 3000);
-    EXPECT_EQ(ini.getInt("Sample_FormPos", "FormTop", 0), 1500);
+    EXPECT_EQ(ini.getInt("Sample_FormPos", "FormLeft", 0), -3000);
+    EXPECT_EQ(ini.getInt("Sample_FormPos", "FormTop", 0), -3000);
+
+    // Once the user moves it, the new place is saved.
+    Rig moved;
+    moved.ini("[pach]\nTS8=0\n[Sample_FormPos]\nFormLeft=-3000\nFormTop=-3000\n");
+    MainWindow* m = moved.start();
+    QCoreApplication::processEvents();
+    m->move(100, 50);
+    m->close();
+    ini = ProfileFile::Load(moved.state.SettingsPath);
+    EXPECT_EQ(ini.getInt("Sample_FormPos", "FormLeft", 0), 100 * TwipsPerPixelX());
+}
+
+TEST(StartUp, TemporariesOfAnInterruptedSaveAreRemoved) {
+    Rig r;
+    r.ini("[pach]\nTS4=0\n");
+    std::filesystem::create_directories(r.home.file("DAY"));
+    std::filesystem::create_directories(r.home.file("FILE_X"));
+    const std::vector<std::string> stale = {".LUMIKAP.INI.lumika-a1B2c3", "LUMIKAP.INI.Ab12Cd",
+                                            "PST2.INI.x9y8z7", "DAY/20261220.DAY.q1w2e3",
+                                            "FILE_X/.kept.txt.lumika-zzzzzz"};
+    const std::vector<std::string> kept = {"FILE_X/report.txt.abcdef", "DAY/20261220.DAY"};
+    for (const auto& n : stale)
+        r.home.write(n, "half");
+    for (const auto& n : kept)
+        r.home.write(n, "mine");
+    r.start();
+    for (const auto& n : stale)
+        EXPECT_FALSE(std::filesystem::exists(r.home.file(n))) << n;
+    for (const auto& n : kept)
+        EXPECT_EQ(r.home.read(n), "mine") << n;
+}
+
+TEST(Exit, BeforeTheSettingsAreReadNothingIsWritten) {
+    Rig r;
+    r.ini("[pach]\nTS8=0\n[Sample_FormPos]\nFormLeft=3000\n");
+    r.program.Exit(); // the session ends Lumika before its start-up ran
+    EXPECT_EQ(r.quits, 1);
+    EXPECT_EQ(r.home.read("LUMIKAP.INI"), "[pach]\nTS8=0\n[Sample_FormPos]\nFormLeft=3000\n");
 }
 
 TEST(StartUp, UnwritableHomeStartsAndSaysSoOnce) {
@@ -149,6 +205,7 @@ TEST(StartUp, PositionOffEveryScreenIsClampedOntoOne) {
     Rig r;
     r.ini("[pach]\nTS8=0\n[Sample_FormPos]\nFormLeft=30000\nFormTop=-9000\n");
     MainWindow* w = r.start();
+    QCoreApplication::processEvents(); // the window is placed once it is exposed
     const QRect screen = w->screen()->geometry();
     EXPECT_TRUE(screen.intersects(w->frameGeometry()));
 }

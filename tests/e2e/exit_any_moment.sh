@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# The real binary under Xvfb with openbox: ending Lumika at any moment of its start-up ends the
+# process (a SIGTERM or a close of the window 0.3 s and 1 s after the start, inside the greeting's
+# clips and wait, and a SIGTERM under a modal box), and a new start then shows the window.
+# Also: a second start says so on its terminal, and the window's caption is exactly its name.
+set -euo pipefail
+lumika="$1"
+
+work=$(mktemp -d)
+pid=
+wm=
+trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; [ -n "$wm" ] && kill "$wm" 2>/dev/null;
+      rm -rf "$work"' EXIT
+export XDG_RUNTIME_DIR="$work/run" LUMIKA_HOME="$work/home"
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw" # clips play at their real pace
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+openbox >/dev/null 2>&1 &
+wm=$!
+sleep 1
+
+start() { "$lumika" "$@" >"$work/log" 2>&1 & pid=$!; }
+window() { xdotool search --onlyvisible --pid "$pid" --name '^Lumika_S$' 2>/dev/null | head -1; }
+waitWindow() {
+  for _ in $(seq 100); do
+    [ -n "$(window)" ] && return 0
+    sleep 0.1
+  done
+  fail "$1: the window did not appear"
+}
+ended() { # ended WHAT: the process is gone within 5 s and left the lock free
+  for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null || true; pid=; return 0; }
+    sleep 0.1
+  done
+  fail "$1: Lumika still runs"
+}
+
+# A first start seeds the home; its greeting runs to the end.
+start
+waitWindow "first start"
+sleep 4
+name=$(xprop -id "$(window)" _NET_WM_NAME | sed 's/.* = //')
+[ "$name" = '"Lumika_S"' ] || fail "_NET_WM_NAME is $name"
+id=$(window)
+xdotool windowminimize "$id"
+sleep 0.5
+xprop -id "$id" _NET_WM_STATE | grep -q HIDDEN || fail "the window did not minimise"
+second=$("$lumika" 2>&1 >/dev/null) || fail "a second start failed"
+sleep 0.5
+xprop -id "$id" _NET_WM_STATE | grep -q HIDDEN && fail "a second start did not raise the window"
+[ "$(printf '%s\n' "$second" | wc -l)" -eq 1 ] || fail "a second start said: $second"
+case "$second" in *すでに起動*) ;; *) fail "a second start said: $second" ;; esac
+kill -TERM "$pid"
+ended "idle SIGTERM"
+
+ini="$LUMIKA_HOME/LUMIKAP.INI"
+saved() { grep -q '^FormLeft=' "$ini" || fail "$1: the settings were not saved"; }
+for at in 0.3 1; do
+  rm -f "$ini"
+  start
+  sleep "$at"
+  kill -TERM "$pid"
+  ended "SIGTERM at $at s"
+  saved "SIGTERM at $at s"
+  start
+  waitWindow "start after SIGTERM at $at s"
+  kill -TERM "$pid"
+  ended "SIGTERM after a start"
+
+  start
+  waitWindow "start for a close at $at s"
+  sleep "$at" # from the window's appearance, inside the greeting
+  rm -f "$ini"
+  wmctrl -c Lumika_S
+  ended "window close at $at s"
+  saved "window close at $at s"
+  start
+  waitWindow "start after a close at $at s"
+  kill -TERM "$pid"
+  ended "SIGTERM after a start"
+done
+
+# Under a modal box: a home that cannot be made gives the "cannot write settings" box at start.
+start --home=/proc/lumika-home
+for _ in $(seq 100); do
+  xdotool search --onlyvisible --pid "$pid" --name '^注意$' >/dev/null 2>&1 && break
+  sleep 0.1
+done
+xdotool search --onlyvisible --pid "$pid" --name '^注意$' >/dev/null || fail "no box was shown"
+kill -TERM "$pid"
+ended "SIGTERM under a message box"
+start
+waitWindow "start after the message box"
+kill -TERM "$pid"
+ended "last SIGTERM"
+echo "ok"

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# The real binary under Xvfb without a window manager: the greeting's frames are on screen while
+# their clips play. The home gets a 2-second "UFUT.WAV" and a 3-second "OHISASI.WAV"; the screen
+# is photographed every 50 ms from the start and each picture is matched against the frame strip.
+# Frame 2 must be seen during the first clip, and frame 16 well before the second clip has ended
+# (a window that is not redrawn during a clip shows frame 16 only 4 s after frame 0).
+set -euo pipefail
+lumika="$1"
+here=$(cd "$(dirname "$0")" && pwd)
+strip="$(dirname "$lumika")/../share/lumika/FRAMES.BMP"
+
+work=$(mktemp -d)
+pid=
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+export XDG_RUNTIME_DIR="$work/run" LUMIKA_HOME="$work/home"
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw" # plays at its real pace
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+mkdir -p "$LUMIKA_HOME" "$work/shots"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+since() { awk -v s="$start" -v n="$(date +%s.%N)" 'BEGIN {printf "%.3f", n - s}'; }
+below() { awk -v a="$1" -v b="$2" 'BEGIN {exit !(a < b)}'; }
+
+clip() { # clip FILE SECONDS: a quiet tone of that length
+  python3 - "$1" "$2" <<'PY'
+import math, struct, sys, wave
+rate, secs = 22050, float(sys.argv[2])
+with wave.open(sys.argv[1], "wb") as w:
+    w.setnchannels(1); w.setsampwidth(2); w.setframerate(rate)
+    w.writeframes(b"".join(struct.pack("<h", int(800 * math.sin(i * 0.05)))
+                           for i in range(int(rate * secs))))
+PY
+}
+clip "$LUMIKA_HOME/UFUT.WAV" 2
+clip "$LUMIKA_HOME/OHISASI.WAV" 3
+
+start=$(date +%s.%N)
+"$lumika" >"$work/log" 2>&1 &
+pid=$!
+i=0
+: >"$work/times"
+while below "$(since)" 8; do
+  n=$(printf '%03d' $i)
+  t=$(since)
+  if import -window root -crop 121x129+0+0 "$work/shots/$n.png" 2>/dev/null; then
+    echo "$n $t" >>"$work/times"
+  fi
+  i=$((i + 1))
+  sleep 0.05
+done
+kill -TERM "$pid"
+wait "$pid" || fail "exit status $?"
+pid=
+
+python3 "$here/frame_of.py" "$strip" "$work"/shots/*.png | awk '{print $2}' >"$work/frames"
+paste -d' ' "$work/times" "$work/frames" >"$work/seen"
+echo "time frame:"
+awk '{printf "%.2f:%s ", $2, $3} END {print ""}' "$work/seen"
+
+grep -q ' 2$' "$work/seen" || fail "frame 2 was never on screen during UFUT.WAV"
+t0=$(awk '$3 == 0 {print $2; exit}' "$work/seen")
+t16=$(awk '$3 == 16 {print $2; exit}' "$work/seen")
+[ -n "$t0" ] || fail "frame 0 was never seen"
+[ -n "$t16" ] || fail "frame 16 was never seen"
+last2=$(awk '$3 == 2 {t = $2} END {print t}' "$work/seen")
+below "$last2" "$t0" || fail "frame 2 came back after frame 0"
+# Frame 0 stays 1 s, then OHISASI.WAV plays 3 s with frame 16.
+below "$t16" "$(awk -v t="$t0" 'BEGIN {print t + 2.5}')" ||
+  fail "frame 16 appeared at $t16 s, frame 0 at $t0 s: not while OHISASI.WAV played"
+echo "ok"
