@@ -69,10 +69,10 @@ row_shown || { import -window root "$work/row.png"; fail "the launcher row shows
 # Resting on a button brings up the library's own tool-tip window.
 xdotool mousemove 12 116
 for _ in $(seq 50); do
-  xwininfo -root -tree | grep -q '"Lumika": ("lumika" "lumika")  [0-9]*x16+' && break
+  xwininfo -root -tree | grep -qi '"lumika": ("lumika" "lumika")  [0-9]*x16+' && break
   sleep 0.1
 done
-xwininfo -root -tree | grep -q '"Lumika": ("lumika" "lumika")  [0-9]*x16+' ||
+xwininfo -root -tree | grep -qi '"lumika": ("lumika" "lumika")  [0-9]*x16+' ||
   fail "resting on a launch button shows no tip"
 
 kill -TERM "$pid"

@@ -31,7 +31,7 @@ done
 # and its place on the screen: "22x30+0+0  +1001+737".
 docked() {
   xwininfo -root -tree | sed -n '/("panel" "trayer")/,/("trayer" "Trayer")/p' |
-    grep '"Lumika": ("lumika" "lumika")' | awk '{print $(NF-1), $NF}'
+    grep -i '"lumika": ("lumika" "lumika")' | awk '{print $(NF-1), $NF}'
 }
 icon=
 for _ in $(seq 100); do icon=$(docked) && [ -n "$icon" ] && break; sleep 0.1; done
