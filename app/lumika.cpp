@@ -9,6 +9,7 @@
 #include "adapters/qt_clipboard.h"
 #include "adapters/qt_clock.h"
 #include "adapters/sdl_sound.h"
+#include "adapters/timerfd_clock_watch.h"
 #include "main/start_up.h"
 #include "ui/fonts.h"
 #include "ui/qt_dialogs.h"
@@ -88,12 +89,14 @@ int main(int argc, char** argv) {
     launchhost::LaunchHost launchHost(hostOptions, hostHooks);
     HostLaunchButtons launchButtons(launchHost);
 #endif
+    TimerfdClockWatch wallClock;
     Forms forms;
     PictureStore pictures(home.dir);
     Program program(services, forms, pictures);
     program.quit = [] { QApplication::quit(); };
     program.mainWindowHooks.archiver = &archiver;
     program.mainWindowHooks.cdAudio = &cdAudio;
+    program.mainWindowHooks.clock.wallClock = &wallClock;
 #ifdef LUMIKA_HAS_LAUNCH_HOST
     program.launchButtons = &launchButtons;
 #endif

@@ -285,6 +285,7 @@ void SettingsDialog::fillList(Frame& f, ListLayout layout) {
 void SettingsDialog::onLoad() {
     SharedState& s = services_.state;
     ReloadOptions(s);
+    hooks_.settingsChanged();
     hooks_.enableDozeTimer(s.settings.setOn(1));
     for (const OptionBox& o : OptionBoxes)
         optionBox(o.name)->setChecked(OptionValue(s.settings, o) != 0);
@@ -382,6 +383,7 @@ void SettingsDialog::save() {
     SharedState& s = services_.state;
     for (const OptionBox& o : OptionBoxes)
         OptionValue(s.settings, o) = optionBox(o.name)->isChecked() ? 1 : 0;
+    hooks_.settingsChanged();
     if (!SaveOptions(s))
         services_.dialogs.messageBox(SaveFailedMessage(s.SettingsPath), Box::Exclamation, "注意");
 }
@@ -403,6 +405,7 @@ void SettingsDialog::cancel() {
     const bool dozing = optionBox("Check15")->isChecked();
     const bool notesAbove = optionBox("Check16")->isChecked();
     ReloadOptions(s);
+    hooks_.settingsChanged();
     if (FillInDefaultName(s))
         hooks_.setMainCaption(s.CharacterName);
     // Undo what the two immediate options did to other windows while the dialog was open.
