@@ -83,6 +83,7 @@ void FakeScheduler::advance(long long ms) {
         }
         next->due = now_ + next->interval;
         next->firing = true; // a timer never re-enters its own tick
+        ++ticks_;
         auto tick = next->tick;
         tick();
         next->firing = false;

@@ -51,6 +51,8 @@ public:
     void advance(long long ms);
     long long elapsed() const { return now_; }
     int waits() const { return waits_; }
+    // How many timer ticks have run: what a program that sleeps keeps low.
+    long long ticks() const { return ticks_; }
 
     struct Entry;
 
@@ -58,6 +60,7 @@ private:
     FakeClock& clock_;
     long long now_ = 0;
     int waits_ = 0;
+    long long ticks_ = 0;
     std::vector<std::shared_ptr<Entry>> entries_;
     friend class FakeTimer;
 };
