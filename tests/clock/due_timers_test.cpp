@@ -191,6 +191,20 @@ TEST(ClockJump, SetBackOverARungAlarmAndBreakNothingRingsTwiceThatDay) {
     EXPECT_EQ(r.popups.opened, (std::vector<std::string>{"alarm", "break", "alarm", "break"}));
 }
 
+TEST(ClockJump, AShiftTheSystemDoesNotReportIsNoticedOnTheNextMinute) {
+    // Summer time begins: the local time moves an hour ahead without the clock being set.
+    DueRig r(At(2026, 12, 20, 1, 58, 30));
+    r.breakAt(1, "02:30");
+    r.breakAt(2, "03:05");
+    r.start();
+    r.scheduler.advance(60 * 1000);                                // 01:59:30
+    r.clock.advance(60 * 60 * 1000);                               // 02:59:30, unreported
+    r.scheduler.advance(60 * 1000);                                // the minute after
+    EXPECT_EQ(r.popups.opened, std::vector<std::string>{"break"}); // 02:30, late
+    r.scheduler.advance(6 * 60 * 1000);
+    EXPECT_EQ(r.popups.opened, (std::vector<std::string>{"break", "break"})); // 03:05 in time
+}
+
 TEST(ClockJump, WithoutJumpReportsAForwardStepSkipsTheWindowAsBefore) {
     TimekeepingRig r(At(2026, 12, 20, 11, 58, 0));
     r.state.reminders.breaks.at(1, 1) = "1";

@@ -113,6 +113,8 @@ void ClockFace::timer1Tick() {
     SoundTimeSignal(now, services_.state, services_.voice);
     showClock(now);
     rearm();
+    if (onTick)
+        onTick();
 }
 
 void ClockFace::rearm() {

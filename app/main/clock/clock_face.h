@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 namespace lumika {
@@ -52,6 +53,8 @@ public:
     void refresh();
     // Times Timer1 again from the wall clock (after the clock jumped).
     void rearm();
+    // Runs after each of Timer1's ticks (on the minute and at the signal's moment).
+    std::function<void()> onTick;
 
     // Event handlers, also driven by tests.
     void label1Released(Qt::MouseButton button);

@@ -29,6 +29,7 @@ Timekeeping::Timekeeping(QWidget* picture, Services& services, Popups& popups,
     if (hooks_.wallClock) {
         takeClockReference();
         hooks_.wallClock->onChange([this] { clockJumped(); });
+        face_.onTick = [this] { checkClock(); };
     }
 }
 
@@ -89,6 +90,15 @@ void Timekeeping::clockJumped() {
     face_.refresh();
     face_.rearm();
     rearmChecks();
+}
+
+void Timekeeping::checkClock() {
+    const long long expected = wallReference_ + (hooks_.wallClock->steadyMs() - steadyReference_);
+    const long long off = CivilMs(services_.clock.now()) - expected;
+    if (off > JumpToleranceMs || off < -JumpToleranceMs)
+        clockJumped();
+    else
+        takeClockReference(); // the two clocks drift apart a little; keep them close
 }
 
 void Timekeeping::speakPercent(int percent) {

@@ -44,6 +44,9 @@ public:
     // The wall clock jumped: what a jump forward skipped is announced, every timer is timed
     // again.
     void clockJumped();
+    // On the clock's minute: a change the system did not report (the local time's offset,
+    // summer time) is taken as a jump too.
+    void checkClock();
 
     void timer8Tick();
     void starTick();
