@@ -30,9 +30,9 @@ TimerfdClockWatch::~TimerfdClockWatch() {
 
 bool TimerfdClockWatch::arm() {
     // Far ahead (the 23rd century), so it never expires; only a clock change cancels it.
-    itimerspec spec{};
-    spec.it_value.tv_sec = 9'000'000'000;
-    return ::timerfd_settime(fd_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr) == 0;
+    itimerspec far{};
+    far.it_value.tv_sec = 9'000'000'000;
+    return ::timerfd_settime(fd_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &far, nullptr) == 0;
 }
 
 void TimerfdClockWatch::readable() {

@@ -142,6 +142,24 @@ TEST(RefusedExit, TellsWhyAndTheProgramGoesOn) {
     EXPECT_EQ(r.panel().Label9()->text().toStdString(), "");
 }
 
+TEST(RefusedExit, AMessageNobodyAnswersHoldsUpNoReminder) {
+    DueRig r(At(2026, 12, 20, 22, 59, 0));
+    r.system.sessionAnswer = Error{SessionDenied, "denied"};
+    r.breakAt(1, "23:10");
+    r.start();
+    r.exitBox("23:00", 0);
+    int openedDuringBox = -1;
+    r.dialogs.whileOpen = [&](const FakeDialogs::Asked& box) {
+        if (box.title == "注意") { // the user is away for half an hour
+            r.scheduler.advance(30 * 60 * 1000);
+            openedDuringBox = static_cast<int>(r.popups.opened.size());
+        }
+    };
+    r.scheduler.advance(2 * 60 * 1000);
+    EXPECT_EQ(r.system.sessionEnds.size(), 1u);
+    EXPECT_EQ(openedDuringBox, 1); // the break of 23:10 opened under the message
+}
+
 TEST(ClockJump, TenMinutesForwardOverABreakAndAnAnnualCallRingsEachOnceWithOneSound) {
     DueRig r(At(2026, 12, 20, 11, 58, 0));
     r.breakAt(3, "12:00");

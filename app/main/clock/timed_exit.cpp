@@ -49,6 +49,13 @@ std::string SessionRefusedMessage(SessionEnd how, const Error& error) {
     return text + "\n\nこのまま動き続けます。";
 }
 
+TimedExit::TimedExit(Services& services, ClockHooks& hooks)
+    : services_(services), hooks_(hooks), tellRefusal_(services.scheduler.createTimer(1, [this] {
+          tellRefusal_->setEnabled(false);
+          services_.dialogs.messageBox(refusal_, Box::OkOnly | Box::Exclamation,
+                                       SessionRefusedTitle);
+      })) {}
+
 void TimedExit::check(const DateTime& now) {
     const std::string& end = services_.state.TimerEnd;
     if (end.empty() || asking_)
@@ -63,7 +70,7 @@ void TimedExit::check(const DateTime& now) {
         if (done_)
             return;
         done_ = true;
-        if (!endSession(SessionEnd::PowerOff, "OTUTOME.WAV"))
+        if (!endSession(SessionEnd::PowerOff, "OTUTOME.WAV", true))
             services_.voice.PlayVoice("OK!.WAV");
     } else if (nowMinute < setMinute) {
         done_ = false;
@@ -103,15 +110,20 @@ void TimedExit::blinkStar() {
     }
 }
 
-bool TimedExit::endSession(SessionEnd how, const char* clip) {
+bool TimedExit::endSession(SessionEnd how, const char* clip, bool tellLater) {
     if (hooks_.prepareExit)
         hooks_.prepareExit(); // the settings are safe whatever the system answers
     services_.voice.PlayVoice(clip);
     const Status answer = services_.system.endSession(how);
     if (!answer) {
         // Refused: the windows were left open, so the program simply goes on.
-        services_.dialogs.messageBox(SessionRefusedMessage(how, answer.error()),
-                                     Box::OkOnly | Box::Exclamation, SessionRefusedTitle);
+        const std::string why = SessionRefusedMessage(how, answer.error());
+        if (tellLater) {
+            refusal_ = why;
+            tellRefusal_->setEnabled(true);
+        } else {
+            services_.dialogs.messageBox(why, Box::OkOnly | Box::Exclamation, SessionRefusedTitle);
+        }
         return false;
     }
     if (hooks_.quit)

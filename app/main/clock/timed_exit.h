@@ -8,6 +8,7 @@
 #include "main/clock/due_times.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -15,7 +16,7 @@ namespace lumika {
 
 class TimedExit {
 public:
-    TimedExit(Services& services, ClockHooks& hooks) : services_(services), hooks_(hooks) {}
+    TimedExit(Services& services, ClockHooks& hooks);
 
     // The periodic check: at the set minute the session is ended, once; a refusal is not
     // retried within that minute. Nothing happens while the time is being asked for.
@@ -48,7 +49,9 @@ private:
     // Saves, speaks `clip`, asks the system; once it agrees the program closes its windows and
     // quits. A refusal is told in a message box and leaves every window as it was. True when
     // the session is ending.
-    bool endSession(SessionEnd how, const char* clip);
+    // `tellLater`: the refusal is shown from a timer of its own, so that a box nobody answers
+    // (the timed exit fires while the user is away) holds up no other check.
+    bool endSession(SessionEnd how, const char* clip, bool tellLater = false);
     void changed();
     void enterTime();
     void cancel();
@@ -60,6 +63,8 @@ private:
     ClockHooks& hooks_;
     bool done_ = false;   // TimedExitDone: the session end was started for the set minute
     bool asking_ = false; // the exit-time box is open: its default is no answer yet
+    std::string refusal_; // the refusal still to be told
+    std::unique_ptr<Timer> tellRefusal_;
     std::string timeLabel_, starLabel_;
 };
 
