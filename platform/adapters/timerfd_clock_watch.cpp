@@ -40,8 +40,10 @@ void TimerfdClockWatch::readable() {
     const auto n = ::read(fd_, &expirations, sizeof expirations);
     if (n < 0 && errno == EAGAIN)
         return;
-    // ECANCELED: the clock was set or the machine resumed.
-    arm();
+    // ECANCELED: the clock was set or the machine resumed. Armed again; should that fail,
+    // the watch goes quiet rather than report the same change for ever.
+    if (!arm())
+        notifier_->setEnabled(false);
     if (changed_)
         changed_();
 }
