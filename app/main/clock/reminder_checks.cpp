@@ -53,17 +53,13 @@ bool PeriodicChecks::enabled(Table t) const {
     return t == Table::Breaks ? s.on(2) : t == Table::Weekly ? s.on(3) : true;
 }
 
-namespace {
-
-const ReminderTable& tableOf(const ReminderTables& r, int t) {
-    return t == 0 ? r.breaks : t == 1 ? r.weekly : r.annual;
+const ReminderTable& PeriodicChecks::table(Table t) const {
+    const ReminderTables& r = services_.state.reminders;
+    return t == Table::Breaks ? r.breaks : t == Table::Weekly ? r.weekly : r.annual;
 }
 
-} // namespace
-
 bool PeriodicChecks::active(Table t, int i, const DateTime& day) const {
-    const ReminderTable& table = tableOf(services_.state.reminders, static_cast<int>(t));
-    return table.at(i, 1) == "1" && (t != Table::Annual || table.at(i, 2) == DateText(day));
+    return table(t).at(i, 1) == "1" && (t != Table::Annual || table(t).at(i, 2) == DateText(day));
 }
 
 bool PeriodicChecks::dueOn(Table t, int i, const DateTime& day) const {
@@ -73,11 +69,14 @@ bool PeriodicChecks::dueOn(Table t, int i, const DateTime& day) const {
 }
 
 std::string_view PeriodicChecks::timeOf(Table t, int i) const {
-    return tableOf(services_.state.reminders, static_cast<int>(t))
-        .at(i, t == Table::Annual ? 3 : 2);
+    return table(t).at(i, t == Table::Annual ? 3 : 2);
 }
 
 PeriodicChecks::Marks& PeriodicChecks::marks(Table t) {
+    return t == Table::Breaks ? breaks_ : t == Table::Weekly ? weekly_ : annual_;
+}
+
+const PeriodicChecks::Marks& PeriodicChecks::marks(Table t) const {
     return t == Table::Breaks ? breaks_ : t == Table::Weekly ? weekly_ : annual_;
 }
 
@@ -139,17 +138,17 @@ void PeriodicChecks::catchUp(const SkippedSpan& span) {
     for (Table t : {Table::Breaks, Table::Weekly, Table::Annual}) {
         if (!enabled(t))
             continue;
-        const ReminderTable& table = tableOf(services_.state.reminders, static_cast<int>(t));
+        const ReminderTable& entries = table(t);
         Marks& m = marks(t);
         const Announcement a = announcement(t);
         for (int i = 1; i <= ReminderTable::Entries; ++i) {
             const auto k = static_cast<std::size_t>(i);
             const auto time = ParseTimeOfDay(EntryHourMinute(timeOf(t, i)));
-            if (table.at(i, 1) != "1" || !time)
+            if (entries.at(i, 1) != "1" || !time)
                 continue;
             std::optional<DateTime> moment;
             if (t == Table::Annual) {
-                if (const auto day = dateOf(table.at(i, 2))) {
+                if (const auto day = dateOf(entries.at(i, 2))) {
                     const long long at = CivilMs(*day) + time->seconds() * 1000LL;
                     if (MomentIn(span, at, AnnouncementWindowMs))
                         moment = FromCivilMs(at);
@@ -181,11 +180,10 @@ int PeriodicChecks::waitMs(const DateTime& now) const {
     due.atTimeOfDay(0, 0, 0); // a new day: annual dates, the alarm and the timed exit again
     exit_.addDue(due, now);
     alarm_.addDue(due, now);
-    const Marks* all[] = {&breaks_, &weekly_, &annual_};
     for (Table t : {Table::Breaks, Table::Weekly, Table::Annual}) {
         if (!enabled(t))
             continue;
-        const Marks& m = *all[static_cast<int>(t)];
+        const Marks& m = marks(t);
         for (int i = 1; i <= ReminderTable::Entries; ++i) {
             if (!active(t, i, now))
                 continue;

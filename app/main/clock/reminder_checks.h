@@ -68,7 +68,9 @@ private:
     bool dueOn(Table table, int i, const DateTime& day) const;
     std::string_view timeOf(Table table, int i) const;
     bool enabled(Table table) const;
-    Marks& marks(Table table);
+    const ReminderTable& table(Table t) const;
+    Marks& marks(Table t);
+    const Marks& marks(Table t) const;
     Announcement announcement(Table table) const;
 
     Services& services_;
