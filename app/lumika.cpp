@@ -10,6 +10,7 @@
 #include "adapters/qt_clipboard.h"
 #include "adapters/qt_clock.h"
 #include "adapters/sdl_sound.h"
+#include "adapters/timerfd_clock_watch.h"
 #include "main/display_notice.h"
 #include "main/start_up.h"
 #include "main/tray_icon.h"
@@ -104,6 +105,7 @@ int main(int argc, char** argv) {
     launchhost::LaunchHost launchHost(hostOptions, hostHooks);
     HostLaunchButtons launchButtons(launchHost);
 #endif
+    TimerfdClockWatch wallClock;
     Forms forms;
     PictureStore pictures(home.dir);
     Program program(services, forms, pictures);
@@ -122,6 +124,7 @@ int main(int argc, char** argv) {
     };
     program.mainWindowHooks.archiver = &archiver;
     program.mainWindowHooks.cdAudio = &cdAudio;
+    program.mainWindowHooks.clock.wallClock = &wallClock;
 #ifdef LUMIKA_HAS_LAUNCH_HOST
     program.launchButtons = &launchButtons;
 #endif

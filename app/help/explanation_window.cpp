@@ -1,10 +1,12 @@
 #include "help/explanation_window.h"
 
+#include "help/caption_wrap.h"
 #include "help/click_picture.h"
 #include "help/explanation_panels.h"
 #include "help/help_look.h"
 #include "ui/window_ops.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
@@ -122,15 +124,18 @@ void ExplanationWindow::buildPanel(const ExplanationPanel& panel) {
     }
     int n = 0;
     for (const PanelCaption& c : panel.captions) {
-        auto* label = new QLabel(QString::fromUtf8(c.text), panel_);
+        auto* label = new QLabel(panel_);
         label->setObjectName(QString("Caption%1").arg(n++));
         if (!c.defaultFont)
             label->setFont(FaceFont("標準明朝", c.points));
         SetTextColour(label, colourOf(c.ink));
-        label->setWordWrap(true);
         label->setAlignment(c.centred ? Qt::AlignHCenter | Qt::AlignTop
                                       : Qt::AlignLeft | Qt::AlignTop);
         label->setGeometry(rectOf(c.box));
+        const QFontMetrics metrics = label->fontMetrics();
+        label->setText(WrapCaption(QString::fromUtf8(c.text), label->contentsRect().width(),
+                                   [&](const QString& s) { return metrics.horizontalAdvance(s); })
+                           .join('\n'));
     }
     // Lines that would point at nothing are left out with the picture.
     if (!shot.isNull()) {

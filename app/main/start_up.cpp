@@ -49,6 +49,10 @@ void Program::connectWindows() {
         if (main_ && main_->isNormalState())
             main_->setWindowTitle(QString::fromStdString(name));
     };
+    settingsHooks_.settingsChanged = [this] {
+        if (main_)
+            main_->clock->settingsChanged();
+    };
     settingsHooks_.enableDozeTimer = [this](bool on) {
         if (main_)
             main_->Timer10->setEnabled(on);
@@ -204,13 +208,10 @@ void Program::save() {
 }
 
 void Program::PrepareExit() {
+    // The other windows stay open until the system has agreed to end the session (Exit closes
+    // them then), so a refusal leaves everything as it was.
     rememberPosition();
     save();
-    for (std::size_t n = 1; n <= 5; ++n)
-        forms_.unload(FormName::Notes[n]);
-    for (const char* name : {FormName::Calculator, FormName::Calendar, FormName::TodaysSchedule,
-                             FormName::Explanation, FormName::About})
-        forms_.unload(name);
 }
 
 void Program::Exit() {

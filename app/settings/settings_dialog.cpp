@@ -7,7 +7,10 @@
 #include "settings/options_store.h"
 #include "settings/start_at_login.h"
 #include "settings/weekdays.h"
+#include "ui/fitted_font.h"
 #include "ui/window_ops.h"
+
+#include <algorithm>
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -17,6 +20,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace lumika {
 namespace {
@@ -162,7 +167,23 @@ void SettingsDialog::buildOptions() {
         box->setFont(font);
         MoveTwips(box, o.left, o.top, o.width, RowHeight);
     }
-    label(this, "PM9-AM6", 4650, 960, 780, RowHeight)->setFont(font);
+    // "PM9-AM6" belongs to the adult mode's box: it stands between the box's caption, as wide
+    // as the fonts draw it, and the next column, at its place when there is room, with a gap
+    // on either side (a smaller face where even that is too narrow).
+    QCheckBox* adult = optionBox("Check11");
+    QStyleOptionButton opt;
+    opt.initFrom(adult);
+    const int captionRight =
+        adult->x() +
+        adult->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, adult).left() +
+        adult->fontMetrics().horizontalAdvance(adult->text());
+    adult->resize(std::max(adult->width(), captionRight - adult->x() + 1), adult->height());
+    QLabel* hours = label(this, "PM9-AM6", 4650, 960, 780, RowHeight);
+    const int space = 3; // pixels
+    const int left = std::max(hours->x(), captionRight + space);
+    const int right = optionBox("Check15")->x() - space;
+    hours->setFont(FittedFont(font, hours->text(), {right - left, hours->height()}));
+    hours->setGeometry(left, hours->y(), right - left, hours->height());
     // Lumika's own option, in the free space below the sound files.
     startAtLogin_ = make<QCheckBox>(this, "Check19");
     startAtLogin_->setText("ログイン時に起動");
@@ -187,12 +208,12 @@ void SettingsDialog::buildSounds() {
         l->setText(QString::fromUtf8(row.caption));
         l->setFrameStyle(QFrame::Box | QFrame::Plain);
         setBackground(l, QColor(128, 128, 128));
+        MoveTwips(l, 120, row.top, 1095, 255);
         if (slot == 3) {
             QFont f("System");
             f.setPointSizeF(13.5);
-            l->setFont(f);
+            l->setFont(FittedFont(f, l->text(), l->contentsRect().size()));
         }
-        MoveTwips(l, 120, row.top, 1095, 255);
         soundFields_[slot] = field(this, row.fieldName, PathMaxLength, 1320, row.top, 2775, 285);
         // A click on the label puts the slot's default sound back, in the field and in force.
         OnClick(l, [this, slot] {
@@ -292,6 +313,7 @@ void SettingsDialog::fillList(Frame& f, ListLayout layout) {
 void SettingsDialog::onLoad() {
     SharedState& s = services_.state;
     ReloadOptions(s);
+    hooks_.settingsChanged();
     hooks_.enableDozeTimer(s.settings.setOn(1));
     for (const OptionBox& o : OptionBoxes)
         optionBox(o.name)->setChecked(OptionValue(s.settings, o) != 0);
@@ -423,6 +445,7 @@ void SettingsDialog::save() {
     for (const OptionBox& o : OptionBoxes)
         OptionValue(s.settings, o) = optionBox(o.name)->isChecked() ? 1 : 0;
     applyStartAtLogin();
+    hooks_.settingsChanged();
     if (!SaveOptions(s))
         services_.dialogs.messageBox(SaveFailedMessage(s.SettingsPath), Box::Exclamation, "注意");
 }
@@ -450,6 +473,7 @@ void SettingsDialog::cancel() {
     const bool dozing = optionBox("Check15")->isChecked();
     const bool notesAbove = optionBox("Check16")->isChecked();
     ReloadOptions(s);
+    hooks_.settingsChanged();
     if (FillInDefaultName(s))
         hooks_.setMainCaption(s.CharacterName);
     // Undo what the two immediate options did to other windows while the dialog was open.

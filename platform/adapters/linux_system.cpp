@@ -103,11 +103,27 @@ bool LinuxSystem::openFile(const std::string& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
 }
 
+int SessionRefusalCode(const std::string& name) {
+    const auto has = [&](const char* part) { return name.find(part) != std::string::npos; };
+    if (has("ServiceUnknown") || has("NameHasNoOwner") || has("NoServer") || has("Disconnected"))
+        return SessionNoService;
+    if (has("Inhibit"))
+        return SessionInhibited;
+    if (has("AccessDenied") || has("InteractiveAuthorizationRequired") || has("NotAuthorized") ||
+        has("AuthFailed"))
+        return SessionDenied;
+    if (has("OperationInProgress"))
+        return SessionBusy;
+    if (has("NoReply") || has("Timeout"))
+        return SessionNoAnswer;
+    return SessionOtherRefusal;
+}
+
 Status LinuxSystem::endSession(SessionEnd how) {
     QDBusInterface logind("org.freedesktop.login1", "/org/freedesktop/login1",
                           "org.freedesktop.login1.Manager", QDBusConnection::systemBus());
     if (!logind.isValid())
-        return Error{1, "logind is not reachable"};
+        return Error{SessionNoService, "logind is not reachable"};
     // Interactive: the system may ask the user for authorisation, or refuse. The answer may
     // take a while, so wait for it with the user interface alive rather than frozen.
     logind.setTimeout(120000);
@@ -119,7 +135,8 @@ Status LinuxSystem::endSession(SessionEnd how) {
     if (!watcher.isFinished())
         loop.exec();
     if (call.isError())
-        return Error{2, call.error().message().toStdString()};
+        return Error{SessionRefusalCode(call.error().name().toStdString()),
+                     call.error().message().toStdString()};
     return Status::ok();
 }
 

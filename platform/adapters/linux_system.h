@@ -26,6 +26,9 @@ private:
     unsigned long long lastIdle_ = 0, lastTotal_ = 0;
 };
 
+// The refusal code for a D-Bus error name of logind's PowerOff or Reboot.
+int SessionRefusalCode(const std::string& dbusErrorName);
+
 // Percent of memory available, from the text of /proc/meminfo.
 int MemoryFreePercent(const std::string& meminfo);
 

@@ -31,6 +31,9 @@ namespace {
 class QtTimer : public Timer {
 public:
     QtTimer(int intervalMs, std::function<void()> tick) {
+        // Timers are set for the moment something is due (the minute, the signal at :59:57), so
+        // they must not drift by the few percent a coarse timer may.
+        timer_.setTimerType(Qt::PreciseTimer);
         timer_.setInterval(intervalMs);
         QObject::connect(&timer_, &QTimer::timeout, [this, tick = std::move(tick)] {
             // A tick that waits lets events run; the same timer must not re-enter itself.

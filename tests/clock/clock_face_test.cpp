@@ -82,7 +82,7 @@ TEST(ClockFace, RestoredModeShowsAtOnceAndARestoredDateStaysUntilClicked) {
     EXPECT_EQ(date.label1(), "26/12/20");
 }
 
-TEST(ClockFace, TimeDisplayOffHidesTheClock) {
+TEST(ClockFace, TimeDisplayOffHidesOnlyTheClockText) {
     for (int mode : {0, 2}) {
         TimekeepingRig r;
         r.state.ClockMode = mode;
@@ -91,10 +91,10 @@ TEST(ClockFace, TimeDisplayOffHidesTheClock) {
         r.scheduler.advance(500);
         EXPECT_FALSE(r.face().Label1()->isVisibleTo(&r.picture)) << mode;
         EXPECT_FALSE(r.face().Label1()->isEnabled()) << mode;
-        EXPECT_FALSE(faceShown(r)) << mode;
-        EXPECT_FALSE(r.face().Timer9().enabled()) << mode;
-        r.state.settings.ts[7] = 1; // switched on again in the settings: shown at the next tick
-        r.scheduler.advance(500);
+        EXPECT_EQ(faceShown(r), mode == 2) << mode; // the analogue face stays
+        EXPECT_EQ(r.face().Timer9().enabled(), mode == 2) << mode;
+        r.state.settings.ts[7] = 1; // switched on again in the settings: shown at once
+        r.keeping->settingsChanged();
         EXPECT_TRUE(r.face().Label1()->isVisibleTo(&r.picture)) << mode;
     }
 }

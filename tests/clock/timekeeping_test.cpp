@@ -80,6 +80,12 @@ TEST(ManagementPanel, ATimeRestoredWithItsPasswordShowsAtStart) {
     r.start();
     EXPECT_EQ(r.panel().Label8()->text().toStdString(), "22:15");
     EXPECT_EQ(r.panel().Label9()->text().toStdString(), "P☆");
+    // Drawn whole, inside the picture.
+    for (QLabel* l : {r.panel().Label8(), r.panel().Label9()}) {
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width());
+        EXPECT_LE(l->geometry().bottom(), r.picture.height() - 1);
+    }
+    EXPECT_LE(r.panel().Label9()->fontMetrics().height(), r.panel().Label9()->height());
 }
 
 // Every synchronous clip takes two seconds of virtual time, as a real one blocks the thread.

@@ -5,6 +5,7 @@
 #include "help_rig.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 
 namespace lumika::testing {
 namespace {
@@ -23,6 +24,10 @@ struct ExplanationTest : ::testing::Test {
     }
 };
 
+std::string withoutSpaces(QString text) {
+    return text.remove(QRegularExpression(QStringLiteral(u"[ \u3000\n]"))).toStdString();
+}
+
 TEST_F(ExplanationTest, EachPanelStateShowsItsPanelWithPictureCaptionsAndLines) {
     for (const ExplanationPanel& p : ExplanationPanels()) {
         ExplanationWindow* w = openIn(p.state);
@@ -36,7 +41,9 @@ TEST_F(ExplanationTest, EachPanelStateShowsItsPanelWithPictureCaptionsAndLines) 
                   QRect(p.pictureAt.x, p.pictureAt.y, p.pictureWidth, p.pictureHeight));
         for (std::size_t i = 0; i < p.captions.size(); ++i) {
             auto* c = rig.child<QLabel>(Explanation, ("Caption" + std::to_string(i)).c_str());
-            EXPECT_EQ(c->text().toStdString(), p.captions[i].text);
+            // Wrapped into lines, with the spaces where they break left out.
+            EXPECT_EQ(withoutSpaces(c->text()),
+                      withoutSpaces(QString::fromUtf8(p.captions[i].text)));
         }
         EXPECT_TRUE(rig.child(Explanation, "LeaderLines")->isVisible());
         EXPECT_EQ(rig.pictureRequests.back(), p.state);

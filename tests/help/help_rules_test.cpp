@@ -1,5 +1,6 @@
 // The manual's topics and pages, and the explanation panels, as plain tables.
 
+#include "help/caption_wrap.h"
 #include "help/explanation_panels.h"
 #include "help/help_topics.h"
 
@@ -145,6 +146,47 @@ TEST(ExplanationPanels, CaptionsKeepTheirColours) {
     EXPECT_TRUE(tarot.defaultFont);
     for (std::size_t i = 1; i <= 4; ++i)
         EXPECT_EQ(PanelForState(3)->captions[i].points, 9.75);
+}
+
+// Half-width characters one unit wide, full-width ones two.
+int units(const QString& s) {
+    int n = 0;
+    for (QChar c : s)
+        n += c.unicode() < 0x7f || (c.unicode() >= 0xff61 && c.unicode() <= 0xff9f) ? 1 : 2;
+    return n;
+}
+
+TEST(CaptionWrap, BreaksAtSpacesAndWideCharactersNeverInsideAHalfWidthWord) {
+    struct Case {
+        const char* text;
+        int width;
+        std::vector<const char*> lines;
+    };
+    for (const Case& c : {
+             // Phrases part at full-width spaces when the phrase then fits.
+             Case{"左 ｸﾘｯｸ ﾓｰﾄﾞ切替　右 ｸﾘｯｸ 説明切替",
+                  16,
+                  {"左 ｸﾘｯｸ ﾓｰﾄﾞ切替", "右 ｸﾘｯｸ 説明切替"}},
+             Case{"左 ｸﾘｯｸ ﾓｰﾄﾞ切替　右 ｸﾘｯｸ 説明切替",
+                  20,
+                  {"左 ｸﾘｯｸ ﾓｰﾄﾞ切替", "右 ｸﾘｯｸ 説明切替"}},
+             // "ｸﾘｯｸ" moves whole to the next line; the space of the break is dropped.
+             Case{"あ ｸﾘｯｸ", 5, {"あ", "ｸﾘｯｸ"}},
+             Case{"右   　ｸﾘｯｸ：ｻｰﾋﾞｽ設定", 12, {"右", "ｸﾘｯｸ：ｻｰﾋﾞｽ", "設定"}},
+             // Closing punctuation stays with what it closes.
+             Case{"あいう：え", 6, {"あい", "う：え"}},
+             // Full-width characters break anywhere.
+             Case{"終了設定時間", 8, {"終了設定", "時間"}},
+             // A word wider than the line is broken where it must.
+             Case{"ﾊﾟｽﾜｰﾄﾞｾｯﾄ", 6, {"ﾊﾟｽﾜｰ", "ﾄﾞｾｯﾄ"}},
+             Case{"", 6, {""}},
+         }) {
+        QStringList want;
+        for (const char* l : c.lines)
+            want.push_back(QString::fromUtf8(l));
+        EXPECT_EQ(WrapCaption(QString::fromUtf8(c.text), c.width, units), want)
+            << c.text << " in " << c.width;
+    }
 }
 
 } // namespace

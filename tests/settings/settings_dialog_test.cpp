@@ -440,6 +440,47 @@ TEST(SettingsDialog, FailedSaveIsToldAndTheValuesStayInForce) {
     EXPECT_FALSE(d.state.settings.on(1));
 }
 
+TEST(SettingsDialog, CaptionsLieInsideTheirSpaceWithTheSuppliedFonts) {
+    Dialog d;
+    Form* f = d.open();
+    QCheckBox* adult = d.check("Check11");
+    QLabel* hours = nullptr;
+    for (QLabel* l : f->findChildren<QLabel*>())
+        if (l->text() == "PM9-AM6")
+            hours = l;
+    ASSERT_NE(hours, nullptr);
+    // The adult mode's caption ends before "PM9-AM6", which ends before the next column.
+    const int captionRight = adult->x() + adult->width() - 1;
+    EXPECT_GE(adult->width(),
+              adult->iconSize().width() + adult->fontMetrics().horizontalAdvance(adult->text()));
+    EXPECT_GT(hours->x(), captionRight);
+    EXPECT_GE(hours->x(), PixelsX(4650)); // at its place when there is room
+    EXPECT_LE(hours->fontMetrics().horizontalAdvance(hours->text()), hours->width());
+    EXPECT_LT(hours->geometry().right(), d.check("Check15")->x());
+    // The weekly sound label's large face is drawn whole inside its border.
+    auto* weekly = d.get<QLabel>("SoundLabel3");
+    EXPECT_LE(weekly->fontMetrics().horizontalAdvance(weekly->text()),
+              weekly->contentsRect().width());
+    EXPECT_LE(weekly->fontMetrics().height(), weekly->contentsRect().height());
+}
+
+TEST(SettingsDialog, TheProgramHearsOfEveryChangeOfTheValuesInForce) {
+    Dialog d;
+    int changes = 0;
+    d.hooks.settingsChanged = [&] { ++changes; };
+    d.open();
+    EXPECT_EQ(changes, 1); // loaded from the file
+    d.select("List1", 0);
+    d.edit("Text1")->setText("10:00");
+    d.click("Command1");
+    EXPECT_EQ(changes, 2); // a frame's entry stored
+    d.click("Command7");
+    EXPECT_EQ(changes, 3); // put back by Cancel
+    d.open();
+    d.click("Command4");
+    EXPECT_EQ(changes, 5); // loaded again, then "ＯＫ"
+}
+
 } // namespace
 
 // "ログイン時に起動": the autostart entry in a temporary config folder.

@@ -83,6 +83,7 @@ void FakeScheduler::advance(long long ms) {
         }
         next->due = now_ + next->interval;
         next->firing = true; // a timer never re-enters its own tick
+        ++ticks_;
         auto tick = next->tick;
         tick();
         next->firing = false;
@@ -114,6 +115,10 @@ std::vector<std::string> FakeSound::names() const {
 
 int FakeDialogs::messageBox(const std::string& text, int style, const std::string& title) {
     asked.push_back({text, title, style, false, {}});
+    if (whileOpen) {
+        const Asked open = asked.back(); // the list may grow while the box is open
+        whileOpen(open);
+    }
     if (boxAnswers.empty())
         return Box::Ok;
     int a = boxAnswers.front();
@@ -123,6 +128,10 @@ int FakeDialogs::messageBox(const std::string& text, int style, const std::strin
 
 std::optional<std::string> FakeDialogs::inputBox(const InputRequest& r) {
     asked.push_back({r.prompt, r.title, 0, r.masked, r.defaultText});
+    if (whileOpen) {
+        const Asked open = asked.back(); // the list may grow while the box is open
+        whileOpen(open);
+    }
     if (inputAnswers.empty())
         return std::nullopt;
     auto a = inputAnswers.front();

@@ -11,6 +11,7 @@
 #include "core/ports/scheduler.h"
 #include "core/ports/sound.h"
 #include "core/ports/system.h"
+#include "core/ports/wall_clock_watch.h"
 
 #include <deque>
 #include <functional>
@@ -50,6 +51,8 @@ public:
     void advance(long long ms);
     long long elapsed() const { return now_; }
     int waits() const { return waits_; }
+    // How many timer ticks have run: what a program that sleeps keeps low.
+    long long ticks() const { return ticks_; }
 
     struct Entry;
 
@@ -57,6 +60,7 @@ private:
     FakeClock& clock_;
     long long now_ = 0;
     int waits_ = 0;
+    long long ticks_ = 0;
     std::vector<std::shared_ptr<Entry>> entries_;
     friend class FakeTimer;
 };
@@ -86,9 +90,31 @@ public:
     std::vector<Asked> asked;
     std::deque<int> boxAnswers;                          // default Box::Ok
     std::deque<std::optional<std::string>> inputAnswers; // default cancelled
+    // Runs while a box is open, before it is answered: the user taking their time.
+    std::function<void(const Asked&)> whileOpen;
 
     int messageBox(const std::string& text, int style, const std::string& title) override;
     std::optional<std::string> inputBox(const InputRequest& r) override;
+};
+
+// Wall-clock jumps on virtual time: the steady clock is the scheduler's; a jump moves the wall
+// clock alone and reports it, as a suspend or a clock being set does.
+class FakeWallClockWatch : public WallClockWatch {
+public:
+    FakeWallClockWatch(FakeScheduler& scheduler, FakeClock& clock)
+        : scheduler_(scheduler), clock_(clock) {}
+    void onChange(std::function<void()> changed) override { changed_ = std::move(changed); }
+    long long steadyMs() const override { return scheduler_.elapsed(); }
+    void jump(long long ms) {
+        clock_.advance(ms);
+        if (changed_)
+            changed_();
+    }
+
+private:
+    FakeScheduler& scheduler_;
+    FakeClock& clock_;
+    std::function<void()> changed_;
 };
 
 class FakeClipboard : public Clipboard {

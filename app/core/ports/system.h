@@ -20,6 +20,16 @@ struct Point {
 
 enum class SessionEnd { PowerOff, Reboot };
 
+// Why the system refused to end or restart the session (the code of endSession's error).
+enum SessionRefusal : int {
+    SessionNoService = 1, // nothing to ask: the login manager is not reachable
+    SessionDenied,        // the user may not do it (or did not authorise it)
+    SessionInhibited,     // another program holds the session
+    SessionBusy,          // another shutdown or sleep is under way
+    SessionNoAnswer,      // the request timed out
+    SessionOtherRefusal,  // anything else; the message says what
+};
+
 class System {
 public:
     virtual ~System() = default;

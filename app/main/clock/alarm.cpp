@@ -12,35 +12,59 @@ std::string AlarmPrompt() {
 
 void AlarmClock::enter() {
     std::string& text = services_.state.AlarmTime;
-    if (text.empty())
-        text = HourMinuteText(services_.clock.now());
-    const auto answer = services_.dialogs.inputBox({AlarmPrompt(), AlarmTitle, text, false});
+    // The default is only offered: nothing changes until the box is answered.
+    const std::string offered = text.empty() ? HourMinuteText(services_.clock.now()) : text;
+    const auto answer = services_.dialogs.inputBox({AlarmPrompt(), AlarmTitle, offered, false});
     text = answer.value_or("");
     at_.reset();
-    if (text.empty())
-        return;
-    const auto t = ParseTimeOfDay(text);
-    if (!t) {
-        services_.dialogs.messageBox(InvalidTimeMessage, Box::OkOnly, "");
-        return; // the text stays as the next default
+    rungOn_.clear(); // a new alarm rings even when its time has already passed today
+    if (!text.empty()) {
+        if (const auto t = ParseTimeOfDay(text))
+            at_ = t->seconds();
+        else // the text stays as the next default
+            services_.dialogs.messageBox(InvalidTimeMessage, Box::OkOnly, "");
     }
-    at_ = t->seconds();
-    rung_ = false; // a new alarm rings even when its time has already passed today
+    if (onChange)
+        onChange();
+}
+
+void AlarmClock::ring(const DateTime& day, bool withSound) {
+    rungOn_ = DateText(day);
+    if (withSound && services_.state.settings.on(14))
+        for (int i = 0; i < 3; ++i)
+            services_.voice.PlayWaveFile(services_.state.AlarmSoundPath);
+    popups_.showAlarm();
 }
 
 void AlarmClock::check(const DateTime& now) {
     if (!at_)
         return;
     const int seconds = (now.hour * 60 + now.minute) * 60 + now.second;
-    if (seconds >= *at_ && !rung_) {
-        rung_ = true;
-        if (services_.state.settings.on(14))
-            for (int i = 0; i < 3; ++i)
-                services_.voice.PlayWaveFile(services_.state.AlarmSoundPath);
-        popups_.showAlarm();
-    } else if (seconds < *at_) {
-        rung_ = false;
-    }
+    if (seconds >= *at_ && rungOn_ != DateText(now))
+        ring(now, true);
+}
+
+bool AlarmClock::catchUp(const SkippedSpan& span) {
+    if (!at_)
+        return false;
+    const TimeOfDay t{*at_ / 3600, *at_ / 60 % 60, *at_ % 60};
+    // Only a day after the one it last rang for ("yyyy-mm-dd" sorts as the days do).
+    const auto moment = LastDailyMomentIn(
+        span, t, 0, [this](const DateTime& day) { return DateText(day) > rungOn_; });
+    if (!moment)
+        return false;
+    ring(*moment, false);
+    return true;
+}
+
+void AlarmClock::addDue(NextDue& due, const DateTime& now) const {
+    if (!at_)
+        return;
+    const int seconds = (now.hour * 60 + now.minute) * 60 + now.second;
+    if (seconds >= *at_ && rungOn_ != DateText(now))
+        due.at(CivilMs(now)); // set in the past: rings at once
+    else
+        due.atTimeOfDay(*at_ * 1000LL);
 }
 
 } // namespace lumika

@@ -1,10 +1,14 @@
 #pragma once
-// The one-shot alarm clock: set from the clock text, rung once when its time comes, armed again
-// for the next day once the time of day is before it. It lives in memory only.
+// The one-shot alarm clock: set from the clock text, rung once when its time comes, and ready
+// again the next day. It rings at most once for each day, so a clock set back does not ring it
+// twice. It lives in memory only.
 
 #include "core/popups.h"
 #include "core/services.h"
+#include "main/clock/due_times.h"
+#include "main/clock/missed_calls.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,22 +22,35 @@ class AlarmClock {
 public:
     AlarmClock(Services& services, Popups& popups) : services_(services), popups_(popups) {}
 
-    // Asks for the alarm time (the last entry, or now, as the default) and arms it. An empty
-    // answer or Cancel leaves no alarm; an unreadable one is told and arms nothing.
+    // Asks for the alarm time (the last entry, or now, as the default) and arms it once the
+    // answer is given. An empty answer or Cancel leaves no alarm; an unreadable one is told and
+    // arms nothing.
     void enter();
 
     // The periodic check: rings (sound three times, then the alarm pop-up) when the time is
-    // reached and it has not rung since the time of day was last before it.
+    // reached and it has not rung for today.
     void check(const DateTime& now);
 
+    // A time that fell inside skipped time rings late: the pop-up only (the caller plays one
+    // sound for the whole catch-up). True when it rang.
+    bool catchUp(const SkippedSpan& span);
+
+    // When the check can next change anything.
+    void addDue(NextDue& due, const DateTime& now) const;
+
     bool armed() const { return at_.has_value(); }
-    bool rung() const { return rung_; }
+    bool rung() const { return !rungOn_.empty(); }
+
+    // Called when the alarm was set or removed.
+    std::function<void()> onChange;
 
 private:
+    void ring(const DateTime& day, bool withSound);
+
     Services& services_;
     Popups& popups_;
     std::optional<int> at_; // seconds since midnight
-    bool rung_ = false;
+    std::string rungOn_;    // "yyyy-mm-dd" of the day it last rang for; empty since it was set
 };
 
 } // namespace lumika

@@ -2,6 +2,7 @@
 
 #include "main/clock/chime.h"
 #include "main/clock/clock_text.h"
+#include "main/clock/due_times.h"
 #include "ui/mouse_target.h"
 #include "ui/window_ops.h"
 
@@ -74,13 +75,15 @@ ClockFace::ClockFace(QWidget* picture, Services& services, PictureStore& picture
     faceMouse->onMove = [this] { image16Moved(); };
     faceMouse->trackMoves();
 
+    // Timer1 wakes when the text can change (on the minute) and at the hourly signal's
+    // moment; Timer4 runs only after a click showed the date (a date restored at start stays
+    // until clicked); Timer9 only while the face is shown.
     Scheduler& scheduler = services_.scheduler;
-    timer1_ = scheduler.createTimer(500, [this] { timer1Tick(); });
+    timer1_ =
+        scheduler.createTimer(ClockTextWaitMs(services_.clock.now()), [this] { timer1Tick(); });
     timer4_ = scheduler.createTimer(5000, [this] { timer4Tick(); });
     timer9_ = scheduler.createTimer(1000, [this] { timer9Tick(); });
     timer1_->setEnabled(true);
-    // Timer4 runs only after a click showed the date (a date restored at start stays until
-    // clicked); Timer9 only while the face is shown.
     setNightColours(false);
     updateSpokenTime();
     showClock(services_.clock.now());
@@ -109,9 +112,21 @@ void ClockFace::timer1Tick() {
     const DateTime now = services_.clock.now();
     SoundTimeSignal(now, services_.state, services_.voice);
     showClock(now);
+    rearm();
+    if (onTick)
+        onTick();
+}
+
+void ClockFace::rearm() {
+    timer1_->setInterval(ClockTextWaitMs(services_.clock.now()));
+}
+
+void ClockFace::refresh() {
+    showClock(services_.clock.now());
 }
 
 void ClockFace::showClock(const DateTime& now) {
+    // The time display option hides the clock text only; the analogue face stays.
     const bool on = services_.state.settings.on(7);
     label1_->setVisible(on);
     label1_->setEnabled(on);
@@ -122,7 +137,7 @@ void ClockFace::showClock(const DateTime& now) {
         break;
     case 2:
         label1_->setText(QString());
-        showFace(on);
+        showFace(true);
         break;
     default:
         label1_->setText(QString::fromStdString(DigitalClockText(now)));

@@ -1,8 +1,8 @@
 #pragma once
 // The clock on the character picture: the clock text Label1 (time or date) and the analogue
 // face Picture10 (the Image16 icon under three hands), with their timers: Timer1 shows the
-// clock and sounds the hourly signal, Timer4 brings the date back to the time after 5 s,
-// Timer9 moves the hands (only while the face is shown).
+// clock on each minute and sounds the hourly signal at its moment, Timer4 brings the date
+// back to the time after 5 s, Timer9 moves the hands (only while the face is shown).
 
 #include "core/services.h"
 #include "main/clock/alarm.h"
@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 namespace lumika {
@@ -48,6 +49,12 @@ public:
     void setNightColours(bool night);
     // Timer7's part: the hour and minute the spoken time says, refreshed every 3 s.
     void updateSpokenTime();
+    // Shows the clock as the settings now ask (the time display option).
+    void refresh();
+    // Times Timer1 again from the wall clock (after the clock jumped).
+    void rearm();
+    // Runs after each of Timer1's ticks (on the minute and at the signal's moment).
+    std::function<void()> onTick;
 
     // Event handlers, also driven by tests.
     void label1Released(Qt::MouseButton button);

@@ -1,5 +1,6 @@
 #include "main/clock/management_panel.h"
 
+#include "ui/fitted_font.h"
 #include "ui/mouse_target.h"
 
 namespace lumika {
@@ -14,11 +15,12 @@ PictureBox* icon(QWidget* parent, const char* name, const Picture& picture, int 
     return p;
 }
 
-QLabel* label(QWidget* parent, const char* name, int x, int y) {
+// `widest`: the widest text it shows, which is drawn whole.
+QLabel* label(QWidget* parent, const char* name, int x, int y, int height, const char* widest) {
     auto* l = new QLabel(parent);
     l->setObjectName(name);
-    l->setGeometry(x, y, 32, 13);
-    l->setFont(QFont("標準明朝", 9));
+    l->setGeometry(x, y, 32, height);
+    l->setFont(FittedFont(QFont("標準明朝", 9), QString::fromUtf8(widest), l->size()));
     l->setTextFormat(Qt::PlainText);
     l->hide();
     return l;
@@ -30,8 +32,10 @@ ManagementPanel::ManagementPanel(QWidget* picture, PictureStore& pictures, Timed
     : exit_(exit) {
     image13_ = icon(picture, "Image13", pictures.load("WINEXIT.PNG"), 32, 96);
     image14_ = icon(picture, "Image14", pictures.load("RESTART.PNG"), 80, 96);
-    label8_ = label(picture, "Label8", 0, 98);
-    label9_ = label(picture, "Label9", 0, 110);
+    // The star's line of text is taller than the 12 pixels to the time above it: it takes
+    // the room down to the picture's bottom edge, so "P☆" is drawn whole.
+    label8_ = label(picture, "Label8", 0, 98, 13, "00:00");
+    label9_ = label(picture, "Label9", 0, 110, 19, "P★");
 
     auto* exitMouse = new MouseTarget(image13_, MouseTarget::Dip::Yes);
     exitMouse->onRelease = [this](Qt::MouseButton b) { image13Released(b); };

@@ -2,26 +2,23 @@
 
 #include "main/clock/time_entry.h"
 
+#include <cstdio>
+
 namespace lumika {
 namespace {
 
-// One entry's step inside its window; true when its pop-up is to open now. `dueToday` can
-// hold an entry back (a weekly call on another weekday) without raising its flag.
-template <class DueToday>
-bool stepEntry(bool& shown, std::string_view entryTime, const DateTime& now, DueToday dueToday) {
-    switch (ReminderWindowStep(entryTime, TimeText(now), shown)) {
-    case WindowStep::Open:
-        if (!dueToday(now))
-            return false;
-        shown = true;
-        return true;
-    case WindowStep::Reset:
-        shown = false;
-        return false;
-    case WindowStep::None:
-        return false;
-    }
-    return false;
+std::string openedKey(const DateTime& day, std::string_view entryTime) {
+    return DateText(day) + " " + EntryHourMinute(entryTime);
+}
+
+// An annual entry's "yyyy-mm-dd" as a day, or none.
+std::optional<DateTime> dateOf(const std::string& field) {
+    DateTime d;
+    char tail = 0;
+    if (std::sscanf(field.c_str(), "%4d-%2d-%2d%c", &d.year, &d.month, &d.day, &tail) != 3 ||
+        d.month < 1 || d.month > 12 || d.day < 1 || d.day > 31)
+        return std::nullopt;
+    return d;
 }
 
 } // namespace
@@ -45,63 +42,166 @@ bool WeeklyCallDueOn(std::string_view weekdayField, int weekday) {
 
 void PeriodicChecks::run() {
     exit_.check(services_.clock.now());
-    exit_.blinkStar();
     alarm_.check(services_.clock.now());
-    if (services_.state.settings.on(2))
-        checkBreaks();
-    if (services_.state.settings.on(3))
-        checkWeekly();
-    checkAnnual();
+    for (Table t : {Table::Breaks, Table::Weekly, Table::Annual})
+        if (enabled(t))
+            check(t);
 }
 
-void PeriodicChecks::announce(int callIndex, void (Popups::*show)(), const std::string& sound) {
+bool PeriodicChecks::enabled(Table t) const {
+    const Settings& s = services_.state.settings;
+    return t == Table::Breaks ? s.on(2) : t == Table::Weekly ? s.on(3) : true;
+}
+
+const ReminderTable& PeriodicChecks::table(Table t) const {
+    const ReminderTables& r = services_.state.reminders;
+    return t == Table::Breaks ? r.breaks : t == Table::Weekly ? r.weekly : r.annual;
+}
+
+bool PeriodicChecks::active(Table t, int i, const DateTime& day) const {
+    return table(t).at(i, 1) == "1" && (t != Table::Annual || table(t).at(i, 2) == DateText(day));
+}
+
+bool PeriodicChecks::dueOn(Table t, int i, const DateTime& day) const {
+    // On another weekday a weekly call does nothing and its flag stays down.
+    return t != Table::Weekly ||
+           WeeklyCallDueOn(services_.state.reminders.weekly.at(i, 4), day.weekday);
+}
+
+std::string_view PeriodicChecks::timeOf(Table t, int i) const {
+    return table(t).at(i, t == Table::Annual ? 3 : 2);
+}
+
+PeriodicChecks::Marks& PeriodicChecks::marks(Table t) {
+    return t == Table::Breaks ? breaks_ : t == Table::Weekly ? weekly_ : annual_;
+}
+
+const PeriodicChecks::Marks& PeriodicChecks::marks(Table t) const {
+    return t == Table::Breaks ? breaks_ : t == Table::Weekly ? weekly_ : annual_;
+}
+
+PeriodicChecks::Announcement PeriodicChecks::announcement(Table t) const {
+    const SharedState& s = services_.state;
+    switch (t) {
+    case Table::Breaks:
+        return {&Popups::showBreak, &s.BreakSoundPath};
+    case Table::Weekly:
+        return {&Popups::showWeeklyCall, &s.WeeklySoundPath};
+    case Table::Annual:
+        break;
+    }
+    return {&Popups::showAnnualCall, &s.AnnualSoundPath};
+}
+
+void PeriodicChecks::announce(int callIndex, void (Popups::*show)(), const std::string& sound,
+                              bool withSound) {
     SharedState& s = services_.state;
     if (callIndex != 0)
         s.CurrentCallIndex = callIndex; // the call pop-up shows this entry's message
     (popups_.*show)();
-    if (s.settings.on(14))
+    if (withSound && s.settings.on(14))
         services_.voice.PlayWaveFile(sound);
 }
 
-void PeriodicChecks::checkBreaks() {
-    const SharedState& s = services_.state;
-    const ReminderTable& table = s.reminders.breaks;
+void PeriodicChecks::check(Table t) {
+    Marks& m = marks(t);
+    const Announcement a = announcement(t);
+    DateTime now = services_.clock.now();
     for (int i = 1; i <= ReminderTable::Entries; ++i) {
-        if (table.at(i, 1) != "1")
+        if (!active(t, i, now))
             continue;
-        if (stepEntry(breakShown_[static_cast<std::size_t>(i)], table.at(i, 2),
-                      services_.clock.now(), [](const DateTime&) { return true; }))
-            announce(0, &Popups::showBreak, s.BreakSoundPath);
+        const auto k = static_cast<std::size_t>(i);
+        switch (ReminderWindowStep(timeOf(t, i), TimeText(now), m.shown[k])) {
+        case WindowStep::Open: {
+            if (!dueOn(t, i, now))
+                break;
+            std::string key = openedKey(now, timeOf(t, i));
+            if (m.opened[k] == key)
+                break; // opened for this day and time already: the clock was set back
+            m.shown[k] = true;
+            m.opened[k] = std::move(key);
+            announce(t == Table::Breaks ? 0 : i, a.show, *a.sound);
+            now = services_.clock.now(); // the sound took its time
+            break;
+        }
+        case WindowStep::Reset:
+            m.shown[k] = false;
+            break;
+        case WindowStep::None:
+            break;
+        }
     }
 }
 
-void PeriodicChecks::checkWeekly() {
-    const SharedState& s = services_.state;
-    const ReminderTable& table = s.reminders.weekly;
-    for (int i = 1; i <= ReminderTable::Entries; ++i) {
-        if (table.at(i, 1) != "1")
+void PeriodicChecks::catchUp(const SkippedSpan& span) {
+    const std::string* sound = alarm_.catchUp(span) ? &services_.state.AlarmSoundPath : nullptr;
+    for (Table t : {Table::Breaks, Table::Weekly, Table::Annual}) {
+        if (!enabled(t))
             continue;
-        // On another weekday nothing happens and the flag stays down.
-        const auto today = [&](const DateTime& now) {
-            return WeeklyCallDueOn(table.at(i, 4), now.weekday);
-        };
-        if (stepEntry(weeklyShown_[static_cast<std::size_t>(i)], table.at(i, 2),
-                      services_.clock.now(), today))
-            announce(i, &Popups::showWeeklyCall, s.WeeklySoundPath);
+        const ReminderTable& entries = table(t);
+        Marks& m = marks(t);
+        const Announcement a = announcement(t);
+        for (int i = 1; i <= ReminderTable::Entries; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            const auto time = ParseTimeOfDay(EntryHourMinute(timeOf(t, i)));
+            if (entries.at(i, 1) != "1" || !time)
+                continue;
+            std::optional<DateTime> moment;
+            if (t == Table::Annual) {
+                if (const auto day = dateOf(entries.at(i, 2))) {
+                    const long long at = CivilMs(*day) + time->seconds() * 1000LL;
+                    if (MomentIn(span, at, AnnouncementWindowMs))
+                        moment = FromCivilMs(at);
+                }
+            } else {
+                moment =
+                    LastDailyMomentIn(span, *time, AnnouncementWindowMs, [&](const DateTime& day) {
+                        return dueOn(t, i, day) && m.opened[k] != openedKey(day, timeOf(t, i));
+                    });
+            }
+            if (!moment)
+                continue;
+            std::string key = openedKey(*moment, timeOf(t, i));
+            if (m.opened[k] == key)
+                continue;
+            m.opened[k] = std::move(key);
+            announce(t == Table::Breaks ? 0 : i, a.show, *a.sound, false);
+            if (!sound)
+                sound = a.sound;
+        }
     }
+    // One sound for the whole catch-up, however much was missed.
+    if (sound && services_.state.settings.on(14))
+        services_.voice.PlayWaveFile(*sound);
 }
 
-void PeriodicChecks::checkAnnual() {
-    const SharedState& s = services_.state;
-    const ReminderTable& table = s.reminders.annual;
-    for (int i = 1; i <= ReminderTable::Entries; ++i) {
-        const DateTime now = services_.clock.now();
-        if (table.at(i, 1) != "1" || table.at(i, 2) != DateText(now))
+int PeriodicChecks::waitMs(const DateTime& now) const {
+    NextDue due(now);
+    due.atTimeOfDay(0, 0, 0); // a new day: annual dates, the alarm and the timed exit again
+    exit_.addDue(due, now);
+    alarm_.addDue(due, now);
+    for (Table t : {Table::Breaks, Table::Weekly, Table::Annual}) {
+        if (!enabled(t))
             continue;
-        if (stepEntry(annualShown_[static_cast<std::size_t>(i)], table.at(i, 3), now,
-                      [](const DateTime&) { return true; }))
-            announce(i, &Popups::showAnnualCall, s.AnnualSoundPath);
+        const Marks& m = marks(t);
+        for (int i = 1; i <= ReminderTable::Entries; ++i) {
+            if (!active(t, i, now))
+                continue;
+            const auto k = static_cast<std::size_t>(i);
+            const std::string_view time = timeOf(t, i);
+            const WindowStep step = ReminderWindowStep(time, TimeText(now), m.shown[k]);
+            if (step == WindowStep::Reset || (step == WindowStep::Open && dueOn(t, i, now) &&
+                                              m.opened[k] != openedKey(now, time))) {
+                due.at(CivilMs(now)); // inside its window now
+                continue;
+            }
+            if (const auto at = ParseTimeOfDay(EntryHourMinute(time))) {
+                due.atTimeOfDay(at->seconds() * 1000LL);         // its window opens
+                due.atTimeOfDay(at->seconds() * 1000LL + 32000); // and is ready again
+            }
+        }
     }
+    return due.waitMs();
 }
 
 } // namespace lumika

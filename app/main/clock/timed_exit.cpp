@@ -20,9 +20,45 @@ std::string PasswordPrompt(const char* head, const char* line2, const char* line
     return std::string(head) + SevenBreaks + "Windowsを強制終了\r\n" + line2 + "\r\n" + line3;
 }
 
+std::string SessionRefusedMessage(SessionEnd how, const Error& error) {
+    std::string text = how == SessionEnd::PowerOff ? "システムが終了を許可しませんでした。"
+                                                   : "システムがリスタートを許可しませんでした。";
+    text += "\n\n";
+    switch (error.code) {
+    case SessionNoService:
+        text += "終了を受け付けるシステムのサービスに接続できません。";
+        break;
+    case SessionDenied:
+        text += "この操作をする権限がありません。";
+        break;
+    case SessionInhibited:
+        text += "ほかのプログラムが終了を止めています。";
+        break;
+    case SessionBusy:
+        text += "すでに別の終了やスリープの処理が進んでいます。";
+        break;
+    case SessionNoAnswer:
+        text += "システムから返事がありませんでした。";
+        break;
+    default:
+        text += "理由は分かりません。";
+        if (!error.message.empty())
+            text += "\n（" + error.message + "）";
+        break;
+    }
+    return text + "\n\nこのまま動き続けます。";
+}
+
+TimedExit::TimedExit(Services& services, ClockHooks& hooks)
+    : services_(services), hooks_(hooks), tellRefusal_(services.scheduler.createTimer(1, [this] {
+          tellRefusal_->setEnabled(false);
+          services_.dialogs.messageBox(refusal_, Box::OkOnly | Box::Exclamation,
+                                       SessionRefusedTitle);
+      })) {}
+
 void TimedExit::check(const DateTime& now) {
     const std::string& end = services_.state.TimerEnd;
-    if (end.empty())
+    if (end.empty() || asking_)
         return;
     const auto set = ParseTimeOfDay(end);
     if (!set)
@@ -34,11 +70,32 @@ void TimedExit::check(const DateTime& now) {
         if (done_)
             return;
         done_ = true;
-        if (!endSession(SessionEnd::PowerOff, "OTUTOME.WAV"))
+        if (!endSession(SessionEnd::PowerOff, "OTUTOME.WAV", true))
             services_.voice.PlayVoice("OK!.WAV");
     } else if (nowMinute < setMinute) {
         done_ = false;
     }
+}
+
+void TimedExit::addDue(NextDue& due, const DateTime& now) const {
+    if (asking_)
+        return;
+    const auto set = ParseTimeOfDay(services_.state.TimerEnd);
+    if (!set)
+        return;
+    if (!done_ && now.hour == set->hour && now.minute == set->minute)
+        due.at(CivilMs(now)); // set for the minute that is running
+    else
+        due.atTimeOfDay(set->hour, set->minute);
+}
+
+bool TimedExit::set() const {
+    return !services_.state.TimerPassword.empty() || !timeLabel_.empty();
+}
+
+void TimedExit::changed() {
+    if (onChange)
+        onChange();
 }
 
 void TimedExit::blinkStar() {
@@ -53,12 +110,22 @@ void TimedExit::blinkStar() {
     }
 }
 
-bool TimedExit::endSession(SessionEnd how, const char* clip) {
+bool TimedExit::endSession(SessionEnd how, const char* clip, bool tellLater) {
     if (hooks_.prepareExit)
-        hooks_.prepareExit();
+        hooks_.prepareExit(); // the settings are safe whatever the system answers
     services_.voice.PlayVoice(clip);
-    if (!services_.system.endSession(how))
-        return false; // refused: the program keeps running
+    const Status answer = services_.system.endSession(how);
+    if (!answer) {
+        // Refused: the windows were left open, so the program simply goes on.
+        const std::string why = SessionRefusedMessage(how, answer.error());
+        if (tellLater) {
+            refusal_ = why;
+            tellRefusal_->setEnabled(true);
+        } else {
+            services_.dialogs.messageBox(why, Box::OkOnly | Box::Exclamation, SessionRefusedTitle);
+        }
+        return false;
+    }
     if (hooks_.quit)
         hooks_.quit();
     return true;
@@ -96,23 +163,27 @@ void TimedExit::restartIconReleased() {
 
 void TimedExit::enterTime() {
     std::string& end = services_.state.TimerEnd;
-    if (end.empty())
-        end = HourMinuteText(services_.clock.now());
-    end = services_.dialogs.inputBox({ExitTimePrompt(), "Windows の終了時間", end, false})
-              .value_or("");
+    // The default is only offered: until the box is answered nothing is set, and the check
+    // does not act, not even on a time set before.
+    const std::string offered = end.empty() ? HourMinuteText(services_.clock.now()) : end;
+    asking_ = true;
+    const auto answer =
+        services_.dialogs.inputBox({ExitTimePrompt(), "Windows の終了時間", offered, false});
+    asking_ = false;
+    end = answer.value_or("");
     // Without a readable time there is no timed exit, so the panel shows none either.
     timeLabel_.clear();
     starLabel_.clear();
-    if (end.empty())
-        return;
-    const auto t = ParseTimeOfDay(end);
-    if (!t) {
-        services_.dialogs.messageBox(InvalidTimeMessage, Box::OkOnly, "");
-        return; // the text stays as the next default and never fires
+    if (!end.empty()) {
+        if (const auto t = ParseTimeOfDay(end)) {
+            end = TimeOfDayText(*t);
+            timeLabel_ = HourMinuteOf(*t);
+            starLabel_ = " ☆";
+        } else { // the text stays as the next default and never fires
+            services_.dialogs.messageBox(InvalidTimeMessage, Box::OkOnly, "");
+        }
     }
-    end = TimeOfDayText(*t);
-    timeLabel_ = HourMinuteOf(*t);
-    starLabel_ = " ☆";
+    changed();
 }
 
 void TimedExit::cancel() {
@@ -120,6 +191,7 @@ void TimedExit::cancel() {
     services_.state.TimerEnd.clear();
     timeLabel_.clear();
     starLabel_.clear();
+    changed();
 }
 
 std::string TimedExit::askPassword(const char* title, const std::string& prompt) {
@@ -140,6 +212,7 @@ void TimedExit::lockWithPassword() {
         return;
     }
     services_.state.TimerPassword = HashPassword(first); // never kept in clear
+    changed();
 }
 
 void TimedExit::starClicked() {

@@ -5,7 +5,10 @@
 
 #include "core/services.h"
 #include "main/clock/clock_hooks.h"
+#include "main/clock/due_times.h"
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,15 +16,19 @@ namespace lumika {
 
 class TimedExit {
 public:
-    TimedExit(Services& services, ClockHooks& hooks) : services_(services), hooks_(hooks) {}
+    TimedExit(Services& services, ClockHooks& hooks);
 
     // The periodic check: at the set minute the session is ended, once; a refusal is not
-    // retried within that minute.
+    // retried within that minute. Nothing happens while the time is being asked for.
     void check(const DateTime& now);
+    // When the check can next change anything.
+    void addDue(NextDue& due, const DateTime& now) const;
 
-    // The star blinks on every periodic tick: " ☆"/" ★" while a time is shown, "P☆"/"P★"
-    // while the password locks it (then the time label follows the set time).
+    // One blink of the star: " ☆"/" ★" while a time is shown, "P☆"/"P★" while the password
+    // locks it (then the time label follows the set time).
     void blinkStar();
+    // Whether the star has anything to blink for.
+    bool set() const;
 
     // Image13: the left button ends the session after asking; another button sets the time
     // (or, when locked, asks for the password as the star does).
@@ -35,10 +42,17 @@ public:
     const std::string& starLabel() const { return starLabel_; }
     bool done() const { return done_; }
 
+    // Called when the set time or its password changed.
+    std::function<void()> onChange;
+
 private:
-    // Saves, speaks `clip`, asks the system; on success the program quits, on refusal
-    // "OK!.WAV" is played. True when the session is ending.
-    bool endSession(SessionEnd how, const char* clip);
+    // Saves, speaks `clip`, asks the system; once it agrees the program closes its windows and
+    // quits. A refusal is told in a message box and leaves every window as it was. True when
+    // the session is ending.
+    // `tellLater`: the refusal is shown from a timer of its own, so that a box nobody answers
+    // (the timed exit fires while the user is away) holds up no other check.
+    bool endSession(SessionEnd how, const char* clip, bool tellLater = false);
+    void changed();
     void enterTime();
     void cancel();
     void lockWithPassword();
@@ -47,12 +61,18 @@ private:
 
     Services& services_;
     ClockHooks& hooks_;
-    bool done_ = false; // TimedExitDone: the session end was started for the set minute
+    bool done_ = false;   // TimedExitDone: the session end was started for the set minute
+    bool asking_ = false; // the exit-time box is open: its default is no answer yet
+    std::string refusal_; // the refusal still to be told
+    std::unique_ptr<Timer> tellRefusal_;
     std::string timeLabel_, starLabel_;
 };
 
 // The prompts of the exit-time box and the three password boxes (line breaks CR LF).
 std::string ExitTimePrompt();
+// Why the system did not end or restart the session, in plain words.
+std::string SessionRefusedMessage(SessionEnd how, const Error& error);
+inline constexpr const char* SessionRefusedTitle = "注意";
 std::string PasswordPrompt(const char* head, const char* line2, const char* line3);
 
 } // namespace lumika

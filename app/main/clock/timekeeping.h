@@ -1,7 +1,12 @@
 #pragma once
 // Everything of the main window that keeps time: the clock on the character picture, the
-// spoken time and figures, the alarm, the periodic checks of Timer8 (timed exit, star, alarm,
-// reminders, calls) and the management panel's exit and restart controls.
+// spoken time and figures, the alarm, the checks of Timer8 (timed exit, alarm, reminders,
+// calls), the management panel's exit and restart controls and its blinking star.
+//
+// Nothing polls: Timer8 is timed for the next moment a check can change anything and timed
+// again whenever the settings, the alarm or the timed exit change and whenever the wall clock
+// jumps; a jump forward (suspend, a clock set ahead) announces late what it skipped. The star
+// blinks only while a timed exit is set and the panel shows.
 
 #include "core/popups.h"
 #include "core/services.h"
@@ -22,25 +27,42 @@ public:
     // Places its controls as children of `picture` (the character picture), over its frame.
     Timekeeping(QWidget* picture, Services& services, Popups& popups, PictureStore& pictures,
                 ClockHooks hooks);
+    ~Timekeeping();
+    Timekeeping(const Timekeeping&) = delete;
+    Timekeeping& operator=(const Timekeeping&) = delete;
 
     // The management panel's controls (Image13, Image14, Label8, Label9).
-    void setManagementVisible(bool on) { panel_.setVisible(on); }
+    void setManagementVisible(bool on);
     // The clock text's day and night colour.
     void setNightColours(bool night) { face_.setNightColours(night); }
     // Timer7's part: the hour and minute for the spoken time.
     void updateSpokenTime() { face_.updateSpokenTime(); }
     // A release on a resource read-out: the percentage, then "TWAV_X.WAV".
     void speakPercent(int percent);
+    // The settings dialog changed options or tables: the clock text and the checks follow.
+    void settingsChanged();
+    // The wall clock jumped: what a jump forward skipped is announced, every timer is timed
+    // again.
+    void clockJumped();
+    // On the clock's minute: a change the system did not report (the local time's offset,
+    // summer time) is taken as a jump too.
+    void checkClock();
 
     void timer8Tick();
+    void starTick();
 
     ClockFace& face() { return face_; }
     ManagementPanel& panel() { return panel_; }
     AlarmClock& alarm() { return alarm_; }
     TimedExit& timedExit() { return exit_; }
     Timer& Timer8() const { return *timer8_; }
+    Timer& StarTimer() const { return *starTimer_; }
 
 private:
+    void rearmChecks();
+    void updateStar(); // the blink runs only while there is something to blink for
+    void takeClockReference();
+
     Services& services_;
     ClockHooks hooks_;
     AlarmClock alarm_;
@@ -48,7 +70,9 @@ private:
     PeriodicChecks checks_;
     ClockFace face_;
     ManagementPanel panel_;
-    std::unique_ptr<Timer> timer8_;
+    std::unique_ptr<Timer> timer8_, starTimer_;
+    bool panelShown_ = false;
+    long long wallReference_ = 0, steadyReference_ = 0; // the same moment on both clocks
 };
 
 } // namespace lumika
