@@ -44,7 +44,7 @@ windows() {
   done
   return 0
 }
-notes() { windows '付箋 [1-5] '; }
+notes() { windows '付箋 [1-5]"'; }
 
 command -v openbox >/dev/null || fail "openbox is not installed"
 openbox >/dev/null 2>&1 &
