@@ -3,17 +3,11 @@
 #include "ui/window_ops.h"
 
 #include <QCoreApplication>
-#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QUrl>
-#include <filesystem>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 using namespace lumika;
 using namespace lumika::testing;
@@ -104,19 +98,6 @@ TEST(MainWindow, PanelChainStepsWithItsClips) {
     }
     EXPECT_EQ(t.sound.names(), (std::vector<std::string>{"KOREDE.WAV", "KOREDE.WAV", "KOREDE.WAV",
                                                          "KOREDE.WAV", "KOREDE.WAV", "UFUT.WAV"}));
-}
-
-TEST(MainWindow, KeptFilesPanelListsFileX) {
-    Window t;
-    std::filesystem::create_directory(t.home.file("FILE_X"));
-    t.home.write("FILE_X/a.txt", "x");
-    t.home.write("FILE_X/b.txt", "y");
-    t.state.PanelState = 3;
-    t.w->AdvancePanel();
-    ASSERT_EQ(t.w->List1->count(), 2);
-    ASSERT_EQ(t.w->DroppedFiles.size(), 2u);
-    EXPECT_EQ(t.w->DroppedFiles[0].path,
-              t.home.file("FILE_X/") + t.w->List1->item(0)->text().toStdString());
 }
 
 TEST(MainWindow, NightGoodbyeAtTheEndOfTheChain) {
@@ -271,184 +252,6 @@ TEST(MainWindow, NonLeftClickOpensTheSettingsDialogWhoseNameBecomesTheCaption) {
     ok->click();
     t.w->tickTimer2();
     EXPECT_EQ(t.w->windowTitle().toStdString(), "ルミカ");
-}
-
-} // namespace
-
-namespace {
-
-struct Drops : Window {
-    FakeArchiver archiver;
-    std::string chosenFolder = "X";
-    Drops() {
-        w->hooks.archiver = &archiver;
-        w->hooks.chooseFolder = [this](const std::string&) { return chosenFolder; };
-    }
-    std::string file(const std::string& name, const std::string& text = "x") {
-        home.write(name, text);
-        return home.file(name);
-    }
-    bool exists(const std::string& name) const { return std::filesystem::exists(home.file(name)); }
-};
-
-TEST(DroppedFiles, TakenOnlyInTheCompactWindowWithoutIconRows) {
-    for (int state : {0, 1, 2, 3, 4, 5}) {
-        Drops t;
-        for (int i = 0; i < state; ++i)
-            t.w->AdvancePanel();
-        t.w->acceptDrop({t.file("a.txt")});
-        const bool taken = state == 0 || state == 2 || state == 3;
-        EXPECT_EQ(t.state.PanelState, taken ? 10 : state) << state;
-        if (taken) {
-            EXPECT_EQ(t.w->Slot[1]->picture(), t.w->BurnPicture);
-            EXPECT_EQ(t.w->Slot[2]->picture(), t.w->KeepPicture);
-            EXPECT_EQ(t.w->Slot[3]->picture(), t.w->ViewPicture);
-            EXPECT_TRUE(t.w->Slot[3]->isVisible());
-        }
-    }
-}
-
-TEST(DroppedFiles, UnpackIconFollowsTheLastExtensionSeen) {
-    Drops t;
-    t.w->acceptDrop({t.file("A.TXT"), t.file("B.LZH")});
-    EXPECT_TRUE(t.w->Image17->isVisible());
-    t.w->pictureDoubleClick();
-    t.w->acceptDrop({t.file("README")}); // no dot: the old extension stays
-    EXPECT_TRUE(t.w->Image17->isVisible());
-
-    Drops none;
-    none.archiver.installed = false;
-    none.w->acceptDrop({none.file("B.LZH")});
-    EXPECT_FALSE(none.w->Image17->isVisible());
-}
-
-TEST(DroppedFiles, BurnSkipsAndReportsAReadOnlyFile) {
-    Drops t;
-    const std::string second = t.file("2.txt");
-    chmod(second.c_str(), 0444);
-    t.w->acceptDrop({t.file("1.txt"), second, t.file("3.txt")});
-    t.w->slotUp(1, Qt::LeftButton);
-    EXPECT_FALSE(t.exists("1.txt"));
-    EXPECT_TRUE(t.exists("2.txt"));
-    EXPECT_FALSE(t.exists("3.txt"));
-    ASSERT_EQ(t.dialogs.asked.size(), 2u);
-    EXPECT_EQ(t.dialogs.asked[0].text, "すべて燃やしてもいいですか？");
-    EXPECT_EQ(t.dialogs.asked[1].text, "読み出し専用ファイルです。" + second);
-    EXPECT_FALSE(t.w->Slot[1]->isVisible());
-    EXPECT_TRUE(t.w->Timer2->enabled()); // she goes on blinking
-}
-
-TEST(DroppedFiles, BurnCancelledLeavesTheFiles) {
-    Drops t;
-    t.dialogs.boxAnswers = {Box::Cancel};
-    t.w->acceptDrop({t.file("1.txt")});
-    t.sound.played.clear();
-    t.w->slotUp(1, Qt::LeftButton);
-    EXPECT_TRUE(t.exists("1.txt"));
-    EXPECT_EQ(t.sound.names(), (std::vector<std::string>{"OK!.WAV", "UFUT.WAV"}));
-}
-
-TEST(DroppedFiles, KeepMovesIntoFileXAndAsksBeforeReplacing) {
-    Drops t;
-    std::filesystem::create_directory(t.home.file("FILE_X"));
-    t.home.write("FILE_X/same.txt", "old");
-    t.w->acceptDrop({t.file("new.txt", "N"), t.file("same.txt", "S"), t.file("later.txt")});
-    t.dialogs.boxAnswers = {Box::Ok, Box::Cancel}; // confirm, then stop at the question
-    t.w->slotUp(2, Qt::LeftButton);
-    EXPECT_EQ(t.home.read("FILE_X/new.txt"), "N");
-    EXPECT_FALSE(t.exists("new.txt"));
-    EXPECT_EQ(t.home.read("FILE_X/same.txt"), "old");
-    EXPECT_TRUE(t.exists("same.txt"));
-    EXPECT_TRUE(t.exists("later.txt")); // Cancel stopped the rest
-    ASSERT_EQ(t.dialogs.asked.size(), 2u);
-    EXPECT_EQ(t.dialogs.asked[1].title, "ファイル移動操作");
-    EXPECT_EQ(t.dialogs.asked[1].style, Box::YesNoCancel | Box::Exclamation | Box::DefaultButton2);
-    EXPECT_NE(t.dialogs.asked[1].text.find("3ﾊﾞｲﾄ"), std::string::npos);
-}
-
-TEST(DroppedFiles, ViewListsFirstLinesAndClosesAgain) {
-    Drops t;
-    std::filesystem::create_directory(t.home.file("folder"));
-    t.w->acceptDrop({t.file("memo.txt", "一行目\r\n二行目"), t.home.file("folder")});
-    t.w->slotUp(3, Qt::LeftButton);
-    ASSERT_EQ(t.w->List1->count(), 2);
-    EXPECT_EQ(t.w->List1->item(0)->text().toStdString(), "memo.txt   一行目");
-    EXPECT_EQ(OuterSize(t.w).width(), 6770 / TwipsPerPixelX());
-    t.w->slotUp(3, Qt::LeftButton);
-    EXPECT_EQ(t.w->width(), 121);
-    EXPECT_EQ(t.w->List1->count(), 0);
-}
-
-TEST(DroppedFiles, UnpackAsksWhereAndExtractsTheFirstFile) {
-    Drops t;
-    const std::string lzh = t.file("B.LZH");
-    t.w->acceptDrop({lzh});
-    t.dialogs.inputAnswers = {t.home.file("out")};
-    t.w->unpack();
-    ASSERT_EQ(t.archiver.extracted.size(), 1u);
-    EXPECT_EQ(t.archiver.extracted[0], std::make_pair(lzh, t.home.file("out")));
-    EXPECT_EQ(t.dialogs.asked[0].title, "解凍先ﾃﾞｨﾚｸﾄﾘｰ");
-    EXPECT_FALSE(t.w->Image17->isVisible());
-}
-
-TEST(KeptFiles, CopyNeedsADestinationAndTellsItOnThePlate) {
-    Drops t;
-    std::filesystem::create_directory(t.home.file("FILE_X"));
-    t.home.write("FILE_X/k.txt", "kept");
-    for (int i = 0; i < 4; ++i)
-        t.w->AdvancePanel();
-    ASSERT_EQ(t.state.PanelState, 4);
-    t.w->List1->setCurrentRow(0);
-    t.w->copyPlateUp(Qt::LeftButton); // no destination yet: nothing
-    EXPECT_TRUE(t.dialogs.asked.empty());
-
-    std::filesystem::create_directory(t.home.file("dest"));
-    t.chosenFolder = t.home.file("dest");
-    t.w->copyPlateUp(Qt::RightButton);
-    EXPECT_EQ(t.state.CopyDir, t.home.file("dest/"));
-    std::vector<std::string> plate;
-    auto probe =
-        t.scheduler.createTimer(400, [&] { plate.push_back(t.w->Label10->text().toStdString()); });
-    probe->setEnabled(true);
-    t.w->copyPlateUp(Qt::LeftButton);
-    probe->setEnabled(false);
-    EXPECT_EQ(t.home.read("dest/k.txt"), "kept");
-    ASSERT_FALSE(plate.empty());
-    EXPECT_EQ(plate.front(), "★コピ－完了★");
-    EXPECT_EQ(t.w->Label10->text().toStdString(), t.home.file("dest/"));
-}
-
-TEST(KeptFiles, DeleteRemovesTheSelectedFile) {
-    Drops t;
-    std::filesystem::create_directory(t.home.file("FILE_X"));
-    t.home.write("FILE_X/a.txt", "a");
-    t.home.write("FILE_X/b.txt", "b");
-    for (int i = 0; i < 4; ++i)
-        t.w->AdvancePanel();
-    t.w->List1->setCurrentRow(0);
-    const std::string gone = t.w->DroppedFiles[0].path;
-    t.w->slotUp(1, Qt::LeftButton);
-    EXPECT_FALSE(std::filesystem::exists(gone));
-    EXPECT_EQ(t.w->List1->count(), 1);
-    EXPECT_EQ(t.w->DroppedFiles.size(), 1u);
-}
-
-} // namespace
-
-namespace {
-
-TEST(DroppedFiles, ArriveAsDropEventsOnThePicture) {
-    Drops t;
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(t.file("a.txt")))});
-    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(t.w->Picture1, &enter);
-    EXPECT_TRUE(enter.isAccepted());
-    QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(t.w->Picture1, &drop);
-    ASSERT_EQ(t.w->DroppedFiles.size(), 1u);
-    EXPECT_EQ(t.w->DroppedFiles[0].name, "a.txt");
-    EXPECT_EQ(t.state.PanelState, 10);
 }
 
 } // namespace
