@@ -3,23 +3,105 @@
 #include "core/profile_file.h"
 #include "core/shared_state.h"
 #include "core/text_encoding.h"
+#include "main/file_moves.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
-#include <fcntl.h>
-#include <filesystem>
-#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace lumika {
 
 namespace {
+
 std::size_t lastSeparator(const std::string& path) {
-    return path.find_last_of(":\\/");
+    return path.find_last_of('/');
 }
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+std::string percentDecoded(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '%' && i + 2 < s.size() && hexDigit(s[i + 1]) >= 0 && hexDigit(s[i + 2]) >= 0) {
+            out += static_cast<char>(hexDigit(s[i + 1]) * 16 + hexDigit(s[i + 2]));
+            i += 2;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+// The path of one "file:" URI, or nothing when it names no file of this machine.
+std::optional<std::string> localPath(std::string_view uri, std::string_view hostName) {
+    constexpr std::string_view scheme = "file:";
+    if (uri.size() < scheme.size() || !equalsIgnoringCase(uri.substr(0, scheme.size()), scheme))
+        return std::nullopt;
+    uri.remove_prefix(scheme.size());
+    if (uri.substr(0, 2) == "//") {
+        uri.remove_prefix(2);
+        const std::size_t slash = uri.find('/');
+        if (slash == std::string_view::npos)
+            return std::nullopt;
+        const std::string_view host = uri.substr(0, slash);
+        if (!host.empty() && !equalsIgnoringCase(host, "localhost") &&
+            !equalsIgnoringCase(host, hostName))
+            return std::nullopt;
+        uri.remove_prefix(slash);
+    }
+    if (uri.empty() || uri.front() != '/')
+        return std::nullopt;
+    uri = uri.substr(0, uri.find_first_of("?#")); // a query or fragment is no part of the name
+    std::string path = percentDecoded(uri);
+    if (path.find('\0') != std::string::npos)
+        return std::nullopt;
+    return path;
+}
+
 } // namespace
+
+std::vector<std::string> LocalPathsFromUriList(std::string_view uriList,
+                                               std::string_view hostName) {
+    std::vector<std::string> paths;
+    while (!uriList.empty()) {
+        const std::size_t end = uriList.find('\n');
+        std::string_view line = uriList.substr(0, end);
+        uriList.remove_prefix(end == std::string_view::npos ? uriList.size() : end + 1);
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+            line.remove_suffix(1);
+        if (line.empty() || line.front() == '#')
+            continue;
+        if (auto p = localPath(line, hostName))
+            paths.push_back(std::move(*p));
+    }
+    return paths;
+}
+
+std::string ShownFileName(std::string_view bytes) {
+    return IsValidUtf8(bytes) ? std::string(bytes) : Cp932ToUtf8(bytes);
+}
 
 std::string DirectoryPart(const std::string& path) {
     const std::size_t cut = lastSeparator(path);
@@ -46,13 +128,7 @@ DroppedFile DescribeDrop(const std::string& path) {
 }
 
 bool IsLzhExtension(const std::string& ext) {
-    if (ext.size() != 3)
-        return false;
-    const std::string want = "lzh";
-    for (std::size_t i = 0; i < 3; ++i)
-        if (std::tolower(static_cast<unsigned char>(ext[i])) != want[i])
-            return false;
-    return true;
+    return equalsIgnoringCase(ext, "lzh");
 }
 
 std::string FileFailureMessage(int code) {
@@ -73,6 +149,48 @@ std::string FileFailureMessage(int code) {
     default:
         return "予期しないエラーです、ｅｒｒ=" + std::to_string(code);
     }
+}
+
+namespace {
+
+// The reason of a failure whose code has no fixed message.
+const char* reasonInWords(int code) {
+    switch (code) {
+    case EISDIR:
+        return "フォルダーです";
+    case ENXIO:
+        return "普通のファイルではありません";
+    case ENOTEMPTY:
+        return "同じ名前のフォルダーがあります";
+    case 58: // the file exists
+        return "同じ名前のファイルがあります";
+    case 61: // the disk is full
+        return "ディスクがいっぱいです";
+    case EFBIG:
+        return "ファイルが大きすぎます";
+    case EBUSY:
+    case ETXTBSY:
+        return "使用中です";
+    case EIO:
+        return "ディスクの読み書きに失敗しました";
+    case ELOOP:
+        return "リンクをたどれません";
+    case EMFILE:
+    case ENFILE:
+        return "開いているファイルが多すぎます";
+    default:
+        return "思いがけない理由です";
+    }
+}
+
+} // namespace
+
+std::string FileFailureNamingFile(const std::string& failed, int code, const std::string& path) {
+    static constexpr int fixed[] = {52, 53, 64, 68, 70, 71, 75, 76};
+    for (int c : fixed)
+        if (c == code)
+            return FileFailureMessage(code) + "\n" + ShownFileName(path);
+    return failed + "（" + reasonInWords(code) + "）\n" + ShownFileName(path);
 }
 
 bool DropAccepted(int outerWidthTwips, bool slotsShown, bool exitIconShown) {
@@ -103,42 +221,21 @@ std::optional<FileFacts> ReadFileFacts(const std::string& path, int& code) {
     return f;
 }
 
-Status RemoveFile(const std::string& path) {
-    if (::unlink(path.c_str()) != 0)
-        return Error{FileErrorCode(errno), path};
-    return Status::ok();
-}
-
-Status CopyFileOver(const std::string& from, const std::string& to) {
-    std::ifstream in(from, std::ios::binary);
-    if (!in)
-        return Error{FileErrorCode(errno ? errno : ENOENT), from};
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return Error{FileErrorCode(EIO), from};
-    return WriteFileAtomically(to, bytes);
-}
-
 std::string OverwriteQuestion(const std::string& from, const FileFacts& fromFacts,
                               const std::string& to, const FileFacts& toFacts,
                               const std::string& lastLine) {
     const std::string nine(9, ' ');
-    return "指定されたファイル  はすでに存在しています｡\n\n From : " + from + "\n" + nine +
-           std::to_string(fromFacts.size) + "ﾊﾞｲﾄ " + fromFacts.stamp + "\n TO   : " + to + "\n" +
-           nine + std::to_string(toFacts.size) + "ﾊﾞｲﾄ " + toFacts.stamp + "\n\n" + lastLine;
+    return "指定されたファイル  はすでに存在しています｡\n\n From : " + ShownFileName(from) + "\n" +
+           nine + std::to_string(fromFacts.size) + "ﾊﾞｲﾄ " + fromFacts.stamp +
+           "\n TO   : " + ShownFileName(to) + "\n" + nine + std::to_string(toFacts.size) + "ﾊﾞｲﾄ " +
+           toFacts.stamp + "\n\n" + lastLine;
 }
 
 std::string FirstLineOf(const std::string& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
+    const std::optional<std::string> read = ReadHead(path, 512);
+    if (!read)
         return "（読めません）";
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return "（読めません）";
-    std::string head(512, '\0');
-    in.read(head.data(), static_cast<std::streamsize>(head.size()));
-    head.resize(static_cast<std::size_t>(in.gcount()));
-    head = head.substr(0, head.find_first_of("\r\n"));
+    std::string head = read->substr(0, read->find_first_of("\r\n"));
     // The cut may have split the last UTF-8 character of a UTF-8 file.
     for (int drop = 0; drop < 3 && !IsValidUtf8(head) && !head.empty(); ++drop)
         if (IsValidUtf8(head.substr(0, head.size() - 1 - drop))) {

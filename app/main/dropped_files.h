@@ -1,11 +1,11 @@
 #pragma once
-// Files handed to the character: names split as the program shows them, the file operations
-// with their failures classified into the fixed messages, and the texts of the questions.
-
-#include "core/result.h"
+// Files handed to the character: the names a drop delivers, split as the program shows them,
+// the failures of the file operations in words, and the texts of the questions. Paths are the
+// bytes the file system has; they become text only to be shown (ShownFileName).
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lumika {
@@ -13,10 +13,20 @@ namespace lumika {
 struct DroppedFile {
     std::string path; // full path
     std::string dir;  // folder with a trailing "/"
-    std::string name; // the part after the last separator
+    std::string name; // the part after the last "/"
 };
 
-// The folder part, without its trailing separator ("/a/b.txt" → "/a"), and the name part.
+// The local files of a text/uri-list, as the bytes their names have on disk: each
+// "file://host/path" line percent-decoded byte by byte. Comments, other schemes, other hosts
+// than "", "localhost" and `hostName`, and names holding a NUL byte are left out.
+std::vector<std::string> LocalPathsFromUriList(std::string_view uriList, std::string_view hostName);
+
+// A file name or path as text to show: as it is when it is UTF-8, else read as CP932, the
+// code page of names from old disks and archives.
+std::string ShownFileName(std::string_view bytes);
+
+// The folder part, without its trailing "/" ("/a/b.txt" → "/a"), and the name part. Only "/"
+// separates: ":" and "\" are ordinary characters of a Linux file name.
 std::string DirectoryPart(const std::string& path);
 std::string NamePart(const std::string& path);
 
@@ -35,6 +45,10 @@ bool IsLzhExtension(const std::string& ext);
 // The fixed message for a failed file operation's code.
 std::string FileFailureMessage(int code);
 
+// What a burn or keep tells when a file failed: the fixed message of its code, or for a code
+// the fixed messages lack `failed` with the reason in words, and the file on the next line.
+std::string FileFailureNamingFile(const std::string& failed, int code, const std::string& path);
+
 // A drop is taken only in the compact window with no icon row and no management icons.
 bool DropAccepted(int outerWidthTwips, bool slotsShown, bool exitIconShown);
 
@@ -49,18 +63,13 @@ struct FileFacts {
 // nullopt with `code` 53 when the file does not exist; another code when it cannot be read.
 std::optional<FileFacts> ReadFileFacts(const std::string& path, int& code);
 
-Status RemoveFile(const std::string& path);
-// Copies `from` to `to`, replacing `to` when it exists; the copy is written beside `to` first
-// and renamed into place, so a failure never leaves half a file.
-Status CopyFileOver(const std::string& from, const std::string& to);
-
 // The question when the target of a move or copy exists already; `lastLine` names the buttons.
 std::string OverwriteQuestion(const std::string& from, const FileFacts& fromFacts,
                               const std::string& to, const FileFacts& toFacts,
                               const std::string& lastLine);
 
 // The first line of a file (up to its first line break, at most a screenful of bytes), or a
-// note that it cannot be read.
+// note that it cannot be read; only a regular file is opened.
 std::string FirstLineOf(const std::string& path);
 
 // A chosen destination folder, as it is stored: with one trailing "/".

@@ -6,12 +6,11 @@
 #include <QDropEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QListWidget>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QUrl>
+#include <QSysInfo>
 
 #include <filesystem>
 
@@ -224,11 +223,10 @@ void MainWindow::buildLayout(Popups& popups) {
     Label2->setAutoFillBackground(true);
     Label2->setAttribute(Qt::WA_TranslucentBackground, false);
     Label2->setStyleSheet("background: rgb(255,255,192);");
-    List1 = new QListWidget(this);
+    List1 = new FilesPanelList(this);
     List1->setObjectName("List1");
     List1->setGeometry(121, 23, PixelsX(4935), 106);
     List1->setStyleSheet("background: rgb(0,255,255);");
-    List1->setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
 void MainWindow::buildTimers() {
@@ -368,17 +366,7 @@ void MainWindow::undoWideShift() {
 }
 
 void MainWindow::fillKeptFiles() {
-    namespace fs = std::filesystem;
-    List1->clear();
-    DroppedFiles.clear();
-    std::error_code ec;
-    const fs::path dir = services_.state.ProgramDir + "FILE_X";
-    for (const auto& e : fs::directory_iterator(dir, ec)) {
-        if (!e.is_regular_file(ec))
-            continue;
-        List1->addItem(QString::fromStdString(e.path().filename().string()));
-        DroppedFiles.push_back(DescribeDrop(e.path().string()));
-    }
+    List1->rows().listFolder(services_.state.ProgramDir + "FILE_X");
 }
 
 void MainWindow::AdvancePanel() {
@@ -768,10 +756,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();
     if (watched == Picture1 && (type == QEvent::DragEnter || type == QEvent::Drop)) {
         auto* drop = static_cast<QDropEvent*>(event);
-        std::vector<std::string> paths;
-        for (const QUrl& url : drop->mimeData()->urls())
-            if (url.isLocalFile())
-                paths.push_back(url.toLocalFile().toStdString());
+        const QByteArray uris = drop->mimeData()->data("text/uri-list");
+        const std::vector<std::string> paths =
+            LocalPathsFromUriList({uris.constData(), static_cast<std::size_t>(uris.size())},
+                                  QSysInfo::machineHostName().toStdString());
         if (paths.empty())
             return false;
         drop->acceptProposedAction();

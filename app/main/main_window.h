@@ -12,6 +12,7 @@
 #include "main/clock/timekeeping.h"
 #include "main/composer.h"
 #include "main/dropped_files.h"
+#include "main/files_panel_list.h"
 #include "main/icon_button.h"
 #include "main/launch_buttons.h"
 #include "main/window_shifts.h"
@@ -26,7 +27,6 @@
 
 class QFrame;
 class QLabel;
-class QListWidget;
 class QPushButton;
 
 namespace lumika {
@@ -127,7 +127,7 @@ public:
     WindowShifts shifts;
     ResourceMonitor resources;
     FreeResources freeNow;
-    // The files of the last drop; in the kept-files panel, the file of each List1 entry.
+    // The files of the last drop (the kept-files panel lists its own, in List1).
     std::vector<DroppedFile> DroppedFiles;
     std::string DroppedExt; // of the last dropped name with a dot; kept between drops
 
@@ -156,7 +156,7 @@ public:
     Composer* Frame1 = nullptr; // made by composer() when first wanted
     Composer* composer();
     QLabel* Label2 = nullptr;
-    QListWidget* List1 = nullptr;
+    FilesPanelList* List1 = nullptr;
     // Pictures kept for swapping into the slots.
     Picture KeepPicture, BurnPicture, ViewPicture, BurningPicture, EmptySlotPicture,
         FullSlotPicture;
@@ -195,12 +195,17 @@ private:
     bool isCompact() const;
     bool fileFailed(const Status& st); // tells the failure; true when there was one
     void letFilesGo();
+    bool ownsDropPanel(int drop) const;
+    void caution(const std::string& text);
 
     Services& services_;
     PictureStore& pictures_;
     LaunchButtons* launch_;
     int frame_ = -1;
     int compactWidth_ = 121;
+    // A burn, keep, view or kept-files action is running: no other starts, no drop is taken.
+    bool fileActionRunning_ = false;
+    int dropCount_ = 0; // accepted drops so far: an action knows whether its drop still shows
 };
 
 } // namespace lumika

@@ -1,7 +1,12 @@
 // The main window's handling of files dropped on the character and of the kept files.
+//
+// Every action works on what it was started with: the files of its drop, or the kept file
+// selected when it began. Its waits let the user turn the panel meanwhile; the action then
+// goes on with its files but leaves the panel that is showing alone.
 
 #include "main/main_window.h"
 
+#include "main/file_moves.h"
 #include "main/unpack_report.h"
 #include "main/unpack_runner.h"
 
@@ -9,7 +14,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QListWidget>
 
 #include <filesystem>
 
@@ -34,6 +38,18 @@ private:
     Timer& t3_;
 };
 
+// Marks a file action as running for as long as it lasts.
+class FileActionRunning {
+public:
+    explicit FileActionRunning(bool& flag) : flag_(flag) { flag_ = true; }
+    ~FileActionRunning() { flag_ = false; }
+    FileActionRunning(const FileActionRunning&) = delete;
+    FileActionRunning& operator=(const FileActionRunning&) = delete;
+
+private:
+    bool& flag_;
+};
+
 const char* const ConfirmTitle = "確認しまーす。";
 const char* const Caution = "注意";
 
@@ -43,24 +59,33 @@ bool MainWindow::isCompact() const {
     return OuterSize(this).width() < PixelsX(1950);
 }
 
+void MainWindow::caution(const std::string& text) {
+    services_.dialogs.messageBox(text, Box::OkOnly, Caution);
+}
+
 bool MainWindow::fileFailed(const Status& st) {
     if (st)
         return false;
-    services_.dialogs.messageBox(FileFailureMessage(st.error().code), Box::OkOnly, Caution);
+    caution(FileFailureMessage(st.error().code));
     return true;
+}
+
+bool MainWindow::ownsDropPanel(int drop) const {
+    return services_.state.PanelState == 10 && dropCount_ == drop;
 }
 
 void MainWindow::acceptDrop(const std::vector<std::string>& paths) {
     SharedState& s = services_.state;
     Voice& v = services_.voice;
-    if (!DropAccepted(TwipsX(OuterSize(this).width()), Slot[1]->isVisible(),
-                      clock->panel().Image13()->isVisible()))
+    if (fileActionRunning_ || !DropAccepted(TwipsX(OuterSize(this).width()), Slot[1]->isVisible(),
+                                            clock->panel().Image13()->isVisible()))
         return;
     if (night())
         Timer5->setEnabled(true);
     Timer2->setEnabled(false);
     Timer3->setEnabled(false);
     s.PanelState = 10;
+    ++dropCount_;
 
     DroppedFiles.clear();
     for (const std::string& p : paths) {
@@ -121,6 +146,11 @@ void MainWindow::letFilesGo() {
 }
 
 void MainWindow::burn() {
+    if (fileActionRunning_)
+        return;
+    FileActionRunning running(fileActionRunning_);
+    const std::vector<DroppedFile> files = DroppedFiles;
+    const int drop = dropCount_;
     Voice& v = services_.voice;
     IdleTimersPaused paused(*Timer2, *Timer3, *Timer5);
     v.PlayVoice("OK!.WAV");
@@ -131,22 +161,37 @@ void MainWindow::burn() {
     }
     v.PlayVoice("HAIT.WAV");
     v.PlayVoice("WAKARI.WAV");
-    for (const DroppedFile& f : DroppedFiles) {
-        Slot[1]->setPicture(BurningPicture);
+    for (const DroppedFile& f : files) {
+        if (ownsDropPanel(drop))
+            Slot[1]->setPicture(BurningPicture);
         v.WaitSeconds(1);
-        Slot[1]->setPicture(BurnPicture);
-        if (IsReadOnly(f.path)) {
-            services_.dialogs.messageBox("読み出し専用ファイルです。" + f.path, Box::OkOnly,
-                                         Caution);
+        if (ownsDropPanel(drop))
+            Slot[1]->setPicture(BurnPicture);
+        const std::string shown = ShownFileName(f.path);
+        if (KindOf(f.path) == EntryKind::Folder) {
+            caution("フォルダーは燃やせません。\n" + shown);
             continue;
         }
-        if (fileFailed(RemoveFile(f.path)))
+        if (IsReadOnly(f.path)) {
+            caution("読み出し専用ファイルです。" + shown);
+            continue;
+        }
+        const Status st = RemoveFile(f.path);
+        if (!st) {
+            caution(FileFailureNamingFile("燃やせませんでした。", st.error().code, f.path));
             return;
+        }
     }
-    letFilesGo();
+    if (ownsDropPanel(drop))
+        letFilesGo();
 }
 
 void MainWindow::keep() {
+    if (fileActionRunning_)
+        return;
+    FileActionRunning running(fileActionRunning_);
+    const std::vector<DroppedFile> files = DroppedFiles;
+    const int drop = dropCount_;
     Voice& v = services_.voice;
     Dialogs& d = services_.dialogs;
     IdleTimersPaused paused(*Timer2, *Timer3, *Timer5);
@@ -160,19 +205,38 @@ void MainWindow::keep() {
     const std::string folder = services_.state.ProgramDir + "FILE_X/";
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    for (const DroppedFile& f : DroppedFiles) {
+    // A long copy to another disk lets the windows go on between its chunks.
+    const BetweenChunks between = [this] { services_.scheduler.runPendingEvents(0); };
+    for (const DroppedFile& f : files) {
         const std::string target = folder + f.name;
+        const std::string shown = ShownFileName(f.path);
+        const EntryKind kind = KindOf(f.path);
+        if (kind == EntryKind::Folder || kind == EntryKind::Other) {
+            caution(kind == EntryKind::Folder
+                        ? "フォルダーは預かれません。\n" + shown
+                        : "普通のファイルではないので預かれません。\n" + shown);
+            continue;
+        }
         if (IsReadOnly(f.path)) {
-            d.messageBox("読み出し専用ファイルです。" + f.path, Box::OkOnly, Caution);
+            caution("読み出し専用ファイルです。" + shown);
+            continue;
+        }
+        if (SameFile(f.path, target)) {
+            caution("このファイルはもう預かっています。\n" + shown);
             continue;
         }
         int code = 0;
         const auto targetFacts = ReadFileFacts(target, code);
         if (!targetFacts && code == 71) {
-            d.messageBox(FileFailureMessage(71), Box::OkOnly, Caution);
+            caution(FileFailureMessage(71));
             break;
         }
-        if (targetFacts) {
+        const bool replace = targetFacts.has_value();
+        if (replace) {
+            if (KindOf(target) == EntryKind::Folder) {
+                caution("同じ名前のフォルダーがあるので預かれません。\n" + ShownFileName(target));
+                continue;
+            }
             int sourceCode = 0;
             const FileFacts source = ReadFileFacts(f.path, sourceCode).value_or(FileFacts{});
             const int answer = d.messageBox(
@@ -183,18 +247,28 @@ void MainWindow::keep() {
                 break;
             if (answer != Box::Yes)
                 continue;
-            if (fileFailed(CopyFileOver(f.path, target)) || fileFailed(RemoveFile(f.path)))
-                return;
-            continue;
         }
-        if (fileFailed(CopyFileOver(f.path, target)))
+        const MoveOutcome m = MoveRegularFile(f.path, target, replace, between);
+        if (!m.moved) {
+            caution(FileFailureNamingFile("預かれませんでした。", m.moved.error().code, f.path));
             return;
-        RemoveFile(f.path); // when it cannot go, the file is only copied
+        }
+        // A new file whose source cannot go is only copied; a replaced one says so.
+        if (replace && !m.sourceRemoved) {
+            caution(FileFailureNamingFile("元のファイルを消せませんでした。",
+                                          m.sourceRemoved.error().code, f.path));
+            return;
+        }
     }
-    letFilesGo();
+    if (ownsDropPanel(drop))
+        letFilesGo();
 }
 
 void MainWindow::view() {
+    if (fileActionRunning_)
+        return;
+    FileActionRunning running(fileActionRunning_);
+    const std::vector<DroppedFile> files = DroppedFiles;
     Voice& v = services_.voice;
     IdleTimersPaused paused(*Timer2, *Timer3, *Timer5);
     if (isCompact())
@@ -212,8 +286,9 @@ void MainWindow::view() {
     v.PlayVoice("WAKARI.WAV");
     Label2->setText(" File_Name  ﾌｧｨﾙ一行内容．．．．");
     setOuterWidthTwips(6770);
-    for (const DroppedFile& f : DroppedFiles)
-        List1->addItem(QString::fromStdString(f.name + "   " + FirstLineOf(f.path)));
+    for (const DroppedFile& f : files)
+        List1->rows().addLine(
+            QString::fromStdString(ShownFileName(f.name) + "   " + FirstLineOf(f.path)));
 }
 
 void MainWindow::unpack() {
@@ -253,28 +328,36 @@ void MainWindow::unpack() {
 }
 
 void MainWindow::deleteKeptFiles() {
+    if (fileActionRunning_)
+        return;
+    FileActionRunning running(fileActionRunning_);
     Voice& v = services_.voice;
     IdleTimersPaused paused(*Timer2, *Timer3, *Timer5);
+    FilesPanelModel& rows = List1->rows();
+    const int listing = rows.generation();
+    auto panelShown = [&] {
+        return services_.state.PanelState == 4 && rows.generation() == listing;
+    };
     const int row = List1->currentRow();
-    if (row >= 0 && row < static_cast<int>(DroppedFiles.size()) && List1->item(row)->isSelected()) {
-        const std::string path = DroppedFiles[static_cast<std::size_t>(row)].path;
+    const std::string path = List1->isRowSelected(row) ? rows.pathAt(row) : std::string();
+    if (!path.empty()) {
         if (IsReadOnly(path)) {
-            services_.dialogs.messageBox("読み出し専用ファイルです、 消去出来ません。", Box::OkOnly,
-                                         Caution);
+            caution("読み出し専用ファイルです、 消去出来ません。");
             return;
         }
         if (fileFailed(RemoveFile(path)))
             return;
-        DroppedFiles.erase(DroppedFiles.begin() + row);
     }
     if (List1->count() == 0)
         return;
     v.PlayVoice("OK!.WAV");
-    if (row >= 0 && List1->item(row)->isSelected()) {
+    if (!path.empty()) {
         Slot[1]->setPicture(BurningPicture);
         v.WaitSeconds(0.5);
+        if (!panelShown())
+            return; // the panel was turned meanwhile and has set its own pictures
         Slot[1]->setPicture(BurnPicture);
-        delete List1->takeItem(row);
+        rows.removeAt(row);
     }
     if (List1->count() == 0) {
         List1->clear();
@@ -296,23 +379,31 @@ void MainWindow::copyPlateUp(Qt::MouseButton button) {
         Label10->setText(QString::fromStdString(s.CopyDir));
         return;
     }
-    if (s.CopyDir.empty() || (Frame1 && Frame1->isVisible()))
+    if (s.CopyDir.empty() || (Frame1 && Frame1->isVisible()) || fileActionRunning_)
         return;
+    FileActionRunning running(fileActionRunning_);
+    FilesPanelModel& rows = List1->rows();
+    const int listing = rows.generation();
     const int row = List1->currentRow();
+    const std::string path = List1->isRowSelected(row) ? rows.pathAt(row) : std::string();
     bool denied = false;
-    if (row >= 0 && row < static_cast<int>(DroppedFiles.size()) && List1->item(row)->isSelected()) {
-        const DroppedFile& f = DroppedFiles[static_cast<std::size_t>(row)];
-        const std::string target = s.CopyDir + f.name;
+    if (!path.empty()) {
+        const std::string target = s.CopyDir + NamePart(path);
+        if (SameFile(path, target)) {
+            caution("コピー先は元のファイルそのものです。\n" + ShownFileName(path));
+            return;
+        }
         int code = 0;
         const auto targetFacts = ReadFileFacts(target, code);
         if (!targetFacts && code != 53) {
-            d.messageBox(FileFailureMessage(code == 71 ? 71 : code), Box::OkOnly, Caution);
+            caution(FileFailureMessage(code == 71 ? 71 : code));
             return;
         }
         auto copy = [&](const char* done) {
             v.PlayVoice("HAIT.WAV");
             v.PlayVoice("WAKARI.WAV");
-            const Status st = CopyFileOver(f.path, target);
+            const Status st = CopyRegularFile(path, target, targetFacts.has_value(),
+                                              [this] { services_.scheduler.runPendingEvents(0); });
             denied = !st && st.error().code == 70;
             if (fileFailed(st))
                 return false;
@@ -324,8 +415,8 @@ void MainWindow::copyPlateUp(Qt::MouseButton button) {
                 return;
         } else {
             int sourceCode = 0;
-            const FileFacts source = ReadFileFacts(f.path, sourceCode).value_or(FileFacts{});
-            const int answer = d.messageBox(OverwriteQuestion(f.path, source, target, *targetFacts,
+            const FileFacts source = ReadFileFacts(path, sourceCode).value_or(FileFacts{});
+            const int answer = d.messageBox(OverwriteQuestion(path, source, target, *targetFacts,
                                                               "    　    上書き  　　   パスする"),
                                             Box::YesNo | Box::Exclamation | Box::DefaultButton2,
                                             "ファイルコピー操作");
@@ -339,7 +430,8 @@ void MainWindow::copyPlateUp(Qt::MouseButton button) {
         v.WaitSeconds(1); // long enough to read the plate
     }
     Label10->setText(QString::fromStdString(s.CopyDir));
-    undoWideShift();
+    if (s.PanelState == 4 && rows.generation() == listing)
+        undoWideShift();
     if (denied)
         d.messageBox("書き込むことが出来ません。", Box::Exclamation, "注意でーす。");
 }

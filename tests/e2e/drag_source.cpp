@@ -1,59 +1,64 @@
-// A small window that drags the files named on its command line when the mouse is pressed
-// and moved on it, as a file manager does; it prints the drop's outcome and ends a little later.
+// A small drag source for the end-to-end tests: it shows a grey square at the given place,
+// and a mouse press on it starts an XDND drag of the given files as a text/uri-list, the way
+// a file manager sends them: each path's bytes percent-encoded, whatever their encoding.
+// When the drag ends it prints the action taken ("copy", "move", "none"), and exits a few
+// seconds later: the target asks for the data after the drop, so the source must stay to answer.
+//
+//   drag_source X Y PATH...
 
 #include <QApplication>
 #include <QDrag>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTimer>
-#include <QUrl>
 #include <QWidget>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
-class DragSource : public QWidget {
+QByteArray uriList(int argc, char** argv) {
+    QByteArray list;
+    for (int i = 3; i < argc; ++i)
+        list += "file://" + QByteArray(argv[i]).toPercentEncoding("/") + "\r\n";
+    return list;
+}
+
+class Source : public QWidget {
 public:
-    explicit DragSource(QList<QUrl> urls) : urls_(std::move(urls)) {}
+    explicit Source(QByteArray uris) : uris_(std::move(uris)) {}
 
 protected:
-    void mousePressEvent(QMouseEvent* e) override {
-        pressAt_ = e->position().toPoint();
-        pressed_ = true;
-    }
-    void mouseMoveEvent(QMouseEvent* e) override {
-        if (!pressed_ || (e->position().toPoint() - pressAt_).manhattanLength() <
-                             QApplication::startDragDistance())
-            return;
-        pressed_ = false;
-        auto* mime = new QMimeData;
-        mime->setUrls(urls_);
+    void mousePressEvent(QMouseEvent*) override {
         auto* drag = new QDrag(this);
-        drag->setMimeData(mime);
-        const Qt::DropAction done = drag->exec(Qt::CopyAction | Qt::MoveAction | Qt::LinkAction);
-        std::printf("dropped %d\n", static_cast<int>(done));
+        auto* data = new QMimeData;
+        data->setData("text/uri-list", uris_);
+        drag->setMimeData(data);
+        const Qt::DropAction done = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+        std::puts(done == Qt::CopyAction ? "copy" : done == Qt::MoveAction ? "move" : "none");
         std::fflush(stdout);
-        // The target asks for the data after the drop: stay until it surely has it.
-        QTimer::singleShot(10000, &QApplication::quit);
+        QTimer::singleShot(3000, qApp, &QApplication::quit);
     }
 
 private:
-    QList<QUrl> urls_;
-    QPoint pressAt_;
-    bool pressed_ = false;
+    QByteArray uris_;
 };
 
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::fputs("usage: drag_source X Y PATH...\n", stderr);
+        return 2;
+    }
     QApplication app(argc, argv);
-    QList<QUrl> urls;
-    for (int i = 1; i < argc; ++i)
-        urls.push_back(QUrl::fromLocalFile(QString::fromLocal8Bit(argv[i])));
-    DragSource source(urls);
-    source.setWindowTitle("lumika-drag-source");
-    source.setGeometry(400, 300, 100, 100);
+    Source source(uriList(argc, argv));
+    source.setWindowTitle("drag_source");
+    source.setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    source.setStyleSheet("background: grey;");
+    source.setGeometry(std::atoi(argv[1]), std::atoi(argv[2]), 60, 60);
     source.show();
     return app.exec();
 }

@@ -31,9 +31,9 @@ sleep 2 # let the greeting finish
 eval "$(xdotool getwindowgeometry --shell "$main")"
 mainX=$X mainY=$Y
 
-"$drag_source" "$work/in/SOFT.LZH" >"$work/drag.log" 2>&1 &
+"$drag_source" 420 320 "$work/in/SOFT.LZH" >"$work/drag.log" 2>&1 &
 pids+=($!)
-wait_for '^lumika-drag-source$' >/dev/null || fail "the drag source did not appear"
+wait_for '^drag_source$' >/dev/null || fail "the drag source did not appear"
 sleep 0.5
 
 # Press on the source, move past the drag distance, carry it over the character, let go.
@@ -45,7 +45,7 @@ done
 xdotool mousemove $((mainX + 60)) $((mainY + 62)); sleep 0.3
 xdotool mouseup 1
 sleep 3 # her answer to the drop
-grep -q "dropped" "$work/drag.log" || fail "the drop did not end: $(cat "$work/drag.log")"
+grep -q "copy" "$work/drag.log" || fail "the drop did not end: $(cat "$work/drag.log")"
 
 # The unpack icon is the fourth slot of the row at (96, 96).
 xdotool mousemove $((mainX + 106)) $((mainY + 108)) click 1

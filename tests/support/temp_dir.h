@@ -8,6 +8,8 @@ namespace lumika::testing {
 class TempDir {
 public:
     TempDir();
+    // A fresh folder inside `parent` (another file system than the usual one, say).
+    explicit TempDir(const std::string& parent);
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;

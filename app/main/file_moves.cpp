@@ -1,0 +1,232 @@
+#include "main/file_moves.h"
+
+#include "core/profile_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace lumika {
+
+namespace {
+
+constexpr std::size_t Chunk = std::size_t{1} << 20;
+
+Error failure(int err, const std::string& path) {
+    return Error{FileErrorCode(err), path + ": " + std::strerror(err)};
+}
+
+// The error of a source that is not a regular file.
+int notRegular(mode_t mode) {
+    return S_ISDIR(mode) ? EISDIR : ENXIO;
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    // Closes now, so that a late write error is seen.
+    int close() {
+        const int r = ::close(fd_);
+        fd_ = -1;
+        return r;
+    }
+
+private:
+    int fd_;
+};
+
+std::string folderOf(const std::string& path) {
+    const std::size_t cut = path.find_last_of('/');
+    if (cut == std::string::npos)
+        return ".";
+    return cut == 0 ? "/" : path.substr(0, cut);
+}
+
+// Renames without replacing an existing `to`; where the file system cannot say so in one step,
+// a hard link does the same.
+int renameNoReplace(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return -1;
+    if (::link(from.c_str(), to.c_str()) != 0)
+        return -1;
+    ::unlink(from.c_str());
+    return 0;
+}
+
+int putInPlace(const std::string& from, const std::string& to, bool replace) {
+    return replace ? ::rename(from.c_str(), to.c_str()) : renameNoReplace(from, to);
+}
+
+bool writeAll(int fd, const char* p, std::size_t left) {
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Opens `path` for reading only when it is a regular file: its type is looked at first, and
+// the open neither blocks nor follows a link, so a pipe or device swapped in meanwhile is seen
+// by the check after the open and never read.
+int openRegularFile(const std::string& path, struct stat& st, int& err) {
+    struct stat before {};
+    if (::lstat(path.c_str(), &before) != 0) {
+        err = errno;
+        return -1;
+    }
+    if (!S_ISREG(before.st_mode)) {
+        err = notRegular(before.st_mode);
+        return -1;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        err = errno;
+        return -1;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_dev != before.st_dev ||
+        st.st_ino != before.st_ino) {
+        err = S_ISREG(st.st_mode) ? ENOENT : notRegular(st.st_mode);
+        ::close(fd);
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+} // namespace
+
+EntryKind KindOf(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0)
+        return EntryKind::Missing;
+    if (S_ISREG(st.st_mode))
+        return EntryKind::File;
+    return S_ISDIR(st.st_mode) ? EntryKind::Folder : EntryKind::Other;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    struct stat sa {
+    }, sb{};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+Status RemoveFile(const std::string& path) {
+    if (::unlink(path.c_str()) != 0)
+        return failure(errno, path);
+    return Status::ok();
+}
+
+std::optional<std::string> ReadHead(const std::string& path, std::size_t max) {
+    struct stat st {};
+    int err = 0;
+    Descriptor in(openRegularFile(path, st, err));
+    if (in.get() < 0)
+        return std::nullopt;
+    std::string head(max, '\0');
+    std::size_t got = 0;
+    while (got < max) {
+        const ssize_t n = ::read(in.get(), head.data() + got, max - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    head.resize(got);
+    return head;
+}
+
+Status CopyRegularFile(const std::string& from, const std::string& to, bool replace,
+                       const BetweenChunks& between) {
+    if (SameFile(from, to))
+        return failure(EEXIST, to); // copying a file onto itself would only lose it
+    struct stat st {};
+    int err = 0;
+    Descriptor in(openRegularFile(from, st, err));
+    if (in.get() < 0)
+        return failure(err, from);
+
+    std::string temp = folderOf(to) + "/.lumika-XXXXXX";
+    Descriptor out(::mkostemp(temp.data(), O_CLOEXEC));
+    if (out.get() < 0)
+        return failure(errno, to);
+    auto fail = [&](int e, const std::string& who) {
+        ::unlink(temp.c_str());
+        return Status(failure(e, who));
+    };
+
+    std::vector<char> buffer(Chunk);
+    for (;;) {
+        const ssize_t n = ::read(in.get(), buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return fail(errno, from);
+        if (n == 0)
+            break;
+        if (!writeAll(out.get(), buffer.data(), static_cast<std::size_t>(n)))
+            return fail(errno, to);
+        if (between)
+            between();
+    }
+    // A file system that cannot hold the mode or the times still gets the bytes.
+    ::fchmod(out.get(), st.st_mode & 07777);
+    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+    ::futimens(out.get(), times);
+    if (::fsync(out.get()) != 0 && errno != EINVAL)
+        return fail(errno, to);
+    if (out.close() != 0)
+        return fail(errno, to);
+    if (putInPlace(temp, to, replace) != 0)
+        return fail(errno, to);
+    // The new name is on disk before the caller removes the source.
+    Descriptor folder(::open(folderOf(to).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() >= 0)
+        ::fsync(folder.get());
+    return Status::ok();
+}
+
+MoveOutcome MoveRegularFile(const std::string& from, const std::string& to, bool replace,
+                            const BetweenChunks& between) {
+    struct stat st {};
+    if (::lstat(from.c_str(), &st) != 0)
+        return {failure(errno, from), Status::ok()};
+    if (!S_ISREG(st.st_mode))
+        return {failure(notRegular(st.st_mode), from), Status::ok()};
+    if (SameFile(from, to))
+        return {failure(EEXIST, to), Status::ok()}; // nothing to move, and nothing to remove
+    if (putInPlace(from, to, replace) == 0)
+        return {Status::ok(), Status::ok()};
+    if (errno != EXDEV)
+        return {failure(errno, to), Status::ok()};
+    Status copied = CopyRegularFile(from, to, replace, between);
+    if (!copied)
+        return {copied, Status::ok()};
+    return {Status::ok(), RemoveFile(from)};
+}
+
+} // namespace lumika

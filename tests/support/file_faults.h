@@ -1,0 +1,35 @@
+#pragma once
+// Faults of the file system on demand, for the tests of what moves and deletes files: a folder
+// on another file system, a cap on how much a write may grow a file, and a run without the
+// superuser's right to ignore permissions.
+
+#include "temp_dir.h"
+
+#include <functional>
+#include <string>
+#include <sys/resource.h>
+
+namespace lumika::testing {
+
+// Where to make a TempDir on another file system than the usual one (the shared-memory one),
+// so that a move between the two has to copy. Throws when there is none.
+std::string OtherFileSystemParent();
+
+// While it lives, no file can grow beyond `bytes`: a write past it fails (EFBIG) as on a full disk.
+class FileSizeCap {
+public:
+    explicit FileSizeCap(rlim_t bytes);
+    ~FileSizeCap();
+    FileSizeCap(const FileSizeCap&) = delete;
+    FileSizeCap& operator=(const FileSizeCap&) = delete;
+
+private:
+    rlimit old_{};
+};
+
+// Runs `body` in a child process that has given up every capability, so that permissions
+// hold even for the superuser (CI runs as root); the child's exit status is returned, or -1
+// when it did not end normally. `body` must not use test assertions.
+int RunWithoutPrivileges(const std::function<int()>& body);
+
+} // namespace lumika::testing

@@ -1,0 +1,336 @@
+// Moving, copying and deleting files: each failure leaves the source whole and no partial
+// file, and only regular files are ever opened.
+
+#include "file_faults.h"
+#include "main/file_moves.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace lumika;
+using namespace lumika::testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> namesIn(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+struct stat statOf(const std::string& path) {
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    return st;
+}
+
+void setTimes(const std::string& path) {
+    const timespec times[2] = {{1000000000, 5}, {1234567890, 123456789}};
+    ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+}
+
+void expectModeAndTimesKept(const std::string& path, mode_t mode) {
+    const struct stat st = statOf(path);
+    EXPECT_EQ(st.st_mode & 07777, mode) << path;
+    EXPECT_EQ(st.st_mtim.tv_sec, 1234567890) << path;
+    EXPECT_EQ(st.st_mtim.tv_nsec, 123456789) << path;
+}
+
+int codeOf(const Status& s) {
+    return s ? 0 : s.error().code;
+}
+
+// A source folder and a destination folder, on one file system or on two.
+struct Folders {
+    TempDir from;
+    TempDir to;
+    Folders() = default;
+    explicit Folders(const std::string& otherParent) : to(otherParent) {}
+};
+
+TEST(KindOf, TellsFilesFoldersAndTheRest) {
+    TempDir d;
+    d.write("f", "x");
+    fs::create_directory(d.file("dir"));
+    ASSERT_EQ(mkfifo(d.file("pipe").c_str(), 0600), 0);
+    fs::create_symlink(d.file("f"), d.file("link"));
+    const struct {
+        std::string path;
+        EntryKind kind;
+    } cases[] = {
+        {d.file("f"), EntryKind::File},          {d.file("dir"), EntryKind::Folder},
+        {d.file("pipe"), EntryKind::Other},      {d.file("link"), EntryKind::Other},
+        {"/dev/null", EntryKind::Other},         {d.file("missing"), EntryKind::Missing},
+        {d.file("f/under"), EntryKind::Missing},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KindOf(c.path), c.kind) << c.path;
+}
+
+TEST(SameFile, FollowsNamesToTheFile) {
+    TempDir d;
+    d.write("a", "x");
+    d.write("b", "x");
+    fs::create_hard_link(d.file("a"), d.file("hard"));
+    fs::create_symlink(d.file("a"), d.file("soft"));
+    EXPECT_TRUE(SameFile(d.file("a"), d.file("a")));
+    EXPECT_TRUE(SameFile(d.file("a"), d.path() + "./a"));
+    EXPECT_TRUE(SameFile(d.file("a"), d.file("hard")));
+    EXPECT_TRUE(SameFile(d.file("soft"), d.file("a")));
+    EXPECT_FALSE(SameFile(d.file("a"), d.file("b")));
+    EXPECT_FALSE(SameFile(d.file("a"), d.file("missing")));
+}
+
+TEST(CopyRegularFile, CopiesChunkByChunkWithModeAndTimes) {
+    Folders f;
+    const std::string bytes = Repeat("0123456789abcdef", 200000) + "tail"; // about 3 MiB
+    f.from.write("s.bin", bytes);
+    chmod(f.from.file("s.bin").c_str(), 0750);
+    setTimes(f.from.file("s.bin"));
+    int chunks = 0;
+    ASSERT_TRUE(
+        CopyRegularFile(f.from.file("s.bin"), f.to.file("t.bin"), false, [&] { ++chunks; }));
+    EXPECT_EQ(f.to.read("t.bin"), bytes);
+    EXPECT_GE(chunks, 3);
+    expectModeAndTimesKept(f.to.file("t.bin"), 0750);
+    EXPECT_EQ(f.from.read("s.bin"), bytes);
+    EXPECT_EQ(namesIn(f.to.path()), std::vector<std::string>{"t.bin"});
+}
+
+TEST(CopyRegularFile, RefusesWhatIsNoRegularFileWithoutReadingIt) {
+    Folders f;
+    fs::create_directory(f.from.file("dir"));
+    ASSERT_EQ(mkfifo(f.from.file("pipe").c_str(), 0600), 0); // nobody writes: a read would block
+    f.from.write("real", "r");
+    fs::create_symlink(f.from.file("real"), f.from.file("link"));
+    const struct {
+        std::string path;
+        int code;
+    } cases[] = {
+        {f.from.file("dir"), EISDIR}, {f.from.file("pipe"), ENXIO}, {"/dev/zero", ENXIO},
+        {f.from.file("link"), ENXIO}, {f.from.file("missing"), 53},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(codeOf(CopyRegularFile(c.path, f.to.file("t"), true)), c.code) << c.path;
+        EXPECT_TRUE(namesIn(f.to.path()).empty()) << c.path;
+    }
+}
+
+TEST(CopyRegularFile, ReplacesOnlyWhenTold) {
+    Folders f;
+    f.from.write("s", "new");
+    f.to.write("t", "old");
+    EXPECT_EQ(codeOf(CopyRegularFile(f.from.file("s"), f.to.file("t"), false)), 58);
+    EXPECT_EQ(f.to.read("t"), "old");
+    EXPECT_TRUE(CopyRegularFile(f.from.file("s"), f.to.file("t"), true));
+    EXPECT_EQ(f.to.read("t"), "new");
+    EXPECT_EQ(namesIn(f.to.path()), std::vector<std::string>{"t"});
+}
+
+TEST(CopyRegularFile, OntoItselfIsRefusedAndTheFileStays) {
+    TempDir d;
+    d.write("a", "keep me");
+    fs::create_hard_link(d.file("a"), d.file("hard"));
+    EXPECT_EQ(codeOf(CopyRegularFile(d.file("a"), d.file("a"), true)), 58);
+    EXPECT_EQ(codeOf(CopyRegularFile(d.file("a"), d.file("hard"), true)), 58);
+    EXPECT_EQ(d.read("a"), "keep me");
+    EXPECT_EQ(namesIn(d.path()), (std::vector<std::string>{"a", "hard"}));
+}
+
+TEST(CopyRegularFile, AFailedWriteLeavesTheOldTargetAndNoPartialFile) {
+    Folders f;
+    f.from.write("s", std::string(100000, 's'));
+    f.to.write("t", "old");
+    Status st;
+    {
+        FileSizeCap full(4096);
+        st = CopyRegularFile(f.from.file("s"), f.to.file("t"), true);
+    }
+    EXPECT_EQ(codeOf(st), EFBIG);
+    EXPECT_EQ(f.to.read("t"), "old");
+    EXPECT_EQ(namesIn(f.to.path()), std::vector<std::string>{"t"});
+    EXPECT_EQ(f.from.read("s").size(), 100000u);
+}
+
+TEST(CopyRegularFile, AFailedRenameIntoPlaceLeavesNoPartialFile) {
+    Folders f;
+    f.from.write("s", "s");
+    fs::create_directories(f.to.file("t/inside"));
+    EXPECT_FALSE(CopyRegularFile(f.from.file("s"), f.to.file("t"), true));
+    EXPECT_EQ(namesIn(f.to.path()), std::vector<std::string>{"t"});
+    EXPECT_EQ(f.from.read("s"), "s");
+}
+
+TEST(CopyRegularFile, IntoAMissingFolderFails) {
+    Folders f;
+    f.from.write("s", "s");
+    EXPECT_EQ(codeOf(CopyRegularFile(f.from.file("s"), f.to.file("no/t"), false)), 53);
+}
+
+TEST(CopyRegularFile, PermissionsHoldWithoutPrivileges) {
+    Folders f;
+    f.from.write("s", "s");
+    f.from.write("secret", "x");
+    chmod(f.from.file("secret").c_str(), 0);
+    fs::create_directory(f.to.file("locked"));
+    chmod(f.to.file("locked").c_str(), 0500);
+    EXPECT_EQ(RunWithoutPrivileges([&] {
+                  return codeOf(CopyRegularFile(f.from.file("s"), f.to.file("locked/t"), false));
+              }),
+              70);
+    EXPECT_EQ(RunWithoutPrivileges([&] {
+                  return codeOf(CopyRegularFile(f.from.file("secret"), f.to.file("t"), false));
+              }),
+              70);
+    EXPECT_TRUE(namesIn(f.to.file("locked")).empty());
+    EXPECT_EQ(namesIn(f.to.path()), std::vector<std::string>{"locked"});
+    chmod(f.to.file("locked").c_str(), 0700);
+}
+
+TEST(MoveRegularFile, OnOneFileSystemRenames) {
+    Folders f;
+    f.from.write("s", "s");
+    chmod(f.from.file("s").c_str(), 0604);
+    setTimes(f.from.file("s"));
+    const ino_t inode = statOf(f.from.file("s")).st_ino;
+    const MoveOutcome m = MoveRegularFile(f.from.file("s"), f.to.file("t"), false);
+    ASSERT_TRUE(m.moved);
+    EXPECT_TRUE(m.sourceRemoved);
+    EXPECT_FALSE(fs::exists(f.from.file("s")));
+    EXPECT_EQ(statOf(f.to.file("t")).st_ino, inode);
+    expectModeAndTimesKept(f.to.file("t"), 0604);
+}
+
+TEST(MoveRegularFile, AcrossFileSystemsCopiesThenRemovesTheSource) {
+    Folders f(OtherFileSystemParent());
+    const std::string bytes = Repeat("x", 2 * 1024 * 1024 + 1);
+    f.from.write("s", bytes);
+    chmod(f.from.file("s").c_str(), 0600);
+    setTimes(f.from.file("s"));
+    const MoveOutcome m = MoveRegularFile(f.from.file("s"), f.to.file("t"), false);
+    ASSERT_TRUE(m.moved);
+    EXPECT_TRUE(m.sourceRemoved);
+    EXPECT_FALSE(fs::exists(f.from.file("s")));
+    EXPECT_EQ(f.to.read("t"), bytes);
+    expectModeAndTimesKept(f.to.file("t"), 0600);
+    EXPECT_EQ(namesIn(f.to.path()), std::vector<std::string>{"t"});
+}
+
+TEST(MoveRegularFile, AFailedCopyLeavesTheSourceAndNoPartialFile) {
+    Folders f(OtherFileSystemParent());
+    const std::string bytes(50000, 'q');
+    f.from.write("s", bytes);
+    MoveOutcome m;
+    {
+        FileSizeCap full(1000);
+        m = MoveRegularFile(f.from.file("s"), f.to.file("t"), false);
+    }
+    EXPECT_EQ(codeOf(m.moved), EFBIG);
+    EXPECT_EQ(f.from.read("s"), bytes);
+    EXPECT_TRUE(namesIn(f.to.path()).empty());
+}
+
+TEST(MoveRegularFile, KeepsAnExistingTargetUnlessTold) {
+    for (bool twoDisks : {false, true}) {
+        Folders f = twoDisks ? Folders(OtherFileSystemParent()) : Folders();
+        f.from.write("s", "new");
+        f.to.write("t", "old");
+        EXPECT_EQ(codeOf(MoveRegularFile(f.from.file("s"), f.to.file("t"), false).moved), 58);
+        EXPECT_EQ(f.to.read("t"), "old");
+        EXPECT_EQ(f.from.read("s"), "new");
+        EXPECT_TRUE(MoveRegularFile(f.from.file("s"), f.to.file("t"), true).moved);
+        EXPECT_EQ(f.to.read("t"), "new");
+        EXPECT_FALSE(fs::exists(f.from.file("s"))) << twoDisks;
+    }
+}
+
+TEST(MoveRegularFile, AFileOntoItselfIsLeftAlone) {
+    TempDir d;
+    d.write("a", "mine");
+    fs::create_hard_link(d.file("a"), d.file("b"));
+    for (const char* to : {"a", "b"}) {
+        const MoveOutcome m = MoveRegularFile(d.file("a"), d.file(to), true);
+        EXPECT_EQ(codeOf(m.moved), 58) << to;
+        EXPECT_EQ(d.read("a"), "mine");
+        EXPECT_EQ(d.read("b"), "mine");
+    }
+}
+
+TEST(MoveRegularFile, RefusesWhatIsNoRegularFile) {
+    Folders f;
+    fs::create_directory(f.from.file("dir"));
+    ASSERT_EQ(mkfifo(f.from.file("pipe").c_str(), 0600), 0);
+    EXPECT_EQ(codeOf(MoveRegularFile(f.from.file("dir"), f.to.file("d"), false).moved), EISDIR);
+    EXPECT_EQ(codeOf(MoveRegularFile(f.from.file("pipe"), f.to.file("p"), false).moved), ENXIO);
+    EXPECT_TRUE(namesIn(f.to.path()).empty());
+    EXPECT_EQ(namesIn(f.from.path()), (std::vector<std::string>{"dir", "pipe"}));
+}
+
+// Without privileges, the outcome as one number: the code of `moved`, or 100 + the code of
+// `sourceRemoved`.
+int moveUnprivileged(const std::string& from, const std::string& to) {
+    return RunWithoutPrivileges([&] {
+        const MoveOutcome m = MoveRegularFile(from, to, false);
+        return !m.moved ? codeOf(m.moved) : 100 + codeOf(m.sourceRemoved);
+    });
+}
+
+TEST(MoveRegularFile, AnUnwritableSourceFolderKeepsTheSource) {
+    Folders one;
+    one.from.write("s", "s");
+    chmod(one.from.path().c_str(), 0500);
+    EXPECT_EQ(moveUnprivileged(one.from.file("s"), one.to.file("t")), 70); // no rename
+    EXPECT_EQ(one.from.read("s"), "s");
+    EXPECT_TRUE(namesIn(one.to.path()).empty());
+    chmod(one.from.path().c_str(), 0700);
+
+    Folders two(OtherFileSystemParent());
+    two.from.write("s", "s");
+    chmod(two.from.path().c_str(), 0500);
+    EXPECT_EQ(moveUnprivileged(two.from.file("s"), two.to.file("t")), 170); // only copied
+    EXPECT_EQ(two.from.read("s"), "s");
+    EXPECT_EQ(two.to.read("t"), "s");
+    chmod(two.from.path().c_str(), 0700);
+}
+
+TEST(MoveRegularFile, AnUnwritableTargetFolderKeepsTheSource) {
+    for (bool twoDisks : {false, true}) {
+        Folders f = twoDisks ? Folders(OtherFileSystemParent()) : Folders();
+        f.from.write("s", "s");
+        chmod(f.to.path().c_str(), 0500);
+        EXPECT_EQ(moveUnprivileged(f.from.file("s"), f.to.file("t")), 70) << twoDisks;
+        chmod(f.to.path().c_str(), 0700);
+        EXPECT_EQ(f.from.read("s"), "s");
+        EXPECT_TRUE(namesIn(f.to.path()).empty()) << twoDisks;
+    }
+}
+
+TEST(RemoveFile, TellsWhyItFailed) {
+    TempDir d;
+    d.write("a", "a");
+    fs::create_directory(d.file("dir"));
+    EXPECT_TRUE(RemoveFile(d.file("a")));
+    EXPECT_FALSE(fs::exists(d.file("a")));
+    EXPECT_EQ(codeOf(RemoveFile(d.file("a"))), 53);
+    EXPECT_EQ(codeOf(RemoveFile(d.file("dir"))), EISDIR);
+}
+
+TEST(ReadHead, ReadsTheStartOfRegularFilesOnly) {
+    TempDir d;
+    d.write("a", "abcdef");
+    ASSERT_EQ(mkfifo(d.file("pipe").c_str(), 0600), 0);
+    EXPECT_EQ(ReadHead(d.file("a"), 3), "abc");
+    EXPECT_EQ(ReadHead(d.file("a"), 100), "abcdef");
+    EXPECT_FALSE(ReadHead(d.file("pipe"), 3));
+    EXPECT_FALSE(ReadHead(d.path(), 3));
+    EXPECT_FALSE(ReadHead("/dev/zero", 3));
+}
+
+} // namespace
