@@ -145,13 +145,22 @@ void MainWindow::buildLayout(Popups& popups) {
     for (QLabel* l : {Label3, Label4, Label5}) {
         auto* target = new MouseTarget(l);
         target->onRelease = [this, l](Qt::MouseButton) { speakReadout(l); };
+        target->passWhenEmpty();
+        l->setMouseTracking(true); // moves go on to the picture
     }
+
+    // The hotspot keeps all its events, by day too: none of them also reaches the picture.
+    Label6 = makeLabel(Picture1, "Label6", {0, 74, 17, 17}, 9);
+    auto* hotspot = new MouseTarget(Label6);
+    hotspot->onDoubleClick = [this] { hotspotDoubleClick(); };
+    hotspot->onMove = [] {};
+    hotspot->trackMoves();
+    Label6->lower(); // the labels lie beneath every icon
     setResourceReadouts(false);
 
-    Label6 = makeLabel(Picture1, "Label6", {0, 74, 17, 17}, 9);
-    Label6->installEventFilter(this);
-
+    // Only shows a slot's text: the pointer goes through it to whatever lies beneath.
     Label7 = makeLabel(Picture1, "Label7", {0, 16, 97, 89}, 9.75);
+    Label7->setAttribute(Qt::WA_TransparentForMouseEvents);
     Label7->setWordWrap(true);
     Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label7->hide();
@@ -201,6 +210,13 @@ void MainWindow::buildLayout(Popups& popups) {
     plate->onRelease = [this](Qt::MouseButton b) { copyPlateUp(b); };
 
     clock = std::make_unique<Timekeeping>(Picture1, services_, popups, pictures_, hooks.clock);
+    // The clock text takes its own clicks while it shows something; its moves, and the clicks
+    // of an empty clock text, are the picture's. It lies beneath every icon.
+    QLabel* clockText = clock->face().Label1();
+    if (auto* target = clockText->findChild<MouseTarget*>())
+        target->passWhenEmpty();
+    clockText->setMouseTracking(true);
+    clockText->lower();
 
     Image4 = icon("Image4", "PANEL.PNG");
     Image4->showAt(87, -5);
@@ -288,8 +304,15 @@ bool MainWindow::lowResources() const {
 }
 
 void MainWindow::setResourceReadouts(bool enabled) {
-    for (QLabel* l : {Label3, Label4, Label5})
+    // Shown read-outs lie over the hotspot; disabled ones beneath it, so that its corner is
+    // the hotspot's and the rest goes on to the picture.
+    for (QLabel* l : {Label3, Label4, Label5}) {
         l->setEnabled(enabled);
+        if (!enabled)
+            l->stackUnder(Label6); // in turn, so they stay in their order
+    }
+    if (enabled)
+        Label6->stackUnder(Label3);
 }
 
 void MainWindow::speakReadout(QLabel* label) {
@@ -801,10 +824,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             menuDown(yT);
         else if (type == QEvent::MouseMove)
             menuMove(yT);
-        return true;
-    }
-    if (watched == Label6 && type == QEvent::MouseButtonDblClick) {
-        hotspotDoubleClick();
         return true;
     }
     return Form::eventFilter(watched, event);
