@@ -34,7 +34,14 @@ public:
     }
     void makeLauncherButton(QWidget* b) override { b->setProperty("Caption", "未登録"); }
     void makeBossButton(QWidget* b) override { b->setProperty("Boss", true); }
+    // A click as the control makes it: Click to the window first, then the start of Path.
+    void click(QWidget* b) {
+        clicks[b]();
+        if (start && !path(b).empty())
+            start(path(b));
+    }
     std::map<QWidget*, std::function<void()>> clicks, doubleClicks;
+    std::function<void(const std::string&)> start;
 };
 
 struct AppRig : ServiceRig {
@@ -52,6 +59,7 @@ struct AppRig : ServiceRig {
         program.launchButtons = &launch;
         program.popups = &popups;
         program.mainWindowHooks.cdAudio = &cd;
+        launch.start = [this](const std::string& line) { system.startCommand(line); };
     }
     MainWindow* main() { return forms.find<MainWindow>(MainWindow::Name); }
     void ini(const std::string& text) { home.write("LUMIKAP.INI", text); }

@@ -9,9 +9,11 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QUrl>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -498,7 +500,7 @@ TEST(Accessories, ComposerWidensTheWindowAndCloses) {
 }
 
 TEST(LauncherRow, DoubleClickUnregistersAfterAsking) {
-    Window t("[Launch_1]\nFILE_1=xterm\nNAME_1=XTERM.EXE\n");
+    Window t("[Launch_1]\nFILE_1=sh\nNAME_1=XTERM.EXE\n");
     QWidget* b = t.w->LaunchBtn[1];
     EXPECT_EQ(t.launch.caption(b), "XTERM");
     t.launch.clicks[b]();
@@ -509,6 +511,63 @@ TEST(LauncherRow, DoubleClickUnregistersAfterAsking) {
     EXPECT_EQ(t.launch.caption(b), "未登録");
     t.launch.doubleClicks[t.w->LaunchBtn[2]](); // unregistered: nothing asked
     EXPECT_EQ(t.dialogs.asked.size(), 1u);
+}
+
+TEST(LauncherRow, LongPathsAndPathsWithBlanksSurviveAnExitAndAStartAndStart) {
+    AppRig first;
+    // A program 200 characters deep, and one in a folder with blanks (kept in quotes).
+    std::string deep = first.home.path();
+    while (deep.size() < 190)
+        deep += "folder-of-programs/";
+    deep.resize(deep.find_last_of('/') + 1);
+    std::filesystem::create_directories(deep);
+    deep += std::string(200 - deep.size(), 'p');
+    ASSERT_EQ(deep.size(), 200u);
+    std::filesystem::create_directories(first.home.file("My Programs"));
+    const std::string blank = first.home.file("My Programs/run me");
+    for (const std::string& p : {deep, blank}) {
+        std::ofstream(p) << "#!/bin/sh\n";
+        chmod(p.c_str(), 0755);
+    }
+    const std::string quoted = "\"" + blank + "\"";
+    first.ini("[Launch_1]\nFILE_1=" + deep +
+              "\nNAME_1=" + std::string(200 - deep.find_last_of('/') - 1, 'p') + "\nFILE_2=\"" +
+              quoted + "\"\nNAME_2=run me\n"); // as Lumika writes it
+    first.start();
+    first.program.PrepareExit();
+
+    AppRig second;
+    second.ini(first.home.read("LUMIKAP.INI"));
+    MainWindow* w = second.start();
+    const std::pair<int, std::string> entries[] = {{1, deep}, {2, quoted}};
+    for (const auto& [n, path] : entries) {
+        QWidget* b = w->LaunchBtn[static_cast<std::size_t>(n)];
+        EXPECT_EQ(second.launch.path(b), path);
+        second.launch.click(b);
+    }
+    EXPECT_EQ(second.launch.caption(w->LaunchBtn[2]), "run me");
+    EXPECT_TRUE(second.dialogs.asked.empty());
+    EXPECT_EQ(second.sound.names(),
+              (std::vector<std::string>{"HAIT.WAV", "WAKARI.WAV", "HAIT.WAV", "WAKARI.WAV"}));
+    ASSERT_EQ(second.system.started.size(), 2u);
+    EXPECT_EQ(QProcess::splitCommand(QString::fromStdString(second.system.started[0])),
+              QStringList{QString::fromStdString(deep)});
+    EXPECT_EQ(QProcess::splitCommand(QString::fromStdString(second.system.started[1])),
+              QStringList{QString::fromStdString(blank)});
+}
+
+TEST(LauncherRow, AProgramThatIsGoneSaysSoWhenClicked) {
+    Window t("[Launch_1]\nFILE_1=/no/such/folder/tool --help\nNAME_1=tool\n"
+             "FILE_2=no-such-program-here\nNAME_2=x\n");
+    for (int n : {1, 2})
+        t.launch.clicks[t.w->LaunchBtn[static_cast<std::size_t>(n)]]();
+    ASSERT_EQ(t.dialogs.asked.size(), 2u);
+    EXPECT_EQ(t.dialogs.asked[0].text,
+              "登録されたプログラムが見つかりません。\n/no/such/folder/tool");
+    EXPECT_EQ(t.dialogs.asked[0].title, "注意");
+    EXPECT_EQ(t.dialogs.asked[1].text,
+              "登録されたプログラムが見つかりません。\nno-such-program-here");
+    EXPECT_TRUE(t.sound.played.empty());
 }
 
 } // namespace
