@@ -195,6 +195,8 @@ void MainWindow::buildLayout(Popups& popups) {
     connect(Command2, &QPushButton::clicked, this, [this] {
         if (MMControl1)
             Command2->setText(MMControl1->toggleDevice());
+        else
+            services_.dialogs.messageBox(NoDriveText, Box::OkOnly | Box::Exclamation, "注意");
     });
 
     Shape1 = new QFrame(Picture1);

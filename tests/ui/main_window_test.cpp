@@ -499,6 +499,22 @@ TEST(Accessories, ComposerWidensTheWindowAndCloses) {
     EXPECT_EQ(t.w->width(), 121);
 }
 
+TEST(CdPlayerRow, WithoutADriveTheToggleAndTheControlsSaySoAndChangeNothing) {
+    AppRig rig;
+    rig.cd.hasDrive = false;
+    MainWindow* w = rig.start();
+    for (int i = 0; i < 3; ++i)
+        w->AdvancePanel(); // the CD player
+    ASSERT_TRUE(w->Command2->isVisible());
+    w->Command2->click();
+    EXPECT_EQ(w->Command2->text().toStdString(), "♪");
+    w->MMControl1->press(CdButton::Play);
+    ASSERT_EQ(rig.dialogs.asked.size(), 2u);
+    for (const auto& box : rig.dialogs.asked)
+        EXPECT_EQ(box.text, "CDドライブが見つかりません");
+    EXPECT_TRUE(rig.cd.calls.empty());
+}
+
 TEST(LauncherRow, DoubleClickUnregistersAfterAsking) {
     Window t("[Launch_1]\nFILE_1=sh\nNAME_1=XTERM.EXE\n");
     QWidget* b = t.w->LaunchBtn[1];
