@@ -84,7 +84,9 @@ MainWindow::MainWindow(Forms& forms, Services& services, PictureStore& pictures,
     buildTimers();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    Timer10.reset(); // it stops the pointer watch it was lent
+}
 
 void MainWindow::buildLayout(Popups& popups) {
     Picture1 = new PictureBox(this);
@@ -251,11 +253,18 @@ void MainWindow::buildLayout(Popups& popups) {
 
 void MainWindow::buildTimers() {
     Scheduler& s = services_.scheduler;
-    Timer2 = s.createTimer(500, [this] { tickTimer2(); });
+    Timer2 = std::make_unique<IdleLoop>(
+        s, services_.random, [this] { tickTimer2(); }, [this] { idleBlink(); });
     Timer3 = s.createTimer(5000, [this] { tickTimer3(); });
     Timer5 = s.createTimer(8000, [this] { tickTimer5(); });
     Timer7 = s.createTimer(3000, [this] { tickTimer7(); });
-    Timer10 = s.createTimer(100, [this] { tickTimer10(); });
+    PointerMotion* motion = hooks.pointerMotion;
+    if (!motion) {
+        polledMotion_ = std::make_unique<PolledPointerMotion>(s);
+        motion = polledMotion_.get();
+    }
+    Timer10 = std::make_unique<DozeWatch>(
+        s, services_.system, *motion, doze, [this] { fallAsleep(); }, [this] { wakeUp(); });
     Timer11 = s.createTimer(1000, [this] { tickTimer11(); });
     Timer2->setEnabled(true);
     Timer3->setEnabled(true);
@@ -306,6 +315,10 @@ bool MainWindow::lowResources() const {
 }
 
 void MainWindow::setResourceReadouts(bool enabled) {
+    if (Timer2)
+        Timer2->setReadoutsShown(enabled);
+    if (Label3->isEnabled() == enabled)
+        return; // as they are: nothing to restack or repaint
     // Shown read-outs lie over the hotspot; disabled ones beneath it, so that its corner is
     // the hotspot's and the rest goes on to the picture.
     for (QLabel* l : {Label3, Label4, Label5}) {
@@ -682,20 +695,19 @@ void MainWindow::tickTimer2() {
                 label->setText(QString::fromStdString(text));
     }
 
-    const int roll = RandomFrom1To(services_.random, 10);
-    if (roll == 1) {
-        auto look = [this] { return IdleLook{lowResources(), night(), NightTouchCount}; };
-        ShowFrame(IdleFirstFrame(Mood, look()));
-        v.WaitSeconds(IdlePauseSeconds(Mood));
-        ShowFrame(IdleSecondFrame(Mood, look()));
-    }
-
     const bool low = lowResources();
     const bool atNight = !low && night();
     const QColor readout = atNight ? QColor(255, 0, 255) : QColor(Qt::black);
     for (QLabel* l : {Label3, Label4, Label5})
         setTextColour(l, readout);
     clock->setNightColours(atNight);
+}
+
+void MainWindow::idleBlink() {
+    auto look = [this] { return IdleLook{lowResources(), night(), NightTouchCount}; };
+    ShowFrame(IdleFirstFrame(Mood, look()));
+    services_.voice.WaitSeconds(IdlePauseSeconds(Mood));
+    ShowFrame(IdleSecondFrame(Mood, look()));
 }
 
 void MainWindow::tickTimer3() {
@@ -717,20 +729,6 @@ void MainWindow::tickTimer7() {
         return;
     setWindowTitle(QString::fromStdString(
         MinimisedCaption(TimeText(services_.clock.now()), freeNow.system, freeNow.user)));
-}
-
-void MainWindow::tickTimer10() {
-    const Point p = services_.system.cursorPos();
-    switch (DozeTick(doze, p.x, p.y)) {
-    case DozeChange::FallAsleep:
-        fallAsleep();
-        break;
-    case DozeChange::WakeUp:
-        wakeUp();
-        break;
-    case DozeChange::None:
-        break;
-    }
 }
 
 void MainWindow::fallAsleep() {
