@@ -9,6 +9,7 @@
 #include "adapters/qt_clipboard.h"
 #include "adapters/qt_clock.h"
 #include "adapters/sdl_sound.h"
+#include "adapters/x11_pointer_motion.h"
 #include "main/start_up.h"
 #include "ui/fonts.h"
 #include "ui/qt_dialogs.h"
@@ -21,6 +22,7 @@
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <memory>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -76,6 +78,10 @@ int main(int argc, char** argv) {
 
     // Ports the windows hold on to are made before the windows, so they outlive them.
     LhaArchiver archiver;
+    // The pointer's motion from the X server; elsewhere the doze looks at the pointer itself.
+    std::unique_ptr<X11PointerMotion> pointerMotion;
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        pointerMotion = std::make_unique<X11PointerMotion>();
     CdioAudio cdAudio; // the first CD drive
 #ifdef LUMIKA_HAS_LAUNCH_HOST
     // The launch buttons: a missing library leaves them out and Lumika running.
@@ -94,6 +100,8 @@ int main(int argc, char** argv) {
     program.quit = [] { QApplication::quit(); };
     program.mainWindowHooks.archiver = &archiver;
     program.mainWindowHooks.cdAudio = &cdAudio;
+    if (pointerMotion && pointerMotion->available())
+        program.mainWindowHooks.pointerMotion = pointerMotion.get();
 #ifdef LUMIKA_HAS_LAUNCH_HOST
     program.launchButtons = &launchButtons;
 #endif
