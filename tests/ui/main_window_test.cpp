@@ -195,6 +195,26 @@ TEST(MainWindow, LowResourceWarningOncePerFall) {
     EXPECT_EQ(t.w->Label3->text().toStdString(), "S10%");
 }
 
+TEST(MainWindow, TheMonitorWarnsWithinTenSecondsAndFollowsShownReadOutsEveryHalfSecond) {
+    Window t;
+    t.clock.set(At(2026, 12, 20, 12, 30, 0)); // no time signal in between
+    t.w->Timer2->setEnabled(false);           // the start-up took its time: count from here
+    t.w->Timer2->setEnabled(true);
+    t.system.resources.system = 10;
+    t.scheduler.advance(9999);
+    EXPECT_EQ(t.sound.names(), std::vector<std::string>{}) << "hidden: no need to look sooner";
+    t.scheduler.advance(1);
+    EXPECT_EQ(t.sound.names(), (std::vector<std::string>{"AH.WAV", "TAIHEN.WAV"}));
+    EXPECT_EQ(t.w->Label3->text().toStdString(), "S10%");
+    t.system.resources.system = 12;
+    t.scheduler.advance(500);
+    EXPECT_EQ(t.w->Label3->text().toStdString(), "S12%");
+    t.system.resources.system = 80; // back above: emptied, and looked at every 10 s again
+    t.scheduler.advance(500);
+    EXPECT_TRUE(t.w->Label3->text().isEmpty());
+    EXPECT_EQ(t.w->Timer2->interval(), 10000);
+}
+
 TEST(MainWindow, DozesAfterAMinuteOfStillCursorAndWakesOnMove) {
     Window t("[SETDATA]\nSET_1=1\n");
     t.system.cursor = {400, 300};
