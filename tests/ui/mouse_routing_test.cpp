@@ -34,7 +34,7 @@ private:
     std::string taker_;
 };
 
-enum class Setup { Compact, Accessories, Management, Face };
+enum class Setup { Compact, Accessories, CdPlayer, Management, Face };
 
 struct Box : AppRig {
     MainWindow* w;
@@ -46,6 +46,10 @@ struct Box : AppRig {
             break;
         case Setup::Accessories:
             w->AdvancePanel();
+            break;
+        case Setup::CdPlayer:
+            for (int i = 0; i < 3; ++i)
+                w->AdvancePanel();
             break;
         case Setup::Management:
             for (int i = 0; i < 5; ++i)
@@ -113,6 +117,12 @@ TEST(MouseRouting, APressGoesToWhatIsShownThere) {
         {Setup::Accessories, {95, 50}, "Picture1"},
         {Setup::Accessories, {20, 80}, "Picture1"},
         {Setup::Accessories, {5, 80}, "Label6"},
+        // The CD player's row, with the hotspot and the picture above it.
+        {Setup::CdPlayer, {0, 108}, "Prev"},
+        {Setup::CdPlayer, {105, 129 - 1}, "Eject"},
+        {Setup::CdPlayer, {106, 108}, "Command2"},
+        {Setup::CdPlayer, {60, 107}, "Picture1"},
+        {Setup::CdPlayer, {5, 80}, "Label6"},
         // Management: the shown read-outs lie over the hotspot.
         {Setup::Management, {20, 60}, "Label3"},
         {Setup::Management, {5, 80}, "Label4"},
