@@ -11,6 +11,7 @@
 #include "adapters/qt_clock.h"
 #include "adapters/sdl_sound.h"
 #include "adapters/timerfd_clock_watch.h"
+#include "adapters/x11_pointer_motion.h"
 #include "main/display_notice.h"
 #include "main/start_up.h"
 #include "main/tray_icon.h"
@@ -29,6 +30,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -93,6 +95,10 @@ int main(int argc, char** argv) {
 
     // Ports the windows hold on to are made before the windows, so they outlive them.
     LhaArchiver archiver;
+    // The pointer's motion from the X server; elsewhere the doze looks at the pointer itself.
+    std::unique_ptr<X11PointerMotion> pointerMotion;
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        pointerMotion = std::make_unique<X11PointerMotion>();
     CdioAudio cdAudio; // the first CD drive
 #ifdef LUMIKA_HAS_LAUNCH_HOST
     // The launch buttons: a missing library leaves them out and Lumika running.
@@ -125,6 +131,8 @@ int main(int argc, char** argv) {
     program.mainWindowHooks.archiver = &archiver;
     program.mainWindowHooks.cdAudio = &cdAudio;
     program.mainWindowHooks.clock.wallClock = &wallClock;
+    if (pointerMotion && pointerMotion->available())
+        program.mainWindowHooks.pointerMotion = pointerMotion.get();
 #ifdef LUMIKA_HAS_LAUNCH_HOST
     program.launchButtons = &launchButtons;
 #endif

@@ -29,7 +29,7 @@ const char* ObjectName(CdButton b) {
 } // namespace
 
 CdControl::CdControl(CdAudio& audio, Services& services, QWidget* parent)
-    : QWidget(parent), audio_(audio) {
+    : QWidget(parent), audio_(audio), dialogs_(services.dialogs) {
     setObjectName("MMControl1");
     resize(Width, Height);
     const int n = static_cast<int>(AllCdButtons.size());
@@ -49,8 +49,20 @@ CdControl::CdControl(CdAudio& audio, Services& services, QWidget* parent)
 
 CdControl::~CdControl() = default;
 
+bool CdControl::refused(const std::string& why) {
+    if (why.empty())
+        return false;
+    dialogs_.messageBox(why, Box::OkOnly | Box::Exclamation, "注意");
+    return true;
+}
+
 QString CdControl::toggleDevice() {
     const ToggleStep step = ToggleDevice(last_);
+    // Without a drive the toggle says so and stays as it was.
+    if (step.send == DeviceCommand::Open && !audio_.driveFound()) {
+        refused(NoDriveText);
+        return QString::fromStdString(ToggleDevice(step.send).caption);
+    }
     last_ = step.send;
     if (step.send == DeviceCommand::Open)
         (void)audio_.open(); // a missing drive shows in the buttons and the tool tip
@@ -61,7 +73,10 @@ QString CdControl::toggleDevice() {
 }
 
 void CdControl::press(CdButton button) {
-    const CdStep step = ButtonStep(button, audio_.status());
+    const CdStatus status = audio_.status();
+    if (refused(CdRefusal(button, status, audio_.driveFound())))
+        return;
+    const CdStep step = ButtonStep(button, status);
     // A refusal of the drive leaves the state as it was; refresh() shows what is true.
     switch (step.action) {
     case CdAction::None:
@@ -91,8 +106,9 @@ void CdControl::press(CdButton button) {
 
 void CdControl::refresh() {
     const CdStatus s = audio_.status();
+    const bool drive = audio_.driveFound();
     for (GlyphButton* b : buttons_)
-        b->setEnabled(ButtonEnabled(b->kind(), s));
+        b->setEnabled(ButtonClickable(b->kind(), s, drive));
     setToolTip(QString::fromStdString(StatusText(s)));
     for (GlyphButton* b : buttons_)
         b->setToolTip(toolTip());

@@ -1,7 +1,8 @@
 #pragma once
 // The CD player control: six small buttons (previous, next, play, pause, stop, eject) bound to
-// the CD drive. Each button is enabled when it would do something; while the disc plays the
-// control looks at the drive once a second, and never waits for it.
+// the CD drive. Each button is enabled when it would do something, or when a click has to say
+// why it cannot (no drive, no disc); while the disc plays the control looks at the drive once
+// a second, and never waits for it.
 
 #include "cd_rules.h"
 #include "core/services.h"
@@ -32,7 +33,10 @@ public:
     GlyphButton* button(CdButton b) const { return buttons_[static_cast<std::size_t>(b)]; }
 
 private:
+    bool refused(const std::string& why); // tells it; true when there was something to tell
+
     CdAudio& audio_;
+    Dialogs& dialogs_;
     std::array<GlyphButton*, AllCdButtons.size()> buttons_{};
     std::unique_ptr<Timer> poll_; // the status update, every 1000 ms while playing
     DeviceCommand last_ = DeviceCommand::None;

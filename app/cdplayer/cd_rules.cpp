@@ -44,6 +44,14 @@ CdStep ButtonStep(CdButton button, const CdStatus& s) {
     return {};
 }
 
+std::string CdRefusal(CdButton button, const CdStatus& s, bool driveFound) {
+    if (!driveFound || s.mode == CdMode::NoDevice)
+        return NoDriveText;
+    if (s.mode == CdMode::NoDisc && !ButtonEnabled(button, s))
+        return NoDiscText;
+    return {};
+}
+
 bool KeepsPolling(CdMode m) {
     return m == CdMode::NotReady || m == CdMode::Playing || m == CdMode::Paused;
 }
@@ -56,9 +64,9 @@ std::string StatusText(const CdStatus& s) {
     case CdMode::NotReady:
         return "CDを読み込み中…";
     case CdMode::NoDevice:
-        return "CDドライブが見つかりません";
+        return NoDriveText;
     case CdMode::NoDisc:
-        return "CDが入っていません";
+        return NoDiscText;
     case CdMode::Ejected:
         return "トレイが開いています";
     case CdMode::Stopped:

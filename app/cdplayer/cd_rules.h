@@ -38,6 +38,15 @@ inline bool ButtonEnabled(CdButton button, const CdStatus& status) {
     return ButtonStep(button, status).action != CdAction::None;
 }
 
+// What a click says instead of acting: the drive is missing, or the button needs a disc and
+// there is none. Empty: the click acts (or, with nothing to do, the button is greyed).
+std::string CdRefusal(CdButton button, const CdStatus& status, bool driveFound);
+inline bool ButtonClickable(CdButton button, const CdStatus& status, bool driveFound) {
+    return ButtonEnabled(button, status) || !CdRefusal(button, status, driveFound).empty();
+}
+inline constexpr const char* NoDriveText = "CDドライブが見つかりません";
+inline constexpr const char* NoDiscText = "CDが入っていません";
+
 // Whether the player looks at the drive every second: while it plays, pauses or is busy.
 bool KeepsPolling(CdMode mode);
 

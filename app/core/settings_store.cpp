@@ -50,6 +50,14 @@ void loadTables(ReminderTables& tables, const ProfileFile& ini) {
             }
 }
 
+// Reading takes a pair of enclosing quotes off a value; a value that is itself quoted (a
+// program path with blanks) is written in one more pair, so that it comes back as it was.
+std::string quotedAgain(const std::string& v) {
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        return v.front() + v + v.front();
+    return v;
+}
+
 std::string soundPath(const ProfileFile& ini, const char* key, const std::string& def) {
     std::string v = ini.getString(key, key, "", PathBuffer);
     return v.empty() ? def : v;
@@ -82,10 +90,11 @@ void LoadSettings(SharedState& s, const ProfileFile& ini) {
     LoadOptions(s, ini);
 
     for (int i = 1; i <= 5; ++i) {
+        // A program's path and file name are read whole: a cut one starts nothing.
         s.LauncherPaths[static_cast<std::size_t>(i)] =
             ini.getString("Launch_1", "FILE_" + n(i), "", PathBuffer);
         s.LauncherNames[static_cast<std::size_t>(i)] =
-            ini.getString("Launch_1", "NAME_" + n(i), "", TextBuffer);
+            ini.getString("Launch_1", "NAME_" + n(i), "", PathBuffer);
         s.NoteOpenFlag[static_cast<std::size_t>(i)] = ini.getString("FORMS1", "FOX_" + n(i), "", 2);
     }
     s.CopyDir = ini.getString("FILE_CP", "FILE_1", "", PathBuffer);
@@ -114,8 +123,10 @@ Status SaveSettings(SharedState& s) {
     ini.setInt("Sample_FormPos", "FormLeft", s.WinLeft);
     ini.setInt("Sample_FormPos", "FormTop", s.WinTop);
     for (int i = 1; i <= 5; ++i) {
-        ini.setString("Launch_1", "FILE_" + n(i), s.LauncherPaths[static_cast<std::size_t>(i)]);
-        ini.setString("Launch_1", "NAME_" + n(i), s.LauncherNames[static_cast<std::size_t>(i)]);
+        ini.setString("Launch_1", "FILE_" + n(i),
+                      quotedAgain(s.LauncherPaths[static_cast<std::size_t>(i)]));
+        ini.setString("Launch_1", "NAME_" + n(i),
+                      quotedAgain(s.LauncherNames[static_cast<std::size_t>(i)]));
     }
     ini.setString("FILE_CP", "FILE_1", s.CopyDir);
     for (int i = 1; i <= 4; ++i)

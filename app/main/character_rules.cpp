@@ -1,5 +1,7 @@
 #include "main/character_rules.h"
 
+#include "core/ports/random.h"
+
 namespace lumika {
 
 int IdleFirstFrame(int mood, const IdleLook& l) {
@@ -58,24 +60,28 @@ int MenuHighlightTop(int y) {
     return 2 + 18 * band;
 }
 
-DozeChange DozeTick(Doze& d, int x, int y) {
+DozeMove DozeMoved(Doze& d, int x, int y) {
     const long sum = static_cast<long>(x) + y;
-    if (sum == d.LastCursorSum) {
-        ++d.IdleTicks;
-        if (d.IdleTicks >= 600 && !d.Sleeping) {
-            d.IdleTicks = 0;
-            d.Sleeping = true;
-            return DozeChange::FallAsleep;
-        }
-        return DozeChange::None;
-    }
-    d.IdleTicks = 0;
+    if (sum == d.LastCursorSum)
+        return {};
     d.LastCursorSum = sum;
-    if (d.Sleeping) {
-        d.Sleeping = false;
-        return DozeChange::WakeUp;
-    }
-    return DozeChange::None;
+    const bool wakes = d.Sleeping;
+    d.Sleeping = false;
+    return {true, wakes};
+}
+
+bool DozeMinuteUp(Doze& d) {
+    if (d.Sleeping)
+        return false;
+    d.Sleeping = true;
+    return true;
+}
+
+NextBlink DrawNextBlink(Random& random, int maxTicks) {
+    for (int tick = 1; tick <= maxTicks; ++tick)
+        if (RandomFrom1To(random, 10) == 1)
+            return {tick, true};
+    return {maxTicks, false};
 }
 
 HotspotReaction NightHotspotReaction(int count) {

@@ -41,14 +41,31 @@ int MenuBand(int yTwips);
 // The highlight's top in pixels for a pointer at y twips, or −1 to leave it where it is.
 int MenuHighlightTop(int yTwips);
 
-// The doze detector of the 100 ms tick: one cursor query and an addition.
+// The doze detector: she falls asleep a minute after the pointer last moved, and wakes at its
+// next move. Only a change of x + y counts as a move.
+inline constexpr int DozeMinuteMs = 60000;
 struct Doze {
-    int IdleTicks = 0;
     bool Sleeping = false;
     long LastCursorSum = 0;
 };
-enum class DozeChange { None, FallAsleep, WakeUp };
-DozeChange DozeTick(Doze& d, int cursorX, int cursorY);
+struct DozeMove {
+    bool counts = false; // x + y changed: the minute starts again
+    bool wakes = false;  // and she was asleep
+};
+// The pointer is at (x, y) after it was seen to move.
+DozeMove DozeMoved(Doze& d, int cursorX, int cursorY);
+// The minute since the last counted move is up: true when she falls asleep now.
+bool DozeMinuteUp(Doze& d);
+
+// When the idle animation next blinks, drawn 500 ms tick by tick with the blink's own chance
+// (Int(Rnd × 10) + 1 = 1) but at most `maxTicks` ahead; without a blink by then it draws again.
+inline constexpr int IdleTickMs = 500;
+struct NextBlink {
+    int ticks = 1;      // from now, in 500 ms ticks
+    bool blinks = true; // false: the draw ran out before a blink
+};
+class Random;
+NextBlink DrawNextBlink(Random& random, int maxTicks = 120);
 
 // The night hotspot's reaction for the count before it is incremented.
 enum class HotspotReaction { None, Ah, Dameee, Hayaku, Lonely };

@@ -83,7 +83,9 @@ MainWindow::MainWindow(Forms& forms, Services& services, PictureStore& pictures,
     buildTimers();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    Timer10.reset(); // it stops the pointer watch it was lent
+}
 
 void MainWindow::buildLayout(Popups& popups) {
     Picture1 = new PictureBox(this);
@@ -144,13 +146,22 @@ void MainWindow::buildLayout(Popups& popups) {
     for (QLabel* l : {Label3, Label4, Label5}) {
         auto* target = new MouseTarget(l);
         target->onRelease = [this, l](Qt::MouseButton) { speakReadout(l); };
+        target->passWhenEmpty();
+        l->setMouseTracking(true); // moves go on to the picture
     }
+
+    // The hotspot keeps all its events, by day too: none of them also reaches the picture.
+    Label6 = makeLabel(Picture1, "Label6", {0, 74, 17, 17}, 9);
+    auto* hotspot = new MouseTarget(Label6);
+    hotspot->onDoubleClick = [this] { hotspotDoubleClick(); };
+    hotspot->onMove = [] {};
+    hotspot->trackMoves();
+    Label6->lower(); // the labels lie beneath every icon
     setResourceReadouts(false);
 
-    Label6 = makeLabel(Picture1, "Label6", {0, 74, 17, 17}, 9);
-    Label6->installEventFilter(this);
-
+    // Only shows a slot's text: the pointer goes through it to whatever lies beneath.
     Label7 = makeLabel(Picture1, "Label7", {0, 16, 97, 89}, 9.75);
+    Label7->setAttribute(Qt::WA_TransparentForMouseEvents);
     Label7->setWordWrap(true);
     Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label7->hide();
@@ -185,6 +196,8 @@ void MainWindow::buildLayout(Popups& popups) {
     connect(Command2, &QPushButton::clicked, this, [this] {
         if (MMControl1)
             Command2->setText(MMControl1->toggleDevice());
+        else
+            services_.dialogs.messageBox(NoDriveText, Box::OkOnly | Box::Exclamation, "注意");
     });
 
     Shape1 = new QFrame(Picture1);
@@ -200,6 +213,13 @@ void MainWindow::buildLayout(Popups& popups) {
     plate->onRelease = [this](Qt::MouseButton b) { copyPlateUp(b); };
 
     clock = std::make_unique<Timekeeping>(Picture1, services_, popups, pictures_, hooks.clock);
+    // The clock text takes its own clicks while it shows something; its moves, and the clicks
+    // of an empty clock text, are the picture's. It lies beneath every icon.
+    QLabel* clockText = clock->face().Label1();
+    if (auto* target = clockText->findChild<MouseTarget*>())
+        target->passWhenEmpty();
+    clockText->setMouseTracking(true);
+    clockText->lower();
 
     Image4 = icon("Image4", "PANEL.PNG");
     Image4->showAt(87, -5);
@@ -231,11 +251,18 @@ void MainWindow::buildLayout(Popups& popups) {
 
 void MainWindow::buildTimers() {
     Scheduler& s = services_.scheduler;
-    Timer2 = s.createTimer(500, [this] { tickTimer2(); });
+    Timer2 = std::make_unique<IdleLoop>(
+        s, services_.random, [this] { tickTimer2(); }, [this] { idleBlink(); });
     Timer3 = s.createTimer(5000, [this] { tickTimer3(); });
     Timer5 = s.createTimer(8000, [this] { tickTimer5(); });
     Timer7 = s.createTimer(3000, [this] { tickTimer7(); });
-    Timer10 = s.createTimer(100, [this] { tickTimer10(); });
+    PointerMotion* motion = hooks.pointerMotion;
+    if (!motion) {
+        polledMotion_ = std::make_unique<PolledPointerMotion>(s);
+        motion = polledMotion_.get();
+    }
+    Timer10 = std::make_unique<DozeWatch>(
+        s, services_.system, *motion, doze, [this] { fallAsleep(); }, [this] { wakeUp(); });
     Timer11 = s.createTimer(1000, [this] { tickTimer11(); });
     Timer2->setEnabled(true);
     Timer3->setEnabled(true);
@@ -286,8 +313,19 @@ bool MainWindow::lowResources() const {
 }
 
 void MainWindow::setResourceReadouts(bool enabled) {
-    for (QLabel* l : {Label3, Label4, Label5})
+    if (Timer2)
+        Timer2->setReadoutsShown(enabled);
+    if (Label3->isEnabled() == enabled)
+        return; // as they are: nothing to restack or repaint
+    // Shown read-outs lie over the hotspot; disabled ones beneath it, so that its corner is
+    // the hotspot's and the rest goes on to the picture.
+    for (QLabel* l : {Label3, Label4, Label5}) {
         l->setEnabled(enabled);
+        if (!enabled)
+            l->stackUnder(Label6); // in turn, so they stay in their order
+    }
+    if (enabled)
+        Label6->stackUnder(Label3);
 }
 
 void MainWindow::speakReadout(QLabel* label) {
@@ -645,20 +683,19 @@ void MainWindow::tickTimer2() {
                 label->setText(QString::fromStdString(text));
     }
 
-    const int roll = RandomFrom1To(services_.random, 10);
-    if (roll == 1) {
-        auto look = [this] { return IdleLook{lowResources(), night(), NightTouchCount}; };
-        ShowFrame(IdleFirstFrame(Mood, look()));
-        v.WaitSeconds(IdlePauseSeconds(Mood));
-        ShowFrame(IdleSecondFrame(Mood, look()));
-    }
-
     const bool low = lowResources();
     const bool atNight = !low && night();
     const QColor readout = atNight ? QColor(255, 0, 255) : QColor(Qt::black);
     for (QLabel* l : {Label3, Label4, Label5})
         setTextColour(l, readout);
     clock->setNightColours(atNight);
+}
+
+void MainWindow::idleBlink() {
+    auto look = [this] { return IdleLook{lowResources(), night(), NightTouchCount}; };
+    ShowFrame(IdleFirstFrame(Mood, look()));
+    services_.voice.WaitSeconds(IdlePauseSeconds(Mood));
+    ShowFrame(IdleSecondFrame(Mood, look()));
 }
 
 void MainWindow::tickTimer3() {
@@ -680,20 +717,6 @@ void MainWindow::tickTimer7() {
         return;
     setWindowTitle(QString::fromStdString(
         MinimisedCaption(TimeText(services_.clock.now()), freeNow.system, freeNow.user)));
-}
-
-void MainWindow::tickTimer10() {
-    const Point p = services_.system.cursorPos();
-    switch (DozeTick(doze, p.x, p.y)) {
-    case DozeChange::FallAsleep:
-        fallAsleep();
-        break;
-    case DozeChange::WakeUp:
-        wakeUp();
-        break;
-    case DozeChange::None:
-        break;
-    }
 }
 
 void MainWindow::fallAsleep() {
@@ -789,10 +812,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             menuDown(yT);
         else if (type == QEvent::MouseMove)
             menuMove(yT);
-        return true;
-    }
-    if (watched == Label6 && type == QEvent::MouseButtonDblClick) {
-        hotspotDoubleClick();
         return true;
     }
     return Form::eventFilter(watched, event);

@@ -7,6 +7,7 @@
 #include "core/form_names.h"
 #include "core/popups.h"
 #include "core/ports/archiver.h"
+#include "core/ports/pointer_motion.h"
 #include "core/services.h"
 #include "main/character_rules.h"
 #include "main/clock/timekeeping.h"
@@ -14,6 +15,7 @@
 #include "main/dropped_files.h"
 #include "main/files_panel_list.h"
 #include "main/icon_button.h"
+#include "main/idle_watch.h"
 #include "main/launch_buttons.h"
 #include "main/window_shifts.h"
 #include "ui/forms.h"
@@ -43,6 +45,8 @@ struct MainWindowHooks {
     ClockHooks clock;             // preparing the exit, ending the program
     Archiver* archiver = nullptr; // none: the unpack action is not offered
     CdAudio* cdAudio = nullptr;   // the CD drive; none: the player row stays empty
+    // The display's word of pointer motion; none: the doze looks at the pointer every 100 ms.
+    PointerMotion* pointerMotion = nullptr;
     // The folder chooser: the chosen folder, or "X" when cancelled.
     std::function<std::string(const std::string& current)> chooseFolder;
     // The file chooser: the chosen file, or empty when cancelled.
@@ -81,11 +85,11 @@ public:
     void menuMove(int yTwips);
     void hotspotDoubleClick();
     void panelButtonUp(Qt::MouseButton button);
-    void tickTimer2();
+    void tickTimer2(); // the free-resource monitor and the caption
+    void idleBlink();
     void tickTimer3();
     void tickTimer5();
     void tickTimer7();
-    void tickTimer10();
     void tickTimer11();
 
     // Files dropped on the character and the actions on them.
@@ -161,7 +165,9 @@ public:
     Picture KeepPicture, BurnPicture, ViewPicture, BurningPicture, EmptySlotPicture,
         FullSlotPicture;
 
-    std::unique_ptr<Timer> Timer2, Timer3, Timer5, Timer7, Timer10, Timer11;
+    std::unique_ptr<IdleLoop> Timer2; // the resource monitor and the idle blink
+    std::unique_ptr<Timer> Timer3, Timer5, Timer7, Timer11;
+    std::unique_ptr<DozeWatch> Timer10; // doze detection
     // The clock, alarm, reminders and calls and the management panel's controls.
     std::unique_ptr<Timekeeping> clock;
 
@@ -201,6 +207,7 @@ private:
     Services& services_;
     PictureStore& pictures_;
     LaunchButtons* launch_;
+    std::unique_ptr<PolledPointerMotion> polledMotion_; // without the display's word
     int frame_ = -1;
     int compactWidth_ = 121;
     // A burn, keep, view or kept-files action is running: no other starts, no drop is taken.

@@ -3,10 +3,14 @@
 
 #include "main/main_window.h"
 
+#include "main/accessories.h"
+
 #include "ui/window_ops.h"
 
 #include <QFrame>
 #include <QLabel>
+
+#include <cstdlib>
 
 namespace lumika {
 
@@ -115,6 +119,14 @@ void MainWindow::launcherClick(int n) {
     QWidget* b = LaunchBtn[static_cast<std::size_t>(n)];
     if (!b || launch_->path(b).empty())
         return;
+    const std::string program = LauncherProgram(launch_->path(b));
+    const char* searchPath = std::getenv("PATH");
+    if (!LauncherProgramFound(program, services_.state.ProgramDir, searchPath ? searchPath : "")) {
+        // The button would try to start it and fail without a word.
+        services_.dialogs.messageBox("登録されたプログラムが見つかりません。\n" + program,
+                                     Box::OkOnly | Box::Exclamation, "注意");
+        return;
+    }
     services_.voice.PlayVoice("HAIT.WAV");
     services_.voice.PlayVoice("WAKARI.WAV");
 }

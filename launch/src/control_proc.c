@@ -68,7 +68,16 @@ static LaunchResult on_drop(LaunchControl* ctl, LaunchWnd wnd, LaunchDrop drop) 
         memcpy(caption + parts.name_length, ext, parts.ext_length);
         caption[parts.name_length + parts.ext_length] = '\0';
         HOST(set_property, ctl, LAUNCH_PROP_SCREENSAVER, 0, 0);
-        HOST(set_property, ctl, LAUNCH_PROP_PATH, 0, path);
+        /* A path with blanks is kept in quotes, so that the start does not cut it. */
+        size_t path_length = strlen(path);
+        char* quoted = strchr(path, ' ') ? calloc(path_length + 3, 1) : 0;
+        if (quoted) {
+            quoted[0] = '"';
+            memcpy(quoted + 1, path, path_length);
+            quoted[path_length + 1] = '"';
+        }
+        HOST(set_property, ctl, LAUNCH_PROP_PATH, 0, quoted ? quoted : path);
+        free(quoted);
         HOST(set_property, ctl, LAUNCH_PROP_CAPTION, 0, caption);
     }
     free(path);

@@ -50,9 +50,13 @@ void launch_release_icon(LaunchButtonData* data) {
 void launch_refresh_icon(LaunchControl* ctl) {
     LaunchButtonData* data = launch_data(ctl);
     launch_release_icon(data);
-    /* The first word names the program; what follows it are its arguments. */
+    /* The first word names the program; what follows it are its arguments. A program whose
+     * path holds blanks stands in double quotes. */
     const char* path = text_of(data->Path);
-    size_t length = strcspn(path, " ");
+    const int quoted = path[0] == '"';
+    if (quoted)
+        ++path;
+    size_t length = strcspn(path, quoted ? "\"" : " ");
     char* file = malloc(length + 1);
     if (!file)
         return;

@@ -281,6 +281,10 @@ void CdioAudio::stopSound() {
     sound_ = 0;
 }
 
+bool CdioAudio::driveFound() {
+    return device_.empty() ? !DefaultDrive().empty() : ::access(device_.c_str(), F_OK) == 0;
+}
+
 Status CdioAudio::open() {
     std::lock_guard guard(m_);
     if (mode_ != CdMode::Closed)

@@ -22,6 +22,7 @@ public:
     // `device`: a drive or a CUE/BIN image; empty for the first CD drive.
     explicit CdioAudio(std::string device = {});
     ~CdioAudio() override;
+    bool driveFound() override;
     CdioAudio(const CdioAudio&) = delete;
     CdioAudio& operator=(const CdioAudio&) = delete;
 

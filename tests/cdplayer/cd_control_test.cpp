@@ -126,14 +126,32 @@ TEST_F(CdControlTest, PreviousAndNextMoveBetweenTracks) {
     EXPECT_EQ(drive.mode, CdMode::Playing);
 }
 
-TEST_F(CdControlTest, WithoutADriveEveryButtonStaysQuiet) {
+TEST_F(CdControlTest, WithoutADriveEachClickSaysSoOnceAndChangesNothing) {
     drive.hasDrive = false;
     make();
-    control->toggleDevice();
-    EXPECT_EQ(enabledButtons(), "------");
-    EXPECT_EQ(tip(), "CDドライブが見つかりません");
+    EXPECT_EQ(control->toggleDevice(), "♪"); // the toggle stays
+    ASSERT_EQ(rig.dialogs.asked.size(), 1u);
+    EXPECT_EQ(rig.dialogs.asked[0].text, "CDドライブが見つかりません");
+    EXPECT_EQ(enabledButtons(), "PN>|SE"); // each can say why it does nothing
     for (CdButton b : AllCdButtons)
         click(b);
+    EXPECT_EQ(rig.dialogs.asked.size(), 1u + AllCdButtons.size());
+    for (const auto& box : rig.dialogs.asked)
+        EXPECT_EQ(box.text, "CDドライブが見つかりません");
+    EXPECT_TRUE(drive.calls.empty());
+    EXPECT_EQ(drive.mode, CdMode::Closed);
+}
+
+TEST_F(CdControlTest, WithoutADiscTheButtonsThatNeedOneSaySo) {
+    drive.trackFrames.clear();
+    make();
+    control->toggleDevice();
+    EXPECT_TRUE(rig.dialogs.asked.empty());
+    EXPECT_EQ(enabledButtons(), "PN>|SE");
+    for (CdButton b : {CdButton::Previous, CdButton::Next, CdButton::Pause, CdButton::Stop})
+        click(b);
+    ASSERT_EQ(rig.dialogs.asked.size(), 4u);
+    EXPECT_EQ(rig.dialogs.asked[3].text, "CDが入っていません");
     EXPECT_EQ(drive.calls, (std::vector<std::string>{"open"}));
 }
 
@@ -142,7 +160,7 @@ TEST_F(CdControlTest, ADiscInsertedLaterPlaysWhenPlayIsPressed) {
     make();
     control->toggleDevice();
     EXPECT_EQ(tip(), "CDが入っていません");
-    EXPECT_EQ(enabledButtons(), "-->--E");
+    EXPECT_EQ(enabledButtons(), "PN>|SE"); // those that need a disc say so when clicked
     drive.trackFrames = {40 * Second, 50 * Second};
     click(CdButton::Play);
     EXPECT_EQ(drive.mode, CdMode::Playing);

@@ -84,6 +84,26 @@ TEST(CdButtonRules, NothingIsEnabledWithoutAnOpenDrive) {
             EXPECT_FALSE(ButtonEnabled(b, At(mode))) << static_cast<int>(mode);
 }
 
+TEST(CdRefusals, NoDriveOrNoDiscIsToldWhereTheButtonCannotAct) {
+    struct Case {
+        CdButton button;
+        CdMode mode;
+        bool drive;
+        const char* said;
+    } cases[] = {
+        {CdButton::Play, CdMode::Closed, false, "CDドライブが見つかりません"},
+        {CdButton::Eject, CdMode::NoDevice, true, "CDドライブが見つかりません"},
+        {CdButton::Next, CdMode::NoDisc, true, "CDが入っていません"},
+        {CdButton::Play, CdMode::NoDisc, true, ""},  // looks into the drive again
+        {CdButton::Eject, CdMode::NoDisc, true, ""}, // opens the tray for a disc
+        {CdButton::Play, CdMode::Closed, true, ""},  // greyed until the device is opened
+        {CdButton::Pause, CdMode::Stopped, true, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CdRefusal(c.button, At(c.mode), c.drive), c.said)
+            << static_cast<int>(c.button) << " " << static_cast<int>(c.mode);
+}
+
 TEST(CdPolling, RunsWhilePlayingPausedOrBusy) {
     const std::pair<CdMode, bool> cases[] = {
         {CdMode::Closed, false}, {CdMode::NotReady, true}, {CdMode::NoDevice, false},

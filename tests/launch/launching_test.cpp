@@ -211,6 +211,30 @@ TEST(LaunchDrop, FirstProgramOfADropBecomesTheButtonsProgram) {
     EXPECT_EQ(b->propertyNumber(LAUNCH_PROP_SCREENSAVER), 0);
 }
 
+TEST(LaunchDrop, AProgramPathWithBlanksIsKeptInQuotesAndStartsWhole) {
+    TempFiles files;
+    const QString tool = files.write("run me", "#!/bin/sh\n", true);
+    TestHost t;
+    LaunchButton* b = t.button();
+    b->dropFiles({QFile::encodeName(tool)});
+    EXPECT_TRUE(t.boxes.empty());
+    EXPECT_EQ(b->path(), "\"" + tool + "\"");
+    EXPECT_EQ(b->caption(), QStringLiteral("run me"));
+    t.click(b);
+    ASSERT_EQ(t.started.size(), 1u);
+    EXPECT_EQ(t.started[0].program, tool);
+    EXPECT_TRUE(t.started[0].arguments.isEmpty());
+}
+
+TEST(LaunchClick, AQuotedProgramGivesTheIcon) {
+    TempFiles files;
+    const QString edit = files.image("MY EDIT.png", solidPicture(Qt::red));
+    TestHost t;
+    LaunchButton* b = t.button();
+    b->setPath("\"" + edit + "\" README.TXT");
+    EXPECT_EQ(iconMiddle(t, b), QColor(Qt::red));
+}
+
 TEST(LaunchDrop, ProgramsAreExecutablesEntriesAndDosNames) {
     TempFiles files;
     const QString tool = files.write("tool", "#!/bin/sh\n", true);

@@ -50,6 +50,7 @@ public:
             load(false);
         return Status::ok();
     }
+    bool driveFound() override { return hasDrive; }
     void close() override {
         calls.push_back("close");
         mode = CdMode::Closed;

@@ -35,7 +35,14 @@ public:
     }
     void makeLauncherButton(QWidget* b) override { b->setProperty("Caption", "未登録"); }
     void makeBossButton(QWidget* b) override { b->setProperty("Boss", true); }
+    // A click as the control makes it: Click to the window first, then the start of Path.
+    void click(QWidget* b) {
+        clicks[b]();
+        if (start && !path(b).empty())
+            start(path(b));
+    }
     std::map<QWidget*, std::function<void()>> clicks, doubleClicks;
+    std::function<void(const std::string&)> start;
 };
 
 struct AppRig : ServiceRig {
@@ -53,6 +60,7 @@ struct AppRig : ServiceRig {
         program.launchButtons = &launch;
         program.popups = &popups;
         program.mainWindowHooks.cdAudio = &cd;
+        launch.start = [this](const std::string& line) { system.startCommand(line); };
     }
     MainWindow* main() { return forms.find<MainWindow>(MainWindow::Name); }
     // Written in CP932, as the program writes it.

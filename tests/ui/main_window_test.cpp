@@ -7,8 +7,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QUrl>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 using namespace lumika;
@@ -176,6 +180,26 @@ TEST(MainWindow, LowResourceWarningOncePerFall) {
     EXPECT_EQ(t.w->Label3->text().toStdString(), "S10%");
 }
 
+TEST(MainWindow, TheMonitorWarnsWithinTenSecondsAndFollowsShownReadOutsEveryHalfSecond) {
+    Window t;
+    t.clock.set(At(2026, 12, 20, 12, 30, 0)); // no time signal in between
+    t.w->Timer2->setEnabled(false);           // the start-up took its time: count from here
+    t.w->Timer2->setEnabled(true);
+    t.system.resources.system = 10;
+    t.scheduler.advance(9999);
+    EXPECT_EQ(t.sound.names(), std::vector<std::string>{}) << "hidden: no need to look sooner";
+    t.scheduler.advance(1);
+    EXPECT_EQ(t.sound.names(), (std::vector<std::string>{"AH.WAV", "TAIHEN.WAV"}));
+    EXPECT_EQ(t.w->Label3->text().toStdString(), "S10%");
+    t.system.resources.system = 12;
+    t.scheduler.advance(500);
+    EXPECT_EQ(t.w->Label3->text().toStdString(), "S12%");
+    t.system.resources.system = 80; // back above: emptied, and looked at every 10 s again
+    t.scheduler.advance(500);
+    EXPECT_TRUE(t.w->Label3->text().isEmpty());
+    EXPECT_EQ(t.w->Timer2->interval(), 10000);
+}
+
 TEST(MainWindow, DozesAfterAMinuteOfStillCursorAndWakesOnMove) {
     Window t("[SETDATA]\nSET_1=1\n");
     t.system.cursor = {400, 300};
@@ -302,8 +326,24 @@ TEST(Accessories, ComposerWidensTheWindowAndCloses) {
     EXPECT_EQ(t.w->width(), 121);
 }
 
+TEST(CdPlayerRow, WithoutADriveTheToggleAndTheControlsSaySoAndChangeNothing) {
+    AppRig rig;
+    rig.cd.hasDrive = false;
+    MainWindow* w = rig.start();
+    for (int i = 0; i < 3; ++i)
+        w->AdvancePanel(); // the CD player
+    ASSERT_TRUE(w->Command2->isVisible());
+    w->Command2->click();
+    EXPECT_EQ(w->Command2->text().toStdString(), "♪");
+    w->MMControl1->press(CdButton::Play);
+    ASSERT_EQ(rig.dialogs.asked.size(), 2u);
+    for (const auto& box : rig.dialogs.asked)
+        EXPECT_EQ(box.text, "CDドライブが見つかりません");
+    EXPECT_TRUE(rig.cd.calls.empty());
+}
+
 TEST(LauncherRow, DoubleClickUnregistersAfterAsking) {
-    Window t("[Launch_1]\nFILE_1=xterm\nNAME_1=XTERM.EXE\n");
+    Window t("[Launch_1]\nFILE_1=sh\nNAME_1=XTERM.EXE\n");
     QWidget* b = t.w->LaunchBtn[1];
     EXPECT_EQ(t.launch.caption(b), "XTERM");
     t.launch.clicks[b]();
@@ -314,6 +354,63 @@ TEST(LauncherRow, DoubleClickUnregistersAfterAsking) {
     EXPECT_EQ(t.launch.caption(b), "未登録");
     t.launch.doubleClicks[t.w->LaunchBtn[2]](); // unregistered: nothing asked
     EXPECT_EQ(t.dialogs.asked.size(), 1u);
+}
+
+TEST(LauncherRow, LongPathsAndPathsWithBlanksSurviveAnExitAndAStartAndStart) {
+    AppRig first;
+    // A program 200 characters deep, and one in a folder with blanks (kept in quotes).
+    std::string deep = first.home.path();
+    while (deep.size() < 190)
+        deep += "folder-of-programs/";
+    deep.resize(deep.find_last_of('/') + 1);
+    std::filesystem::create_directories(deep);
+    deep += std::string(200 - deep.size(), 'p');
+    ASSERT_EQ(deep.size(), 200u);
+    std::filesystem::create_directories(first.home.file("My Programs"));
+    const std::string blank = first.home.file("My Programs/run me");
+    for (const std::string& p : {deep, blank}) {
+        std::ofstream(p) << "#!/bin/sh\n";
+        chmod(p.c_str(), 0755);
+    }
+    const std::string quoted = "\"" + blank + "\"";
+    first.ini("[Launch_1]\nFILE_1=" + deep +
+              "\nNAME_1=" + std::string(200 - deep.find_last_of('/') - 1, 'p') + "\nFILE_2=\"" +
+              quoted + "\"\nNAME_2=run me\n"); // as Lumika writes it
+    first.start();
+    first.program.PrepareExit();
+
+    AppRig second;
+    second.ini(first.home.read("LUMIKAP.INI"));
+    MainWindow* w = second.start();
+    const std::pair<int, std::string> entries[] = {{1, deep}, {2, quoted}};
+    for (const auto& [n, path] : entries) {
+        QWidget* b = w->LaunchBtn[static_cast<std::size_t>(n)];
+        EXPECT_EQ(second.launch.path(b), path);
+        second.launch.click(b);
+    }
+    EXPECT_EQ(second.launch.caption(w->LaunchBtn[2]), "run me");
+    EXPECT_TRUE(second.dialogs.asked.empty());
+    EXPECT_EQ(second.sound.names(),
+              (std::vector<std::string>{"HAIT.WAV", "WAKARI.WAV", "HAIT.WAV", "WAKARI.WAV"}));
+    ASSERT_EQ(second.system.started.size(), 2u);
+    EXPECT_EQ(QProcess::splitCommand(QString::fromStdString(second.system.started[0])),
+              QStringList{QString::fromStdString(deep)});
+    EXPECT_EQ(QProcess::splitCommand(QString::fromStdString(second.system.started[1])),
+              QStringList{QString::fromStdString(blank)});
+}
+
+TEST(LauncherRow, AProgramThatIsGoneSaysSoWhenClicked) {
+    Window t("[Launch_1]\nFILE_1=/no/such/folder/tool --help\nNAME_1=tool\n"
+             "FILE_2=no-such-program-here\nNAME_2=x\n");
+    for (int n : {1, 2})
+        t.launch.clicks[t.w->LaunchBtn[static_cast<std::size_t>(n)]]();
+    ASSERT_EQ(t.dialogs.asked.size(), 2u);
+    EXPECT_EQ(t.dialogs.asked[0].text,
+              "登録されたプログラムが見つかりません。\n/no/such/folder/tool");
+    EXPECT_EQ(t.dialogs.asked[0].title, "注意");
+    EXPECT_EQ(t.dialogs.asked[1].text,
+              "登録されたプログラムが見つかりません。\nno-such-program-here");
+    EXPECT_TRUE(t.sound.played.empty());
 }
 
 } // namespace

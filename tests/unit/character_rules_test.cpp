@@ -1,6 +1,8 @@
+#include "fakes.h"
 #include "main/character_rules.h"
 #include "main/window_shifts.h"
 
+#include <deque>
 #include <gtest/gtest.h>
 
 using namespace lumika;
@@ -102,14 +104,35 @@ TEST(MenuBands, EndsAreExcluded) {
 
 TEST(Doze, DiagonalMovesDoNotCountAsMovement) {
     Doze d;
-    DozeTick(d, 500, 300);
-    DozeChange last = DozeChange::None;
+    EXPECT_TRUE(DozeMoved(d, 500, 300).counts);
     for (int i = 1; i <= 600; ++i)
-        last = DozeTick(d, 500 + i, 300 - i); // x + y stays 800
-    EXPECT_EQ(last, DozeChange::FallAsleep);
+        EXPECT_FALSE(DozeMoved(d, 500 + i, 300 - i).counts); // x + y stays 800
+    EXPECT_TRUE(DozeMinuteUp(d));
     EXPECT_TRUE(d.Sleeping);
-    EXPECT_EQ(DozeTick(d, 0, 0), DozeChange::WakeUp);
+    EXPECT_FALSE(DozeMinuteUp(d)); // asleep already
+    EXPECT_FALSE(DozeMoved(d, 800, 0).wakes);
+    const DozeMove m = DozeMoved(d, 0, 0);
+    EXPECT_TRUE(m.counts);
+    EXPECT_TRUE(m.wakes);
     EXPECT_FALSE(d.Sleeping);
+}
+
+TEST(IdleBlink, DrawnTickByTickWithTheBlinksChance) {
+    struct Case {
+        std::deque<double> rolls;
+        NextBlink next;
+    } cases[] = {
+        {{0.05}, {1, true}},                // r = 1 at once
+        {{0.5, 0.95, 0.0}, {3, true}},      // r = 6, 10, then 1
+        {{0.1, 0.1, 0.1, 0.1}, {4, false}}, // r = 2 throughout: the draw runs out
+    };
+    for (Case& c : cases) {
+        lumika::testing::FakeRandom random;
+        random.values = c.rolls;
+        const NextBlink n = DrawNextBlink(random, 4);
+        EXPECT_EQ(n.ticks, c.next.ticks);
+        EXPECT_EQ(n.blinks, c.next.blinks);
+    }
 }
 
 TEST(NightHotspot, ReactionsByCount) {

@@ -50,6 +50,8 @@ public:
     virtual Status open() = 0;
     // Stops and releases the device.
     virtual void close() = 0;
+    // Whether there is a drive to open at all; cheap, opens nothing.
+    virtual bool driveFound() = 0;
     // The last known state; cheap, never waits for the drive.
     virtual CdStatus status() = 0;
 

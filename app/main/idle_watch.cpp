@@ -1,0 +1,103 @@
+#include "main/idle_watch.h"
+
+namespace lumika {
+
+IdleLoop::IdleLoop(Scheduler& scheduler, Random& random, std::function<void()> monitor,
+                   std::function<void()> blink)
+    : random_(random), blink_(std::move(blink)) {
+    monitorTimer_ = scheduler.createTimer(HiddenMs, std::move(monitor));
+    blinkTimer_ = scheduler.createTimer(IdleTickMs, [this] {
+        const bool blinks = blinks_;
+        armBlink(); // the next one is drawn before this one shows, as the ticks went on
+        if (blinks && blink_)
+            blink_();
+    });
+}
+
+void IdleLoop::setEnabled(bool on) {
+    on_ = on;
+    monitorTimer_->setEnabled(on);
+    if (on)
+        armBlink();
+    else
+        blinkTimer_->setEnabled(false);
+}
+
+void IdleLoop::setInterval(int ms) {
+    if (monitorTimer_->interval() == ms)
+        return;
+    monitorTimer_->setInterval(ms);
+    if (on_)
+        monitorTimer_->setEnabled(true); // counts from now
+}
+
+int IdleLoop::interval() const {
+    return monitorTimer_->interval();
+}
+
+void IdleLoop::armBlink() {
+    const NextBlink next = DrawNextBlink(random_);
+    blinks_ = next.blinks;
+    blinkTimer_->setEnabled(false);
+    blinkTimer_->setInterval(next.ticks * IdleTickMs);
+    blinkTimer_->setEnabled(true);
+}
+
+PolledPointerMotion::PolledPointerMotion(Scheduler& scheduler) {
+    poll_ = scheduler.createTimer(100, [this] {
+        if (moved_)
+            moved_();
+    });
+}
+
+void PolledPointerMotion::start(std::function<void()> moved) {
+    moved_ = std::move(moved);
+    poll_->setEnabled(true);
+}
+
+void PolledPointerMotion::stop() {
+    poll_->setEnabled(false);
+}
+
+DozeWatch::DozeWatch(Scheduler& scheduler, System& system, PointerMotion& motion, Doze& doze,
+                     std::function<void()> fallAsleep, std::function<void()> wakeUp)
+    : system_(system), motion_(motion), doze_(doze), fallAsleep_(std::move(fallAsleep)),
+      wakeUp_(std::move(wakeUp)) {
+    minute_ = scheduler.createTimer(DozeMinuteMs, [this] {
+        minute_->setEnabled(false);
+        if (DozeMinuteUp(doze_) && fallAsleep_)
+            fallAsleep_();
+    });
+}
+
+DozeWatch::~DozeWatch() {
+    if (on_)
+        motion_.stop();
+}
+
+void DozeWatch::setEnabled(bool on) {
+    if (on == on_)
+        return;
+    on_ = on;
+    if (!on) {
+        motion_.stop();
+        minute_->setEnabled(false);
+        return;
+    }
+    // The minute runs from now, as the pointer was last seen where it is.
+    if (!doze_.Sleeping)
+        minute_->setEnabled(true);
+    motion_.start([this] { moved(); });
+}
+
+void DozeWatch::moved() {
+    const Point p = system_.cursorPos();
+    const DozeMove m = DozeMoved(doze_, p.x, p.y);
+    if (!m.counts)
+        return;
+    minute_->setEnabled(true); // starts the minute again
+    if (m.wakes && wakeUp_)
+        wakeUp_();
+}
+
+} // namespace lumika

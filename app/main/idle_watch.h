@@ -1,0 +1,78 @@
+#pragma once
+// The character window's idle timers, each waking only when it has something to do.
+//
+// IdleLoop (Timer2): the free-resource monitor, every 500 ms while its read-outs show and every
+// 10 s otherwise (often enough for the low-resource warning), and the idle blink, one timer set
+// for the next blink. Both are switched on and off together.
+//
+// DozeWatch (Timer10): one timer for "last move + one minute", restarted by the pointer's moves
+// as the display reports them; while she sleeps only a move can wake the program.
+
+#include "core/ports/pointer_motion.h"
+#include "core/ports/random.h"
+#include "core/ports/scheduler.h"
+#include "core/ports/system.h"
+#include "main/character_rules.h"
+
+#include <functional>
+#include <memory>
+
+namespace lumika {
+
+// Paused and resumed like any timer; its interval is the monitor's.
+class IdleLoop : public Timer {
+public:
+    static constexpr int ShownMs = 500, HiddenMs = 10000;
+
+    IdleLoop(Scheduler& scheduler, Random& random, std::function<void()> monitor,
+             std::function<void()> blink);
+    void setInterval(int ms) override;
+    int interval() const override;
+    void setEnabled(bool on) override;
+    bool enabled() const override { return on_; }
+    // Whether the read-outs show: the monitor then keeps them current every 500 ms.
+    void setReadoutsShown(bool shown) { setInterval(shown ? ShownMs : HiddenMs); }
+
+private:
+    void armBlink();
+
+    Random& random_;
+    std::function<void()> blink_;
+    std::unique_ptr<Timer> monitorTimer_, blinkTimer_;
+    bool on_ = false;
+    bool blinks_ = false; // the armed draw ends in a blink
+};
+
+// Reports a "move" every 100 ms, for a display that cannot tell of its pointer's motion (and
+// for tests on virtual time): the doze then looks at the pointer as often as it used to.
+class PolledPointerMotion : public PointerMotion {
+public:
+    explicit PolledPointerMotion(Scheduler& scheduler);
+    void start(std::function<void()> moved) override;
+    void stop() override;
+
+private:
+    std::function<void()> moved_;
+    std::unique_ptr<Timer> poll_;
+};
+
+class DozeWatch {
+public:
+    DozeWatch(Scheduler& scheduler, System& system, PointerMotion& motion, Doze& doze,
+              std::function<void()> fallAsleep, std::function<void()> wakeUp);
+    ~DozeWatch();
+    void setEnabled(bool on);
+    bool enabled() const { return on_; }
+
+private:
+    void moved();
+
+    System& system_;
+    PointerMotion& motion_;
+    Doze& doze_;
+    std::function<void()> fallAsleep_, wakeUp_;
+    std::unique_ptr<Timer> minute_;
+    bool on_ = false;
+};
+
+} // namespace lumika

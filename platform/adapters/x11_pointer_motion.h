@@ -1,0 +1,38 @@
+#pragma once
+// Pointer motion as the X server reports it: XInput 2 raw motion events on the root window,
+// through a connection of our own, so that nothing polls while the pointer lies still.
+
+#include "core/ports/pointer_motion.h"
+
+#include <cstdint>
+#include <memory>
+
+class QSocketNotifier;
+struct xcb_connection_t;
+
+namespace lumika {
+
+class X11PointerMotion : public PointerMotion {
+public:
+    X11PointerMotion(); // connects to $DISPLAY; unavailable without it or without XInput 2.2
+    ~X11PointerMotion() override;
+    X11PointerMotion(const X11PointerMotion&) = delete;
+    X11PointerMotion& operator=(const X11PointerMotion&) = delete;
+
+    bool available() const { return connection_ != nullptr; }
+    void start(std::function<void()> moved) override;
+    void stop() override;
+
+private:
+    void select(bool on);
+    void readEvents();
+
+    xcb_connection_t* connection_ = nullptr;
+    std::uint32_t root_ = 0;
+    std::uint8_t opcode_ = 0; // the XInput extension's
+    std::unique_ptr<QSocketNotifier> notifier_;
+    std::function<void()> moved_;
+    bool watching_ = false;
+};
+
+} // namespace lumika

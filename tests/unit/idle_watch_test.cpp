@@ -1,0 +1,123 @@
+// The idle loop and the doze on virtual time: what runs, and how often, when nothing happens.
+#include "fakes.h"
+#include "main/idle_watch.h"
+
+#include <gtest/gtest.h>
+
+using namespace lumika;
+using namespace lumika::testing;
+
+namespace {
+
+struct Loop {
+    FakeClock clock;
+    FakeScheduler scheduler{clock};
+    FakeRandom random;
+    int monitors = 0;
+    std::vector<long long> blinks;
+    IdleLoop loop{scheduler, random, [this] { ++monitors; },
+                  [this] { blinks.push_back(scheduler.elapsed()); }};
+};
+
+TEST(IdleLoop, TheMonitorReadsEveryTenSecondsUnlessTheReadOutsShow) {
+    Loop t;
+    t.loop.setEnabled(true);
+    t.scheduler.advance(30000);
+    EXPECT_EQ(t.monitors, 3);
+    t.loop.setReadoutsShown(true);
+    t.scheduler.advance(5000);
+    EXPECT_EQ(t.monitors, 3 + 10);
+    t.loop.setReadoutsShown(false);
+    t.loop.setEnabled(false);
+    t.scheduler.advance(60000);
+    EXPECT_EQ(t.monitors, 13);
+}
+
+TEST(IdleLoop, OneTimerForTheNextBlinkDrawnFromTheTicksChance) {
+    Loop t;
+    // r = 6, 6, 1: the third tick blinks; then r = 1 at once; then none for a long while.
+    t.random.values = {0.5, 0.5, 0.05, 0.0};
+    t.loop.setEnabled(true);
+    t.scheduler.advance(70000);
+    ASSERT_GE(t.blinks.size(), 2u);
+    EXPECT_EQ(t.blinks[0], 1500);
+    EXPECT_EQ(t.blinks[1], 2000);
+    EXPECT_EQ(t.blinks.size(), 2u); // 0.5 from then on: r = 6, never a blink
+    t.loop.setEnabled(false);
+    t.random.values = {0.0};
+    t.scheduler.advance(10000);
+    EXPECT_EQ(t.blinks.size(), 2u); // paused: no blink
+}
+
+// Motion as the display tells it, sent by the test.
+class ToldMotion : public PointerMotion {
+public:
+    std::function<void()> moved;
+    int starts = 0, stops = 0;
+    void start(std::function<void()> m) override {
+        moved = std::move(m);
+        ++starts;
+    }
+    void stop() override { ++stops; }
+};
+
+class CountingSystem : public FakeSystem {
+public:
+    mutable int looks = 0;
+    Point cursorPos() const override {
+        ++looks;
+        return cursor;
+    }
+};
+
+struct Dozing {
+    FakeClock clock;
+    FakeScheduler scheduler{clock};
+    CountingSystem system;
+    ToldMotion motion;
+    Doze doze;
+    std::vector<std::string> changes;
+    DozeWatch watch{scheduler,
+                    system,
+                    motion,
+                    doze,
+                    [this] { changes.push_back("asleep"); },
+                    [this] { changes.push_back("awake"); }};
+    void moveTo(int x, int y) {
+        system.cursor = {x, y};
+        motion.moved();
+    }
+};
+
+TEST(DozeWatch, AsleepAMinuteAfterTheLastCountedMoveAndNothingLooksWhileStill) {
+    Dozing t;
+    t.watch.setEnabled(true);
+    t.moveTo(400, 300);
+    t.scheduler.advance(30000);
+    t.moveTo(450, 250); // x + y is the same: does not count
+    t.scheduler.advance(29999);
+    EXPECT_TRUE(t.changes.empty());
+    t.scheduler.advance(1);
+    EXPECT_EQ(t.changes, (std::vector<std::string>{"asleep"}));
+    const int looks = t.system.looks;
+    t.scheduler.advance(10 * 60000); // she sleeps: nobody asks for the pointer
+    EXPECT_EQ(t.system.looks, looks);
+    t.moveTo(451, 250);
+    EXPECT_EQ(t.changes, (std::vector<std::string>{"asleep", "awake"}));
+    t.scheduler.advance(60000);
+    EXPECT_EQ(t.changes, (std::vector<std::string>{"asleep", "awake", "asleep"}));
+}
+
+TEST(DozeWatch, SwitchedOffItStopsWatchingAndKeepsHerAsSheIs) {
+    Dozing t;
+    t.watch.setEnabled(true);
+    t.watch.setEnabled(true);
+    EXPECT_EQ(t.motion.starts, 1);
+    t.watch.setEnabled(false);
+    EXPECT_EQ(t.motion.stops, 1);
+    t.scheduler.advance(120000);
+    EXPECT_TRUE(t.changes.empty());
+    EXPECT_FALSE(t.watch.enabled());
+}
+
+} // namespace
