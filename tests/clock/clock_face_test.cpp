@@ -170,7 +170,7 @@ TEST(AlarmEntry, RightClickOnTheClockTextOrTheFaceAsksForTheAlarm) {
     r.start();
     Click(r.face().Label1(), Qt::RightButton);
     r.state.ClockMode = 2;
-    r.scheduler.advance(500);
+    r.face().refresh();
     Click(r.face().Image16(), Qt::RightButton);
     EXPECT_EQ(r.titles(), (std::vector<std::string>{"アラーム 時計", "アラーム 時計"}));
     EXPECT_EQ(r.state.ClockMode, 2); // the right button does not step the clock

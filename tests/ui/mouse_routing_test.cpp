@@ -58,7 +58,7 @@ struct Box : AppRig {
             break;
         case Setup::Face:
             state.ClockMode = 2;
-            scheduler.advance(500); // the clock shows the face and empties its text
+            w->clock->face().refresh(); // the clock shows the face and empties its text
             break;
         }
         sound.played.clear();
