@@ -58,12 +58,6 @@ bool IsValidUtf8(std::string_view bytes);
 // CP932 bytes to UTF-8; bytes that are not CP932 become U+FFFD.
 std::string Cp932ToUtf8(std::string_view bytes);
 
-// Two callers outside the system's formats (a dropped file's first line, archive entry
-// names) still use this older name for NameForDisplay; it goes once they call that directly.
-inline std::string DecodeFileText(std::string_view bytes) {
-    return NameForDisplay(bytes);
-}
-
 // UTF-8 to CP932. A character CP932 cannot hold keeps its UTF-8 bytes (a measure for byte
 // limits; files are written through EncodeSystemText).
 std::string Utf8ToCp932(std::string_view utf8);

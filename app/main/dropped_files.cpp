@@ -99,10 +99,6 @@ std::vector<std::string> LocalPathsFromUriList(std::string_view uriList,
     return paths;
 }
 
-std::string ShownFileName(std::string_view bytes) {
-    return IsValidUtf8(bytes) ? std::string(bytes) : Cp932ToUtf8(bytes);
-}
-
 std::string DirectoryPart(const std::string& path) {
     const std::size_t cut = lastSeparator(path);
     return cut == std::string::npos ? std::string() : path.substr(0, cut);
@@ -189,8 +185,8 @@ std::string FileFailureNamingFile(const std::string& failed, int code, const std
     static constexpr int fixed[] = {52, 53, 64, 68, 70, 71, 75, 76};
     for (int c : fixed)
         if (c == code)
-            return FileFailureMessage(code) + "\n" + ShownFileName(path);
-    return failed + "（" + reasonInWords(code) + "）\n" + ShownFileName(path);
+            return FileFailureMessage(code) + "\n" + NameForDisplay(path);
+    return failed + "（" + reasonInWords(code) + "）\n" + NameForDisplay(path);
 }
 
 bool DropAccepted(int outerWidthTwips, bool slotsShown, bool exitIconShown) {
@@ -225,10 +221,10 @@ std::string OverwriteQuestion(const std::string& from, const FileFacts& fromFact
                               const std::string& to, const FileFacts& toFacts,
                               const std::string& lastLine) {
     const std::string nine(9, ' ');
-    return "指定されたファイル  はすでに存在しています｡\n\n From : " + ShownFileName(from) + "\n" +
+    return "指定されたファイル  はすでに存在しています｡\n\n From : " + NameForDisplay(from) + "\n" +
            nine + std::to_string(fromFacts.size) + "ﾊﾞｲﾄ " + fromFacts.stamp +
-           "\n TO   : " + ShownFileName(to) + "\n" + nine + std::to_string(toFacts.size) + "ﾊﾞｲﾄ " +
-           toFacts.stamp + "\n\n" + lastLine;
+           "\n TO   : " + NameForDisplay(to) + "\n" + nine + std::to_string(toFacts.size) +
+           "ﾊﾞｲﾄ " + toFacts.stamp + "\n\n" + lastLine;
 }
 
 std::string FirstLineOf(const std::string& path) {
@@ -242,7 +238,8 @@ std::string FirstLineOf(const std::string& path) {
             head.resize(head.size() - 1 - drop);
             break;
         }
-    std::string text = DecodeFileText(head);
+    // An outside file's text, shown the way a name is: UTF-8 as it is, else read as CP932.
+    std::string text = NameForDisplay(head);
     for (char& c : text)
         if (static_cast<unsigned char>(c) < 0x20)
             c = ' '; // tabs and control bytes of binary files

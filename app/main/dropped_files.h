@@ -1,7 +1,7 @@
 #pragma once
 // Files handed to the character: the names a drop delivers, split as the program shows them,
 // the failures of the file operations in words, and the texts of the questions. Paths are the
-// bytes the file system has; they become text only to be shown (ShownFileName).
+// bytes the file system has; they become text only to be shown (NameForDisplay).
 
 #include <optional>
 #include <string>

@@ -1,5 +1,6 @@
 #include "main/files_panel_list.h"
 
+#include "core/text_encoding.h"
 #include "main/dropped_files.h"
 
 #include <QItemSelectionModel>
@@ -60,7 +61,7 @@ QVariant FilesPanelModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
         return {};
     const Row& r = rows_[static_cast<std::size_t>(index.row())];
-    return r.name.empty() ? r.line : QString::fromStdString(ShownFileName(r.name));
+    return r.name.empty() ? r.line : QString::fromStdString(NameForDisplay(r.name));
 }
 
 bool FilesPanelModel::canFetchMore(const QModelIndex& parent) const {

@@ -6,6 +6,8 @@
 
 #include "main/main_window.h"
 
+#include "core/text_encoding.h"
+
 #include "main/file_moves.h"
 #include "main/unpack_report.h"
 #include "main/unpack_runner.h"
@@ -167,7 +169,7 @@ void MainWindow::burn() {
         v.WaitSeconds(1);
         if (ownsDropPanel(drop))
             Slot[1]->setPicture(BurnPicture);
-        const std::string shown = ShownFileName(f.path);
+        const std::string shown = NameForDisplay(f.path);
         if (KindOf(f.path) == EntryKind::Folder) {
             caution("フォルダーは燃やせません。\n" + shown);
             continue;
@@ -209,7 +211,7 @@ void MainWindow::keep() {
     const BetweenChunks between = [this] { services_.scheduler.runPendingEvents(0); };
     for (const DroppedFile& f : files) {
         const std::string target = folder + f.name;
-        const std::string shown = ShownFileName(f.path);
+        const std::string shown = NameForDisplay(f.path);
         const EntryKind kind = KindOf(f.path);
         if (kind == EntryKind::Folder || kind == EntryKind::Other) {
             caution(kind == EntryKind::Folder
@@ -234,7 +236,7 @@ void MainWindow::keep() {
         const bool replace = targetFacts.has_value();
         if (replace) {
             if (KindOf(target) == EntryKind::Folder) {
-                caution("同じ名前のフォルダーがあるので預かれません。\n" + ShownFileName(target));
+                caution("同じ名前のフォルダーがあるので預かれません。\n" + NameForDisplay(target));
                 continue;
             }
             int sourceCode = 0;
@@ -288,7 +290,7 @@ void MainWindow::view() {
     setOuterWidthTwips(6770);
     for (const DroppedFile& f : files)
         List1->rows().addLine(
-            QString::fromStdString(ShownFileName(f.name) + "   " + FirstLineOf(f.path)));
+            QString::fromStdString(NameForDisplay(f.name) + "   " + FirstLineOf(f.path)));
 }
 
 void MainWindow::unpack() {
@@ -390,7 +392,7 @@ void MainWindow::copyPlateUp(Qt::MouseButton button) {
     if (!path.empty()) {
         const std::string target = s.CopyDir + NamePart(path);
         if (SameFile(path, target)) {
-            caution("コピー先は元のファイルそのものです。\n" + ShownFileName(path));
+            caution("コピー先は元のファイルそのものです。\n" + NameForDisplay(path));
             return;
         }
         int code = 0;

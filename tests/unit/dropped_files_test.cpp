@@ -1,6 +1,7 @@
 // The rules of dropped files: what a drop's URI list names, how names split and show, and
 // what a failure tells.
 
+#include "core/text_encoding.h"
 #include "main/dropped_files.h"
 #include "temp_dir.h"
 
@@ -60,10 +61,10 @@ TEST(DroppedFileNames, OnlyASlashSeparates) {
 }
 
 TEST(DroppedFileNames, ShowAsUtf8OrElseAsCp932) {
-    EXPECT_EQ(ShownFileName("/home/u/メモ.txt"), "/home/u/メモ.txt");
-    EXPECT_EQ(ShownFileName("/d/\x95\x5c\x8e\xa6.txt"), "/d/表示.txt");
-    EXPECT_EQ(ShownFileName("\xb6\xc5"), "ｶﾅ"); // half-width katakana
-    const std::string broken = ShownFileName("a\x80\xff");
+    EXPECT_EQ(NameForDisplay("/home/u/メモ.txt"), "/home/u/メモ.txt");
+    EXPECT_EQ(NameForDisplay("/d/\x95\x5c\x8e\xa6.txt"), "/d/表示.txt");
+    EXPECT_EQ(NameForDisplay("\xb6\xc5"), "ｶﾅ"); // half-width katakana
+    const std::string broken = NameForDisplay("a\x80\xff");
     EXPECT_EQ(broken.substr(0, 1), "a");
     EXPECT_NE(broken.find("\xEF\xBF\xBD"), std::string::npos); // readable, with a mark
 }
