@@ -2,6 +2,7 @@
 // A fresh folder for a test, removed with everything in it when the test ends.
 
 #include <string>
+#include <vector>
 
 namespace lumika::testing {
 
@@ -23,6 +24,9 @@ public:
 private:
     std::string path_;
 };
+
+// The names in folder `dir`, sorted.
+std::vector<std::string> NamesIn(const std::string& dir);
 
 // `s` written `n` times over.
 std::string Repeat(const std::string& s, int n);

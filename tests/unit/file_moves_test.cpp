@@ -17,14 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string> namesIn(const std::string& dir) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir))
-        names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 struct stat statOf(const std::string& path) {
     struct stat st {};
     ::stat(path.c_str(), &st);
@@ -101,7 +93,7 @@ TEST(CopyRegularFile, CopiesChunkByChunkWithModeAndTimes) {
     EXPECT_GE(chunks, 3);
     expectModeAndTimesKept(f.to.file("t.bin"), 0750);
     EXPECT_EQ(f.from.read("s.bin"), bytes);
-    EXPECT_EQ(namesIn(f.to.path()), std::vector<std::string>{"t.bin"});
+    EXPECT_EQ(NamesIn(f.to.path()), std::vector<std::string>{"t.bin"});
 }
 
 TEST(CopyRegularFile, RefusesWhatIsNoRegularFileWithoutReadingIt) {
@@ -119,7 +111,7 @@ TEST(CopyRegularFile, RefusesWhatIsNoRegularFileWithoutReadingIt) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(codeOf(CopyRegularFile(c.path, f.to.file("t"), true)), c.code) << c.path;
-        EXPECT_TRUE(namesIn(f.to.path()).empty()) << c.path;
+        EXPECT_TRUE(NamesIn(f.to.path()).empty()) << c.path;
     }
 }
 
@@ -131,7 +123,7 @@ TEST(CopyRegularFile, ReplacesOnlyWhenTold) {
     EXPECT_EQ(f.to.read("t"), "old");
     EXPECT_TRUE(CopyRegularFile(f.from.file("s"), f.to.file("t"), true));
     EXPECT_EQ(f.to.read("t"), "new");
-    EXPECT_EQ(namesIn(f.to.path()), std::vector<std::string>{"t"});
+    EXPECT_EQ(NamesIn(f.to.path()), std::vector<std::string>{"t"});
 }
 
 TEST(CopyRegularFile, OntoItselfIsRefusedAndTheFileStays) {
@@ -141,7 +133,7 @@ TEST(CopyRegularFile, OntoItselfIsRefusedAndTheFileStays) {
     EXPECT_EQ(codeOf(CopyRegularFile(d.file("a"), d.file("a"), true)), 58);
     EXPECT_EQ(codeOf(CopyRegularFile(d.file("a"), d.file("hard"), true)), 58);
     EXPECT_EQ(d.read("a"), "keep me");
-    EXPECT_EQ(namesIn(d.path()), (std::vector<std::string>{"a", "hard"}));
+    EXPECT_EQ(NamesIn(d.path()), (std::vector<std::string>{"a", "hard"}));
 }
 
 TEST(CopyRegularFile, AFailedWriteLeavesTheOldTargetAndNoPartialFile) {
@@ -155,7 +147,7 @@ TEST(CopyRegularFile, AFailedWriteLeavesTheOldTargetAndNoPartialFile) {
     }
     EXPECT_EQ(codeOf(st), EFBIG);
     EXPECT_EQ(f.to.read("t"), "old");
-    EXPECT_EQ(namesIn(f.to.path()), std::vector<std::string>{"t"});
+    EXPECT_EQ(NamesIn(f.to.path()), std::vector<std::string>{"t"});
     EXPECT_EQ(f.from.read("s").size(), 100000u);
 }
 
@@ -164,7 +156,7 @@ TEST(CopyRegularFile, AFailedRenameIntoPlaceLeavesNoPartialFile) {
     f.from.write("s", "s");
     fs::create_directories(f.to.file("t/inside"));
     EXPECT_FALSE(CopyRegularFile(f.from.file("s"), f.to.file("t"), true));
-    EXPECT_EQ(namesIn(f.to.path()), std::vector<std::string>{"t"});
+    EXPECT_EQ(NamesIn(f.to.path()), std::vector<std::string>{"t"});
     EXPECT_EQ(f.from.read("s"), "s");
 }
 
@@ -189,8 +181,8 @@ TEST(CopyRegularFile, PermissionsHoldWithoutPrivileges) {
                   return codeOf(CopyRegularFile(f.from.file("secret"), f.to.file("t"), false));
               }),
               70);
-    EXPECT_TRUE(namesIn(f.to.file("locked")).empty());
-    EXPECT_EQ(namesIn(f.to.path()), std::vector<std::string>{"locked"});
+    EXPECT_TRUE(NamesIn(f.to.file("locked")).empty());
+    EXPECT_EQ(NamesIn(f.to.path()), std::vector<std::string>{"locked"});
     chmod(f.to.file("locked").c_str(), 0700);
 }
 
@@ -220,7 +212,7 @@ TEST(MoveRegularFile, AcrossFileSystemsCopiesThenRemovesTheSource) {
     EXPECT_FALSE(fs::exists(f.from.file("s")));
     EXPECT_EQ(f.to.read("t"), bytes);
     expectModeAndTimesKept(f.to.file("t"), 0600);
-    EXPECT_EQ(namesIn(f.to.path()), std::vector<std::string>{"t"});
+    EXPECT_EQ(NamesIn(f.to.path()), std::vector<std::string>{"t"});
 }
 
 TEST(MoveRegularFile, AFailedCopyLeavesTheSourceAndNoPartialFile) {
@@ -234,7 +226,7 @@ TEST(MoveRegularFile, AFailedCopyLeavesTheSourceAndNoPartialFile) {
     }
     EXPECT_EQ(codeOf(m.moved), EFBIG);
     EXPECT_EQ(f.from.read("s"), bytes);
-    EXPECT_TRUE(namesIn(f.to.path()).empty());
+    EXPECT_TRUE(NamesIn(f.to.path()).empty());
 }
 
 TEST(MoveRegularFile, KeepsAnExistingTargetUnlessTold) {
@@ -269,8 +261,8 @@ TEST(MoveRegularFile, RefusesWhatIsNoRegularFile) {
     ASSERT_EQ(mkfifo(f.from.file("pipe").c_str(), 0600), 0);
     EXPECT_EQ(codeOf(MoveRegularFile(f.from.file("dir"), f.to.file("d"), false).moved), EISDIR);
     EXPECT_EQ(codeOf(MoveRegularFile(f.from.file("pipe"), f.to.file("p"), false).moved), ENXIO);
-    EXPECT_TRUE(namesIn(f.to.path()).empty());
-    EXPECT_EQ(namesIn(f.from.path()), (std::vector<std::string>{"dir", "pipe"}));
+    EXPECT_TRUE(NamesIn(f.to.path()).empty());
+    EXPECT_EQ(NamesIn(f.from.path()), (std::vector<std::string>{"dir", "pipe"}));
 }
 
 // Without privileges, the outcome as one number: the code of `moved`, or 100 + the code of
@@ -288,7 +280,7 @@ TEST(MoveRegularFile, AnUnwritableSourceFolderKeepsTheSource) {
     chmod(one.from.path().c_str(), 0500);
     EXPECT_EQ(moveUnprivileged(one.from.file("s"), one.to.file("t")), 70); // no rename
     EXPECT_EQ(one.from.read("s"), "s");
-    EXPECT_TRUE(namesIn(one.to.path()).empty());
+    EXPECT_TRUE(NamesIn(one.to.path()).empty());
     chmod(one.from.path().c_str(), 0700);
 
     Folders two(OtherFileSystemParent());
@@ -308,7 +300,7 @@ TEST(MoveRegularFile, AnUnwritableTargetFolderKeepsTheSource) {
         EXPECT_EQ(moveUnprivileged(f.from.file("s"), f.to.file("t")), 70) << twoDisks;
         chmod(f.to.path().c_str(), 0700);
         EXPECT_EQ(f.from.read("s"), "s");
-        EXPECT_TRUE(namesIn(f.to.path()).empty()) << twoDisks;
+        EXPECT_TRUE(NamesIn(f.to.path()).empty()) << twoDisks;
     }
 }
 

@@ -8,18 +8,11 @@
 #include <sys/stat.h>
 
 using namespace lumika;
+using lumika::testing::NamesIn;
 using lumika::testing::TempDir;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<std::string> namesIn(const std::string& dir) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir))
-        names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 TEST(TemporaryFiles, NamesAreHiddenMarkedAndRecognised) {
     EXPECT_EQ(TemporaryTemplateFor("/h/LUMIKAP.INI"), "/h/.LUMIKAP.INI.lumika-XXXXXX");
@@ -53,7 +46,7 @@ TEST(TemporaryFiles, StaleOnesGoAndEverythingElseStays) {
     fs::create_directory(dir.file(".sub.lumika-abcdef")); // a folder is never removed
     EXPECT_EQ(RemoveStaleTemporaries(dir.path(), false), 1);
     EXPECT_EQ(RemoveStaleTemporaries(dir.path(), true), 1);
-    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{".sub.lumika-abcdef", "LUMIKAP.INI",
+    EXPECT_EQ(NamesIn(dir.path()), (std::vector<std::string>{".sub.lumika-abcdef", "LUMIKAP.INI",
                                                              "PST1.INI", "report.txt.abcdef"}));
     EXPECT_EQ(RemoveStaleTemporaries(dir.file("missing/"), true), 0);
 }
@@ -72,7 +65,7 @@ TEST(TemporaryFiles, WriteThroughASymbolicLinkReplacesItsTargetAndKeepsTheLink) 
     EXPECT_EQ(dir.read("real/LUMIKAP.INI"), "[a]\nk=2\n");
     EXPECT_EQ(fs::status(dir.file("real/LUMIKAP.INI")).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_EQ(namesIn(dir.file("real")), (std::vector<std::string>{"LUMIKAP.INI"}));
+    EXPECT_EQ(NamesIn(dir.file("real")), (std::vector<std::string>{"LUMIKAP.INI"}));
 }
 
 TEST(TemporaryFiles, LinksAreFollowedToTheEndButNotRoundALoop) {
@@ -93,7 +86,7 @@ TEST(TemporaryFiles, LinksAreFollowedToTheEndButNotRoundALoop) {
     ASSERT_TRUE(WriteFileAtomically(dir.file("dangling"), "y"));
     EXPECT_TRUE(fs::is_symlink(dir.file("dangling")));
     EXPECT_EQ(dir.read("new.ini"), "y");
-    EXPECT_EQ(namesIn(dir.path()),
+    EXPECT_EQ(NamesIn(dir.path()),
               (std::vector<std::string>{"a", "b", "dangling", "f", "loop1", "loop2", "new.ini"}));
 }
 
