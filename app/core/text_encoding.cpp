@@ -52,10 +52,6 @@ Converter& toCp932() {
     return c;
 }
 
-bool isCp932Lead(unsigned char c) {
-    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-}
-
 // Cp932ToUtf8 without replacements: nothing when a byte is not CP932.
 bool strictCp932ToUtf8(std::string_view bytes, std::string& out) {
     Converter& c = toUtf8();
@@ -205,7 +201,7 @@ std::size_t WholeCharacterLength(std::string_view bytes) {
     std::size_t i = utf8 ? Utf8Mark.size() : 0;
     while (i < bytes.size()) {
         const auto lead = static_cast<unsigned char>(bytes[i]);
-        const std::size_t n = utf8 ? Utf8SequenceLength(lead) : (isCp932Lead(lead) ? 2 : 1);
+        const std::size_t n = utf8 ? Utf8SequenceLength(lead) : (IsCp932Lead(lead) ? 2 : 1);
         if (i + n > bytes.size())
             break;
         i += n;
@@ -260,6 +256,14 @@ std::size_t CharCount(std::string_view utf8) {
          pos += Utf8SequenceLength(static_cast<unsigned char>(utf8[pos])))
         ++n;
     return n;
+}
+
+bool IsCp932Lead(unsigned char c) {
+    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
+
+bool IsCp932Trail(unsigned char c) {
+    return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC);
 }
 
 } // namespace lumika

@@ -52,6 +52,10 @@ std::size_t WholeCharacterLength(std::string_view bytes);
 // archives), else UTF-8 with U+FFFD for the stray bytes. Never used to name a file again.
 std::string NameForDisplay(std::string_view name);
 
+// Whether `c` begins a two-byte CP932 character, and whether `c` can be the second byte of one.
+bool IsCp932Lead(unsigned char c);
+bool IsCp932Trail(unsigned char c);
+
 // True when `bytes` is well-formed UTF-8.
 bool IsValidUtf8(std::string_view bytes);
 

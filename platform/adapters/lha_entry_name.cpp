@@ -21,14 +21,6 @@ std::u16string utf16le(const std::uint8_t* p, std::size_t len) {
     return s;
 }
 
-bool isCp932Lead(unsigned char c) {
-    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-}
-
-bool isCp932Trail(unsigned char c) {
-    return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC);
-}
-
 // One extended header: its type and data.
 void readExtended(RawEntryName& out, std::uint8_t type, const std::uint8_t* data, std::size_t len) {
     switch (type) {
@@ -156,8 +148,8 @@ std::vector<std::string> SplitCp932Path(const std::string& bytes) {
         const auto c = static_cast<unsigned char>(bytes[i]);
         if (c == 0)
             break; // some archivers end the name with a NUL
-        if (isCp932Lead(c) && i + 1 < bytes.size() &&
-            isCp932Trail(static_cast<unsigned char>(bytes[i + 1]))) {
+        if (IsCp932Lead(c) && i + 1 < bytes.size() &&
+            IsCp932Trail(static_cast<unsigned char>(bytes[i + 1]))) {
             parts.back() += bytes.substr(i, 2);
             ++i;
         } else if (c == '\\' || c == '/' || c == 0xFF) {
