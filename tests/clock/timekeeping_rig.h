@@ -3,6 +3,7 @@
 
 #include "clock_rig.h"
 #include "main/clock/timekeeping.h"
+#include "mouse_input.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -43,19 +44,5 @@ struct TimekeepingRig : ClockRig {
     ManagementPanel& panel() { return keeping->panel(); }
     std::string label1() const { return keeping->face().Label1()->text().toStdString(); }
 };
-
-// Delivers a mouse event to a control as the window system would after hit-testing.
-inline void SendMouse(QWidget* w, QEvent::Type type, Qt::MouseButton button, QPoint at = {5, 5}) {
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease || type == QEvent::MouseMove
-                                      ? Qt::NoButton
-                                      : Qt::MouseButtons(button);
-    QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-
-inline void Click(QWidget* w, Qt::MouseButton button, QPoint at = {5, 5}) {
-    SendMouse(w, QEvent::MouseButtonPress, button, at);
-    SendMouse(w, QEvent::MouseButtonRelease, button, at);
-}
 
 } // namespace lumika::testing

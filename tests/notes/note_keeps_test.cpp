@@ -4,6 +4,7 @@
 // than the editor holds, and typing kept for after a crash; a text taller than the screen.
 
 #include "core/text_encoding.h"
+#include "mouse_input.h"
 #include "notes/note_editor.h"
 #include "notes/note_text_file.h"
 #include "notes/unsaved_texts.h"
@@ -31,15 +32,6 @@ NoteEditor* editor(const NoteRig& r) {
     return r.forms.find<NoteEditor>(FormName::NoteEditor);
 }
 
-void drag(QWidget* grip, QPoint by) {
-    const QPoint at(10, 5);
-    QTest::mousePress(grip, Qt::LeftButton, {}, at);
-    QMouseEvent move(QEvent::MouseMove, QPointF(at + by), QPointF(grip->mapToGlobal(at) + by),
-                     Qt::NoButton, Qt::LeftButton, {});
-    QCoreApplication::sendEvent(grip, &move);
-    QTest::mouseRelease(grip, Qt::LeftButton, {}, at + by);
-}
-
 QRect screenRoom() {
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
@@ -50,7 +42,7 @@ TEST(NoteKeeps, ItsPlaceIsWrittenAMomentAfterTheUserMovesIt) {
     NoteRig r;
     NoteWindow* w = r.make("動かす");
     const QPoint from = w->pos();
-    drag(w->Label1, {40, 25});
+    Drag(w->Label1, {40, 25});
     ASSERT_EQ(w->pos(), from + QPoint(40, 25));
     r.scheduler.advance(499);
     EXPECT_EQ(r.key("Sample_FormPos1", "FormLeft"), std::to_string(TwipsX(from.x())));
@@ -90,7 +82,7 @@ TEST(NoteKeeps, ANotePulledFromAMissingScreenKeepsItsSavedPlaceUntilMoved) {
     EXPECT_EQ(r.key("Sample_FormPos1", "FormTop"), "-150000");
 
     w = r.open(1);
-    drag(w->Label1, {30, 30}); // the user puts it here: this is its place now
+    Drag(w->Label1, {30, 30}); // the user puts it here: this is its place now
     r.scheduler.advance(500);
     const std::string left = std::to_string(TwipsX(w->x()));
     EXPECT_EQ(r.key("Sample_FormPos1", "FormLeft"), left);

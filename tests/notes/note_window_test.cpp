@@ -3,6 +3,7 @@
 
 #include "core/password.h"
 #include "core/text_encoding.h"
+#include "mouse_input.h"
 #include "notes/note_text_file.h"
 #include "rig.h"
 #include "ui/window_ops.h"
@@ -212,12 +213,7 @@ TEST(NoteWindow, DraggingTheTextOrTheBackgroundMovesTheNote) {
     for (QWidget* grip : {static_cast<QWidget*>(w->Label1), static_cast<QWidget*>(w)}) {
         const QPoint start = w->pos();
         const QPoint at = grip == w ? QPoint(5, 30) : QPoint(10, 5);
-        QTest::mousePress(grip, Qt::LeftButton, {}, at);
-        QMouseEvent move(QEvent::MouseMove, QPointF(at + QPoint(40, 25)),
-                         QPointF(grip->mapToGlobal(at) + QPoint(40, 25)), Qt::NoButton,
-                         Qt::LeftButton, {});
-        QCoreApplication::sendEvent(grip, &move);
-        QTest::mouseRelease(grip, Qt::LeftButton, {}, at + QPoint(40, 25));
+        Drag(grip, {40, 25}, at);
         EXPECT_EQ(w->pos(), start + QPoint(40, 25));
     }
     EXPECT_TRUE(r.dialogs.asked.empty());

@@ -2,12 +2,12 @@
 // waits for the cut and with a card's meaning shown: screenshots MEDIA_DIR OUT_DIR (run under
 // Xvfb or offscreen).
 
+#include "mouse_input.h"
 #include "screenshot_main.h"
 #include "tarot/tarot_forms.h"
 #include "tarot/tarot_window.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QPushButton>
 
 using namespace lumika;
@@ -15,11 +15,8 @@ using namespace lumika::testing;
 
 namespace {
 
-void send(QWidget* w, QEvent::Type type, Qt::MouseButton button) {
-    const QPointF at(4, w->height() / 2.0);
-    QMouseEvent e(type, at, w->mapToGlobal(at), button,
-                  type == QEvent::MouseButtonPress ? button : Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &e);
+void send(QWidget* card, QEvent::Type type, Qt::MouseButton button) {
+    SendMouse(card, type, button, QPoint(4, card->height() / 2));
 }
 
 } // namespace
