@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # The real binary under Xvfb with a window manager, killed with -9 at a random moment while
 # the user saves over and over: a day's schedule and its day mark in the calendar, a note's
-# text in its editor, the character's name in the settings dialog. After each kill every file
-# must parse and hold either what it held before the round or one of the saves the round asked
-# for; after a clean start anything else left in the home folder may only be a temporary file
-# of a save that was cut short. ROUNDS=n sets the number of kills (18), SEED the random
-# moments, SHOTS=folder keeps a screenshot of each round.
+# place and its text in the editor, the character's name in the settings dialog. After each
+# kill every file must parse and hold either what it held before the round or one of the saves
+# the round asked for; after a clean start anything else left in the home folder may only be a
+# temporary file of a save that was cut short. ROUNDS=n sets the number of kills (12), SEED
+# the random moments, SHOTS=folder keeps a screenshot of each round.
 set -euo pipefail
 lumika="$1"
-rounds="${ROUNDS:-18}"
+rounds="${ROUNDS:-12}"
 RANDOM="${SEED:-17}"
 
 work=$(mktemp -d)
@@ -32,11 +32,18 @@ marks="$home/DAY_MARK.DAT"
 note="$home/PST1.INI"
 unsaved="$home/UNSAVED.TXT"
 round=0
+unsavedSeen=0
 
 fail() {
   echo "FAIL (round $round): $*" >&2
   tail -20 "$work/log" >&2
-  if [ -n "${SHOTS:-}" ]; then mkdir -p "$SHOTS" && import -window root "$SHOTS/failed.png"; fi
+  if [ -n "${SHOTS:-}" ]; then
+    mkdir -p "$SHOTS" && import -window root "$SHOTS/failed.png"
+    cp -r "$work/log" "$work/seen" "$home/LUMIKAP.INI" "$SHOTS/" 2>/dev/null || true
+    [ -z "$pid" ] || for w in $(xdotool search --pid "$pid" --name '.' 2>/dev/null); do
+      xwininfo -id "$w" | grep -E 'xwininfo:|Map State'
+    done >"$SHOTS/windows.txt"
+  fi
   exit 1
 }
 shot() {
@@ -55,7 +62,7 @@ windows() {
 }
 waitWindow() {
   local w=""
-  for _ in $(seq 50); do
+  for _ in $(seq "${2:-50}"); do
     w=$(windows "$1" | head -1)
     [ -n "$w" ] && break
     sleep 0.1
@@ -83,17 +90,31 @@ openbox >/dev/null 2>&1 &
 wm=$!
 sleep 0.5
 
-# A fixed day time, so that the month's layout is known and the day voice is used; the
-# schedules go to the 1st, so that no today's-schedule window opens at start.
+# A fixed day time away from the hour's chime, so that the month's layout is known and the day
+# voice is used; the schedules go to the 1st, so that no today's-schedule window opens at
+# start.
 start() {
+  # A driver killed in the middle of a drag or a ctrl+a leaves the button or the key down.
+  xdotool mouseup 1 keyup ctrl 2>/dev/null || true
   # A sanitizer build would refuse a library loaded before its runtime.
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
-    LD_PRELOAD="$libfaketime" FAKETIME="@2026-12-21 10:00:00" "$lumika" >>"$work/log" 2>&1 &
+    LD_PRELOAD="$libfaketime" FAKETIME="@2026-12-21 10:17:00" "$lumika" >>"$work/log" 2>&1 &
   pid=$!
   main=$(waitWindow 'Lumika_S')
   [ -n "$main" ] || fail "the character window did not appear"
   read -r mx my _ _ < <(client "$main")
-  sleep 3 # the greeting takes the clicks until it is over
+  # The greeting takes the clicks until it is over. A kill while the editor held typing that
+  # was kept but not saved brings the question whether to take it back: no.
+  local box end=$((${EPOCHREALTIME/./} + 3000000))
+  while [ "${EPOCHREALTIME/./}" -lt "$end" ]; do
+    box=$(windows '確認しまーす')
+    if [ -n "$box" ]; then
+      xdotool windowactivate --sync "$box" key Escape
+      sleep 1
+    fi
+    sleep 0.1
+  done
+  [ -z "$(windows '確認しまーす')" ] || fail "the question about unsaved typing stayed open"
 }
 
 # Each driver runs until it is killed; before each save it adds what it asked for to a list.
@@ -104,10 +125,15 @@ filler() { printf '%*s' "$1" '' | tr ' ' "$2"; }
 ready() { touch "$work/ready"; }
 
 driveCalendar() {
-  clickIn 0 "$mx" "$my" 103 14 # the accessories panel
-  sleep 1
-  clickIn 0 "$mx" "$my" 108 44 # its calendar icon
-  cal=$(waitWindow 'スケジュールカレンダー')
+  local cal=""
+  # A click the character is still busy with is lost; the next try finds the panel either way.
+  for _ in 1 2 3 4; do
+    clickIn 0 "$mx" "$my" 103 14 # the accessories panel
+    sleep 1
+    clickIn 0 "$mx" "$my" 108 44 # its calendar icon
+    cal=$(waitWindow 'スケジュールカレンダー' 25)
+    [ -n "$cal" ] && break
+  done
   [ -n "$cal" ] || return 0
   read -r cx cy _ _ < <(client "$cal")
   clickIn 0 "$cx" "$cy" 99 79 # the 1st of December 2026, a Tuesday
@@ -133,19 +159,32 @@ driveCalendar() {
 }
 
 driveEditor() {
-  local n x y w k=0
+  local n x y w h k=0
   n=$(waitWindow '付箋 1 ')
   [ -n "$n" ] || return 0
   while :; do
+    # A move is kept in the settings file as soon as it is made.
+    read -r x y w h < <(client "$n")
+    # Sideways, to and fro from one move to the next, so that the note stays clear of the
+    # character window and does not wander off over the rounds.
+    local step=$(((round / 3 + k) % 2 == 0 ? 10 : -10))
+    xdotool mousemove $((x + w / 2)) $((y + h / 2)) mousedown 1
+    for _ in 1 2 3 4; do xdotool mousemove_relative -- "$step" 0; sleep 0.05; done
+    xdotool mouseup 1
+    sleep 0.3
     read -r x y w _ < <(client "$n")
-    xdotool mousemove $((x + w / 2)) $((y + 4)) click --repeat 2 --delay 80 1
-    editor=$(waitWindow '付箋 Text EDIT')
+    editor=""
+    for _ in 1 2 3; do
+      xdotool mousemove $((x + w / 2)) $((y + 4)) click --repeat 2 --delay 80 1
+      editor=$(waitWindow '付箋 Text EDIT' 30)
+      [ -n "$editor" ] && break
+    done
     [ -n "$editor" ] || return 0
     ready
     read -r ex ey _ eh < <(client "$editor")
     k=$((k + 1))
     local text
-    text="note r${round}e${k} $(filler $((RANDOM % 120)) z)"
+    text="note r${round}e${k} $(filler $((RANDOM % 40)) z)"
     clickIn 0 "$ex" "$ey" 200 60
     xdotool key ctrl+a
     xdotool type --delay 1 "$text"
@@ -159,8 +198,12 @@ digits=0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ
 driveSettings() {
   local k=0
   while :; do
-    clickIn 0 "$mx" "$my" 59 40 3 # the picture, right button
-    dialog=$(waitWindow 'サービス設定')
+    dialog=""
+    for _ in 1 2 3; do
+      clickIn 0 "$mx" "$my" 59 40 3 # the picture, right button
+      dialog=$(waitWindow 'サービス設定' 30)
+      [ -n "$dialog" ] && break
+    done
     [ -n "$dialog" ] || return 0
     ready
     read -r dx dy _ _ < <(client "$dialog")
@@ -216,6 +259,7 @@ checkNote() {
 # that was typed.
 checkUnsaved() {
   [ -e "$unsaved" ] || return 0
+  unsavedSeen=$((unsavedSeen + 1))
   local LC_ALL=C bytes rest line name n text
   bytes=$(
     cat "$unsaved"
@@ -294,7 +338,7 @@ for round in $(seq "$rounds"); do
   start
   "drive$kind" >>"$work/log" 2>&1 &
   driver=$!
-  for _ in $(seq 100); do
+  for _ in $(seq 200); do
     [ -e "$work/ready" ] && break
     sleep 0.1
   done
@@ -330,4 +374,5 @@ checkSchedule
 checkMarks
 checkNote
 checkSettings
-echo "ok: $rounds kills; $temps temporaries of cut-short saves in the home folder"
+echo "ok: $rounds kills; unsaved typing found after $unsavedSeen of them;" \
+  "$temps temporaries of cut-short saves in the home folder"

@@ -18,6 +18,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -147,6 +148,29 @@ std::vector<Subject> Subjects() {
     return out;
 }
 
+// A folder in memory where there is one: the expected bytes of each version are made there, so
+// that making them costs no flushes to a disk the rounds are already busy with.
+class ReferenceDir {
+public:
+    ReferenceDir() {
+        std::string tmpl = "/dev/shm/lumika-reference-XXXXXX";
+        if (mkdtemp(tmpl.data()))
+            path_ = tmpl + "/";
+        else
+            path_ = fallback_.path();
+    }
+    ~ReferenceDir() {
+        if (path_ != fallback_.path())
+            fs::remove_all(path_);
+    }
+    const std::string& path() const { return path_; }
+    std::string file(const std::string& name) const { return path_ + name; }
+
+private:
+    TempDir fallback_;
+    std::string path_;
+};
+
 std::string Bytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream s;
@@ -182,7 +206,8 @@ bool IsWritersTemporary(const fs::path& p, const std::vector<Subject>& subjects,
 
 TEST(KilledWriters, EveryFileHoldsTheOldOrTheNewSave) {
     const std::vector<Subject> subjects = Subjects();
-    TempDir home, reference;
+    TempDir home;
+    ReferenceDir reference;
 
     // Version 0 of everything, and the months around December for the marks.
     for (const std::string& dir : {home.path(), reference.path()}) {
@@ -197,13 +222,14 @@ TEST(KilledWriters, EveryFileHoldsTheOldOrTheNewSave) {
         return Bytes(reference.file(s.file));
     };
 
-    // One pass over every subject, timed, so that kills spread over whole passes.
+    // One pass over every subject where the child saves, timed, so that kills spread over
+    // whole passes.
     const auto t0 = std::chrono::steady_clock::now();
     for (const Subject& s : subjects)
-        s.save(reference.path(), 1);
+        s.save(home.path(), 0);
     const auto pass = std::chrono::duration_cast<std::chrono::microseconds>(
         std::chrono::steady_clock::now() - t0);
-    const int maxDelayUs = static_cast<int>(std::max<long long>(200, 3 * pass.count()));
+    const int maxDelayUs = static_cast<int>(std::max<long long>(200, 2 * pass.count()));
 
     std::mt19937 random(20261221); // the same kill moments each run, as far as timing allows
     std::uniform_int_distribution<int> delay(0, maxDelayUs);
