@@ -113,9 +113,15 @@ ProfileFile ProfileFile::Load(const std::string& path) {
         auto lf = all.find('\n', start);
         std::size_t end = lf == std::string::npos ? all.size() : lf;
         std::size_t len = end - start;
-        if (len > 0 && all[start + len - 1] == '\r')
+        // Each line keeps its own break, so a file whose lines end in different ways (or whose
+        // last line ends in a lone CR) saves back byte for byte.
+        std::string eol = lf == std::string::npos ? "" : "\n";
+        if (!eol.empty() && len > 0 && all[start + len - 1] == '\r') {
             --len;
+            eol = "\r\n";
+        }
         p.lines_.push_back(p.parse(all.substr(start, len)));
+        p.lines_.back().end = std::move(eol);
         start = lf == std::string::npos ? all.size() : lf + 1;
     }
     return p;
@@ -197,7 +203,9 @@ void ProfileFile::setString(std::string_view section, std::string_view key,
         // Keep the key as the file spells it.
         std::string_view t = trim(old.raw);
         std::string keyText(trim(t.substr(0, t.find('='))));
+        std::string end = old.end;
         lines_[f.keyLine] = parse(keyText + "=" + encode(text));
+        lines_[f.keyLine].end = std::move(end);
     } else if (f.sectionLine != npos) {
         lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(f.lastLine + 1),
                       parse(encode(key) + "=" + encode(text)));
@@ -215,7 +223,9 @@ Status ProfileFile::save() const {
     std::string out(utf8File_ ? Utf8Mark : std::string_view());
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         out += lines_[i].raw;
-        if (i + 1 < lines_.size() || endsWithEol_)
+        if (!lines_[i].end.empty())
+            out += lines_[i].end;
+        else if (i + 1 < lines_.size() || endsWithEol_)
             out += eol_;
     }
     return WriteFileAtomically(path_, out);

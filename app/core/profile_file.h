@@ -52,6 +52,7 @@ private:
     struct Line {
         enum Kind { Other, Section, Key } kind = Other;
         std::string raw;
+        std::string end;             // the line break after it in the file; empty for a new line
         std::string name;            // section or key name, as UTF-8
         std::size_t valueStart = 0;  // key lines: offset of the value in `raw`
         std::size_t valueLength = 0; // key lines: length of the trimmed value
@@ -74,7 +75,7 @@ private:
 
     std::string path_;
     std::vector<Line> lines_;
-    std::string eol_ = "\r\n";
+    std::string eol_ = "\r\n"; // the file's first line break, given to new lines
     bool endsWithEol_ = true;
     bool utf8File_ = false; // the file begins with the UTF-8 mark: all of it is UTF-8
 };

@@ -9,7 +9,8 @@
 
 namespace lumika::fuzz {
 
-// A folder of this process's own, made once and ending in "/".
+// A folder of this process's own (in memory when the system has one), made once, ending in
+// "/" and removed when the run ends.
 const std::string& ScratchDir();
 
 // Writes `bytes` to ScratchDir() + name and returns the full path.

@@ -1,5 +1,6 @@
 // The profile reader and writer on any bytes: a file saved without changes comes back byte for
-// byte, and setting one key leaves every other key's value as it was.
+// byte, and setting one key leaves every other key's value, and every byte of the file before
+// the new section, as it was.
 
 #include "core/profile_file.h"
 #include "fuzz_file.h"
@@ -35,6 +36,15 @@ std::vector<std::pair<std::string, std::string>> keysIn(std::string_view bytes) 
     return keys;
 }
 
+// True when the input could hold the section the target adds (names match in any case).
+bool mentionsTheNewSection(std::string_view bytes) {
+    std::string lower(bytes);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return lower.find("lumikafuzz") != std::string::npos;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -53,6 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ProfileFile changed = ProfileFile::Load(path);
     changed.setString("LumikaFuzz", "Changed", "値1");
     FUZZ_CHECK(changed.save());
+    if (!mentionsTheNewSection(bytes)) // a new section goes at the end, after every old byte
+        FUZZ_CHECK(fuzz::ReadWhole(path).compare(0, bytes.size(), bytes) == 0);
     const ProfileFile again = ProfileFile::Load(path);
     FUZZ_CHECK(again.getString("LumikaFuzz", "Changed", "", 64) == "値1");
     for (std::size_t i = 0; i < keys.size(); ++i) {

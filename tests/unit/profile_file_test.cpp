@@ -1,8 +1,8 @@
 #include "core/profile_file.h"
 #include "core/text_encoding.h"
 #include "temp_dir.h"
-#include "without_file_powers.h"
 #include "text_policy_cases.h"
+#include "without_file_powers.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -89,6 +89,29 @@ TEST(ProfileFile, WriteKeepsEveryOtherLineInOrder) {
     EXPECT_EQ(dir.read("a.ini"),
               "; comment\r\n[a]\r\nx=1\r\nnoise line\r\nK=new\r\nz=9\r\n\r\n[b]\r\ny=2\r\n"
               "[c]\r\nq=3\r\n");
+}
+
+TEST(ProfileFile, EveryLineKeepsItsOwnLineBreak) {
+    struct Case {
+        const char* before;
+        const char* after; // once k is set to 2 and n=1 is added to [a]
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"[a]\r\nk=1\nx=\x83\x8b\n\n[b]\r\n", "[a]\r\nk=2\nx=\x83\x8b\nn=1\r\n\n[b]\r\n"},
+             {"[a]\nk=1\r\n", "[a]\nk=2\r\nn=1\n"},
+             {"1,\r", "1,\r\r\n[a]\r\nk=2\r\nn=1"}, // a lone CR at the end stays
+             {"[a]\r\nk=1\r", "[a]\r\nk=2\r\nn=1"},
+             {"[a]\r\nk=1\rx=3\n", "[a]\r\nk=2\nn=1\r\n"}}) { // a CR inside a line is its value
+        TempDir dir;
+        dir.write("a.ini", c.before);
+        ProfileFile p = ProfileFile::Load(dir.file("a.ini"));
+        ASSERT_TRUE(p.save());
+        EXPECT_EQ(dir.read("a.ini"), c.before);
+        p.setString("a", "k", "2");
+        p.setString("a", "n", "1");
+        ASSERT_TRUE(p.save());
+        EXPECT_EQ(dir.read("a.ini"), c.after) << c.before;
+    }
 }
 
 TEST(ProfileFile, WritesCp932AndKeepsWhatCp932CannotHold) {
