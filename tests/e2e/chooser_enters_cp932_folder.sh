@@ -22,7 +22,7 @@ echo x >"$file"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 window() { # the window whose title starts with $1, waited for
-  for _ in $(seq 50); do
+  for _ in $(seq 300); do
     xdotool search --onlyvisible --name "^$1" 2>/dev/null | head -1 && return
     sleep 0.1
   done

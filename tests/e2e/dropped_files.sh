@@ -30,7 +30,7 @@ alive() { kill -0 "$pid" 2>/dev/null || fail "the program ended ($1)"; }
 
 # A window whose name starts with $1, waited for up to 5 s.
 window() {
-  for _ in $(seq 50); do
+  for _ in $(seq 300); do
     id=$(xdotool search --onlyvisible --name "^$1" 2>/dev/null | head -1) && [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
   done

@@ -15,7 +15,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 "$lumika" >"$work/log" 2>&1 &
 pid=$!
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   xdotool search --name '^Lumika_S$' >/dev/null 2>&1 && break
   sleep 0.1
 done

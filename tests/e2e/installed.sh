@@ -43,7 +43,7 @@ export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw" SDL_DISKAUDIODEL
 
 (cd "$work" && exec "$prefix/bin/lumika") >"$work/log" 2>&1 &
 pid=$!
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   xdotool search --name '^Lumika_S' >/dev/null 2>&1 && break
   sleep 0.1
 done

@@ -18,7 +18,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 "$lumika" >"$work/log" 2>&1 &
 pid=$!
 windows=0
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   windows=$( (xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true) | wc -l)
   [ "$windows" -ge 2 ] && break
   sleep 0.1

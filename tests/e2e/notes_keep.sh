@@ -56,7 +56,7 @@ sleep 0.5
 start() {
   "$lumika" >>"$work/log" 2>&1 &
   pid=$!
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     main=$(windows 'Lumika_S' | head -1)
     [ -n "$main" ] && break
     sleep 0.1

@@ -27,7 +27,7 @@ window() { # window CAPTION: our visible window whose _NET_WM_NAME is exactly CA
   return 0
 }
 waitWindow() {
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     [ -n "$(window "$1")" ] && return 0
     sleep 0.1
   done

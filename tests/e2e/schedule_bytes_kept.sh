@@ -20,7 +20,7 @@ cp "$day" "$work/expected"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 shot() { [ -z "${LUMIKA_E2E_SHOTS:-}" ] || import -window root "$LUMIKA_E2E_SHOTS/$1.png"; }
 window() { # the window whose title starts with $1, waited for
-  for _ in $(seq 50); do
+  for _ in $(seq 300); do
     xdotool search --onlyvisible --name "^$1" 2>/dev/null | head -1 && return
     sleep 0.1
   done

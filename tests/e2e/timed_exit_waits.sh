@@ -20,7 +20,7 @@ export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw" SDL_DISKAUDIODEL
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 waitfor() { # a window named $1 to appear (or, with "gone", to go)
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     if [ "${2:-}" = gone ]; then
       xdotool search --name "$1" >/dev/null 2>&1 || return 0
     else

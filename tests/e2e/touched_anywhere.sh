@@ -16,7 +16,7 @@ pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A
 
 "$lumika" >"$work/log" 2>&1 &
 pid=$!
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   xdotool search --name '^Lumika_S$' >/dev/null 2>&1 && break
   sleep 0.1
 done

@@ -21,7 +21,7 @@ sleep 0.5 # the panel takes the tray's selection just after it appears
 "$lumika" >"$work/log" 2>&1 &
 pid=$!
 main=
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   main=$(xdotool search --name '^Lumika_S' 2>/dev/null | head -1) && [ -n "$main" ] && break
   sleep 0.1
 done

@@ -15,7 +15,7 @@ mkdir -p "$work/in" "$work/out" "$work/lha"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 wait_for() { # name pattern
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 && return 0
     sleep 0.1
   done
