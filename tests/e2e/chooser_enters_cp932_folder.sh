@@ -20,7 +20,7 @@ mkdir -p "$folder"
 file="$folder/$(printf '\x83\x81\x83\x82').WAV" # メモ.WAV
 echo x >"$file"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() { echo "FAIL: $*" >&2; [ ! -s "$work/log" ] || tail -n 20 "$work/log" >&2; exit 1; } # with what the program said
 window() { # the window whose title starts with $1, waited for
   for _ in $(seq 300); do
     xdotool search --onlyvisible --name "^$1" 2>/dev/null | head -1 && return

@@ -24,6 +24,7 @@ fail() {
   import -window root "$work/fail.png" 2>/dev/null && cp "$work/fail.png" /tmp/dropped_files_fail.png
   echo "FAIL: $*" >&2
   ls -bR "$work/src" "$LUMIKA_HOME/FILE_X" >&2
+  [ ! -s "$work/log" ] || tail -n 20 "$work/log" >&2 # what the program said
   exit 1
 }
 alive() { kill -0 "$pid" 2>/dev/null || fail "the program ended ($1)"; }

@@ -15,7 +15,7 @@ export XDG_RUNTIME_DIR="$work/run" LUMIKA_HOME="$work/home"
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw" # clips play at their real pace
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() { echo "FAIL: $*" >&2; [ ! -s "$work/log" ] || tail -n 20 "$work/log" >&2; exit 1; } # with what the program said
 
 openbox >/dev/null 2>&1 &
 wm=$!

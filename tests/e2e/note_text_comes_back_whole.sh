@@ -13,7 +13,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkdir "$LUMIKA_HOME"
 printf '[pach]\r\nTS4=0\r\n' >"$LUMIKA_HOME/LUMIKAP.INI" # no voice: nothing to wait for
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() { echo "FAIL: $*" >&2; [ ! -s "$work/log" ] || tail -n 20 "$work/log" >&2; exit 1; } # with what the program said
 
 here=$(cd "$(dirname "$0")" && pwd)
 main=

@@ -13,7 +13,7 @@ printf '[FORMS1]\r\nFOX_1=1\r\n' > "$LUMIKA_HOME/LUMIKAP.INI"
 printf '\x8a\x6f\x82\xa6\x8f\x91\x82\xab' > "$LUMIKA_HOME/PST1.INI" # 覚え書き in CP932
 cp "$LUMIKA_HOME/PST1.INI" "$work/expected"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() { echo "FAIL: $*" >&2; [ ! -s "$work/log" ] || tail -n 20 "$work/log" >&2; exit 1; } # with what the program said
 
 "$lumika" >"$work/log" 2>&1 &
 pid=$!

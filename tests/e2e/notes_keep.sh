@@ -20,7 +20,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkdir "$LUMIKA_HOME"
 ini="$LUMIKA_HOME/LUMIKAP.INI"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() { echo "FAIL: $*" >&2; [ ! -s "$work/log" ] || tail -n 20 "$work/log" >&2; exit 1; } # with what the program said
 shot() {
   import -window root "$work/$1.png"
   if [ -n "${SHOTS:-}" ]; then mkdir -p "$SHOTS" && cp "$work/$1.png" "$SHOTS/"; fi

@@ -17,7 +17,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkdir "$LUMIKA_HOME"
 ini="$LUMIKA_HOME/LUMIKAP.INI"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() { echo "FAIL: $*" >&2; [ ! -s "$work/log" ] || tail -n 20 "$work/log" >&2; exit 1; } # with what the program said
 window() { # window CAPTION: our visible window whose _NET_WM_NAME is exactly CAPTION
   local id
   for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do

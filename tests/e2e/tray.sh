@@ -10,7 +10,7 @@ pid= tray=
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "$tray" ] && kill "$tray" 2>/dev/null; wait; rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR="$work/run" LUMIKA_HOME="$work/home" SDL_AUDIODRIVER=dummy
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() { echo "FAIL: $*" >&2; [ ! -s "$work/log" ] || tail -n 20 "$work/log" >&2; exit 1; } # with what the program said
 
 trayer --edge bottom --align right --widthtype pixel --width 100 --heighttype pixel --height 32 \
   >"$work/trayer.log" 2>&1 &
