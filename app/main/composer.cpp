@@ -90,7 +90,11 @@ Composer::Composer(QWidget* parent, Services& services, PictureStore& pictures, 
 }
 
 Composer::~Composer() {
-    keeper_->forget(); // the program ends in order: nothing to offer back at the next start
+    forgetUnsaved();
+}
+
+void Composer::forgetUnsaved() {
+    keeper_->forget();
 }
 
 void Composer::showEvent(QShowEvent* event) {

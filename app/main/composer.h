@@ -30,6 +30,8 @@ public:
     // whatever the box holds: when the main window is activated, when the composer is built
     // and when it is shown, so a handed-over text is never missed.
     void takeHandOver();
+    // The program ends in order: what the box holds is not offered back at the next start.
+    void forgetUnsaved();
 
     void stampDate();
     void nextSize();

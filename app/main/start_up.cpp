@@ -223,6 +223,9 @@ void Program::Exit() {
         save();
     }
     forms_.unloadAllExcept(MainWindow::Name);
+    // Told now: inside a clip or a wait the process ends at once, without the windows' ends.
+    if (main_ && main_->Frame1)
+        main_->Frame1->forgetUnsaved();
     if (quit)
         quit();
 }

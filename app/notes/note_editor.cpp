@@ -5,6 +5,7 @@
 #include "notes/note_text_file.h"
 #include "text_tools/clipboard_tools.h"
 #include "text_tools/tool_button.h"
+#include "ui/frame_extents_watch.h"
 #include "ui/window_ops.h"
 
 #include <QLabel>
@@ -126,6 +127,7 @@ NoteEditor::NoteEditor(Forms& forms, Services& services, PictureStore& pictures)
         f.setPointSizeF(9);
         l->setFont(f);
     }
+    WatchFrameExtents(this, [this] { frameMayBeKnown(); });
 }
 
 void NoteEditor::onLoad() {
@@ -171,17 +173,18 @@ void NoteEditor::place() {
 }
 
 void NoteEditor::applyPlace() {
-    frameUsed_ = frameGeometry().size() - geometry().size();
-    SetOuterSize(this, QSize(PixelsX(wanted_.width), PixelsY(wanted_.height)));
-    const QPoint at(PixelsX(wanted_.left), PixelsY(wanted_.top));
-    move(ClampToScreens(at, OuterSize(this)));
+    // The outer frame goes where it was saved; the window itself lies inside the frame known now.
+    frameUsed_ = FrameMargins(this);
+    const QSize outer(PixelsX(wanted_.width), PixelsY(wanted_.height));
+    const QPoint at = ClampToScreens(QPoint(PixelsX(wanted_.left), PixelsY(wanted_.top)), outer);
+    setGeometry(QRect(at, outer).marginsRemoved(frameUsed_));
 }
 
 void NoteEditor::frameMayBeKnown() {
-    // The window manager frames the window only after it is shown, and Qt may learn the frame
-    // without a move or resize (at the latest it is known when the window is activated): the
-    // saved outer size and place are applied again once the frame is known.
-    if (isVisible() && frameGeometry().size() - geometry().size() != frameUsed_)
+    // The window manager frames the window only after it is shown, and tells its frame when it
+    // likes (late on a busy machine, after the window was activated): the saved outer size and
+    // place are applied again whenever the frame turns out other than they were applied with.
+    if (isVisible() && FrameMargins(this) != frameUsed_)
         applyPlace();
 }
 
@@ -252,8 +255,9 @@ void NoteEditor::save() {
     }
     s.EditedNoteText = text;
     if (!isMinimized() && !isMaximized()) {
-        const QPoint at = frameGeometry().topLeft();
-        const QSize size = OuterSize(this);
+        const QRect outer = geometry().marginsAdded(FrameMargins(this));
+        const QPoint at = outer.topLeft();
+        const QSize size = outer.size();
         // Where the user left it as it opened, the saved values stay exactly as they were.
         const bool asOpened = size == QSize(PixelsX(wanted_.width), PixelsY(wanted_.height)) &&
                               at == QPoint(PixelsX(wanted_.left), PixelsY(wanted_.top));

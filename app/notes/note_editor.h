@@ -12,6 +12,8 @@
 #include "ui/forms.h"
 #include "ui/picture.h"
 
+#include <QMargins>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -74,7 +76,7 @@ private:
     Services& services_;
     int slot_ = 0;
     EditorGeometry wanted_; // as saved, in twips
-    QSize frameUsed_;       // the frame's extra size when it was last applied
+    QMargins frameUsed_;    // the frame the saved outer size and place were last applied with
     std::string original_;  // the note's text as it came
     bool partOfFile_ = false;
     std::unique_ptr<UnsavedTextKeeper> keeper_;

@@ -48,6 +48,11 @@ QPoint WindowPosTwips(const QWidget* window) {
     return {TwipsX(p.x()), TwipsY(p.y())};
 }
 
+QMargins FrameMargins(const QWidget* window) {
+    const QWindow* handle = window->windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
+
 QSize OuterSize(const QWidget* window) {
     return window->frameGeometry().size();
 }

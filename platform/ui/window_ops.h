@@ -1,6 +1,7 @@
 #pragma once
 // Coordinates in twips and the window operations the windows share.
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -37,6 +38,11 @@ void MoveTwips(QWidget* control, int leftTwips, int topTwips, int widthTwips, in
 void MoveWindowTwips(QWidget* window, int leftTwips, int topTwips);
 // The outer frame's top left in twips.
 QPoint WindowPosTwips(const QWidget* window);
+
+// The window manager's frame around a top-level window, as far as it has told it (none before
+// it has framed the window). Fresher than the frame QWidget::frameGeometry adds, which Qt only
+// takes in at the window's next move or resize.
+QMargins FrameMargins(const QWidget* window);
 
 // Outer size in pixels: the frame's, as far as the window manager has told us.
 QSize OuterSize(const QWidget* window);

@@ -20,9 +20,9 @@ mkdir -p "$folder"
 file="$folder/$(printf '\x83\x81\x83\x82').WAV" # メモ.WAV
 echo x >"$file"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() { echo "FAIL: $*" >&2; [ ! -s "$work/log" ] || tail -n 20 "$work/log" >&2; exit 1; } # with what the program said
 window() { # the window whose title starts with $1, waited for
-  for _ in $(seq 50); do
+  for _ in $(seq 300); do
     xdotool search --onlyvisible --name "^$1" 2>/dev/null | head -1 && return
     sleep 0.1
   done
@@ -34,7 +34,7 @@ stored() { # MOVEFORM_1's FILE_1 line, as hex
 
 "$lumika" >"$work/log" 2>&1 &
 pid=$!
-window 'Lumika_S' >/dev/null
+main=$(window 'Lumika_S')
 sleep 1
 # The menu (drag to the top edge), its accessories, the composer, its 選択.
 xdotool mousemove 60 60 mousedown 1 mousemove 60 30 mousemove 60 0 mouseup 1
@@ -42,7 +42,11 @@ sleep 0.5
 xdotool mousemove 30 28 click 1
 sleep 0.5
 xdotool mousemove 108 110 click 1
-sleep 1
+# The composer widens the window; its 選択 is reachable only then.
+for _ in $(seq 100); do
+  [ "$(xwininfo -id "$main" | awk '/Width:/ {print $NF}')" -gt 400 ] && break
+  sleep 0.1
+done
 xdotool mousemove 344 116 click 1
 chooser=$(window '実行したいﾌｧｲﾙを選んでね。')
 sleep 1 # its activation reads the lists afresh: let that pass first
@@ -59,7 +63,11 @@ sleep 1.5
 xdotool mousemove $((X + 200)) $((Y + 53)) click 1 # the file
 sleep 0.3
 xdotool mousemove $((X + 336)) $((Y + 128)) click 1 # OK
-sleep 1
+# The chooser goes; the click into the composer must not meet it.
+for _ in $(seq 100); do
+  xdotool search --onlyvisible --name '^実行したいﾌｧｲﾙを選んでね。' >/dev/null 2>&1 || break
+  sleep 0.1
+done
 xdotool mousemove 250 40 click 1
 xdotool type --delay 100 'abc'
 xdotool mousemove 410 116 click 1 # 付箋作成

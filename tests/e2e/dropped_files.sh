@@ -24,13 +24,14 @@ fail() {
   import -window root "$work/fail.png" 2>/dev/null && cp "$work/fail.png" /tmp/dropped_files_fail.png
   echo "FAIL: $*" >&2
   ls -bR "$work/src" "$LUMIKA_HOME/FILE_X" >&2
+  [ ! -s "$work/log" ] || tail -n 20 "$work/log" >&2 # what the program said
   exit 1
 }
 alive() { kill -0 "$pid" 2>/dev/null || fail "the program ended ($1)"; }
 
 # A window whose name starts with $1, waited for up to 5 s.
 window() {
-  for _ in $(seq 50); do
+  for _ in $(seq 300); do
     id=$(xdotool search --onlyvisible --name "^$1" 2>/dev/null | head -1) && [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
   done

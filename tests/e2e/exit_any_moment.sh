@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real binary under Xvfb with openbox: ending Lumika at any moment of its start-up ends the
-# process (a SIGTERM or a close of the window 0.3 s and 1 s after the start, inside the greeting's
-# clips and wait, and a SIGTERM under a modal box), and a new start then shows the window.
+# process (a SIGTERM or a close of the window 0.3 s and 1 s after the window appears, inside the
+# greeting's clips and wait, and a SIGTERM under a modal box), and a new start then shows the window.
 # Also: a second start says so on its terminal, and the window's caption is exactly its name.
 set -euo pipefail
 lumika="$1"
@@ -15,7 +15,7 @@ export XDG_RUNTIME_DIR="$work/run" LUMIKA_HOME="$work/home"
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw" # clips play at their real pace
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() { echo "FAIL: $*" >&2; [ ! -s "$work/log" ] || tail -n 20 "$work/log" >&2; exit 1; } # with what the program said
 
 openbox >/dev/null 2>&1 &
 wm=$!
@@ -24,7 +24,7 @@ sleep 1
 start() { "$lumika" "$@" >"$work/log" 2>&1 & pid=$!; }
 window() { xdotool search --onlyvisible --pid "$pid" --name '^Lumika_S$' 2>/dev/null | head -1; }
 waitWindow() {
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     [ -n "$(window)" ] && return 0
     sleep 0.1
   done
@@ -45,23 +45,37 @@ sleep 4
 name=$(xprop -id "$(window)" _NET_WM_NAME | sed 's/.* = //')
 [ "$name" = '"Lumika_S"' ] || fail "_NET_WM_NAME is $name"
 id=$(window)
+hidden() { xprop -id "$id" _NET_WM_STATE | grep -q HIDDEN; }
 xdotool windowminimize "$id"
-sleep 0.5
-xprop -id "$id" _NET_WM_STATE | grep -q HIDDEN || fail "the window did not minimise"
+for _ in $(seq 50); do hidden && break; sleep 0.1; done
+hidden || fail "the window did not minimise"
 second=$("$lumika" 2>&1 >/dev/null) || fail "a second start failed"
-sleep 0.5
-xprop -id "$id" _NET_WM_STATE | grep -q HIDDEN && fail "a second start did not raise the window"
+for _ in $(seq 50); do hidden || break; sleep 0.1; done
+hidden && fail "a second start did not raise the window"
 [ "$(printf '%s\n' "$second" | wc -l)" -eq 1 ] || fail "a second start said: $second"
 case "$second" in *すでに起動*) ;; *) fail "a second start said: $second" ;; esac
 kill -TERM "$pid"
 ended "idle SIGTERM"
+
+# A SIGTERM before anything is shown ends it too (with nothing read, nothing is saved). It is
+# sent once the program runs: before that it would reach the shell's own fork.
+start
+for _ in $(seq 100); do
+  [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$(readlink -f "$lumika")" ] && break
+  sleep 0.01
+done
+kill -TERM "$pid"
+ended "SIGTERM at once"
 
 ini="$LUMIKA_HOME/LUMIKAP.INI"
 saved() { grep -q '^FormLeft=' "$ini" || fail "$1: the settings were not saved"; }
 for at in 0.3 1; do
   rm -f "$ini"
   start
-  sleep "$at"
+  # Timed from the window's appearance, as the close below: on a loaded machine a time from the
+  # process's start may fall before the settings are read, when there is nothing to save yet.
+  waitWindow "start for a SIGTERM at $at s"
+  sleep "$at" # inside the greeting
   kill -TERM "$pid"
   ended "SIGTERM at $at s"
   saved "SIGTERM at $at s"

@@ -11,11 +11,11 @@ export XDG_RUNTIME_DIR="$work/run" LUMIKA_HOME="$work/home"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw" SDL_DISKAUDIODELAY=0
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() { echo "FAIL: $*" >&2; [ ! -s "$work/log" ] || tail -n 20 "$work/log" >&2; exit 1; } # with what the program said
 
 "$lumika" >"$work/log" 2>&1 &
 pid=$!
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   xdotool search --name '^Lumika_S$' >/dev/null 2>&1 && break
   sleep 0.1
 done

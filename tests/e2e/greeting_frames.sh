@@ -17,7 +17,7 @@ export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw" # plays at its r
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkdir -p "$LUMIKA_HOME" "$work/shots"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() { echo "FAIL: $*" >&2; [ ! -s "$work/log" ] || tail -n 20 "$work/log" >&2; exit 1; } # with what the program said
 since() { awk -v s="$start" -v n="$(date +%s.%N)" 'BEGIN {printf "%.3f", n - s}'; }
 below() { awk -v a="$1" -v b="$2" 'BEGIN {exit !(a < b)}'; }
 

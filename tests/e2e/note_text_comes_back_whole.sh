@@ -13,17 +13,21 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkdir "$LUMIKA_HOME"
 printf '[pach]\r\nTS4=0\r\n' >"$LUMIKA_HOME/LUMIKAP.INI" # no voice: nothing to wait for
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() { echo "FAIL: $*" >&2; [ ! -s "$work/log" ] || tail -n 20 "$work/log" >&2; exit 1; } # with what the program said
 
+here=$(cd "$(dirname "$0")" && pwd)
+main=
 start() {
   "$lumika" >>"$work/log" 2>&1 &
   pid=$!
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name '^Lumika_S' >/dev/null 2>&1 && return
+  for _ in $(seq 300); do
+    main=$(xdotool search --onlyvisible --name '^Lumika_S' 2>/dev/null | head -1) || true
+    [ -n "$main" ] && return
     sleep 0.1
   done
   fail "the character window did not appear"
 }
+width() { xwininfo -id "$1" | awk '/Width:/ {print $NF}'; }
 stop() {
   kill -TERM "$pid"
   wait "$pid" || fail "exit status $?"
@@ -38,13 +42,20 @@ sleep 0.5
 xdotool mousemove 30 28 click 1
 sleep 0.5
 xdotool mousemove 108 110 click 1
-sleep 1
+# The composer widens the window; a click right of the character reaches it only then.
+for _ in $(seq 100); do
+  [ "$(width "$main")" -gt 400 ] && break
+  sleep 0.1
+done
+[ "$(width "$main")" -gt 400 ] || fail "the composer did not open (the window is $(width "$main") wide)"
 xdotool mousemove 250 40 click 1
-sleep 0.3
-xdotool type --delay 300 '漢字メモ😀𠮷end'
-sleep 0.3
+# Characters the keyboard map lacks get keys of their own first, so that each stays typed
+# however late the program reads the map.
+text='漢字メモ😀𠮷end'
+python3 "$here/bind_keys.py" "$text"
+xdotool type --delay 100 "$text"
 xdotool mousemove 410 116 click 1 # 付箋作成
-for _ in $(seq 50); do
+for _ in $(seq 200); do
   [ -s "$LUMIKA_HOME/PST1.INI" ] && break
   sleep 0.1
 done
@@ -55,7 +66,7 @@ stop
 
 start
 windows=0
-for _ in $(seq 50); do
+for _ in $(seq 300); do
   windows=$( (xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true) | wc -l)
   [ "$windows" -ge 2 ] && break
   sleep 0.1

@@ -13,12 +13,12 @@ printf '[FORMS1]\r\nFOX_1=1\r\n' > "$LUMIKA_HOME/LUMIKAP.INI"
 printf '\x8a\x6f\x82\xa6\x8f\x91\x82\xab' > "$LUMIKA_HOME/PST1.INI" # 覚え書き in CP932
 cp "$LUMIKA_HOME/PST1.INI" "$work/expected"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() { echo "FAIL: $*" >&2; [ ! -s "$work/log" ] || tail -n 20 "$work/log" >&2; exit 1; } # with what the program said
 
 "$lumika" >"$work/log" 2>&1 &
 pid=$!
 windows=0
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   windows=$( (xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true) | wc -l)
   [ "$windows" -ge 2 ] && break
   sleep 0.1

@@ -20,7 +20,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkdir "$LUMIKA_HOME"
 ini="$LUMIKA_HOME/LUMIKAP.INI"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() { echo "FAIL: $*" >&2; [ ! -s "$work/log" ] || tail -n 20 "$work/log" >&2; exit 1; } # with what the program said
 shot() {
   import -window root "$work/$1.png"
   if [ -n "${SHOTS:-}" ]; then mkdir -p "$SHOTS" && cp "$work/$1.png" "$SHOTS/"; fi
@@ -34,6 +34,8 @@ frame() {
   read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | tr -d ',' | awk '{print $3, $4, $5, $6}')
   echo $((x - ${l:-0})) $((y - ${t:-0})) $((w + ${l:-0} + ${r:-0})) $((h + ${t:-0} + ${b:-0}))
 }
+# The window manager has framed the window and said how.
+framed() { xprop -id "$1" _NET_FRAME_EXTENTS | grep -q '='; }
 client() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
   /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'; }
 # The program's shown windows whose name matches a grep pattern, oldest first.
@@ -54,7 +56,7 @@ sleep 0.5
 start() {
   "$lumika" >>"$work/log" 2>&1 &
   pid=$!
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     main=$(windows 'Lumika_S' | head -1)
     [ -n "$main" ] && break
     sleep 0.1
@@ -102,14 +104,29 @@ done
 read -r x y w h < <(frame "${made[0]}")
 for cycle in 1 2 3; do
   xdotool mousemove $((x + w / 2)) $((y + 8)) click --repeat 2 --delay 80 1
-  sleep 1.5
-  editor=$(windows '付箋 Text EDIT' | head -1)
+  editor=""
+  for _ in $(seq 100); do
+    editor=$(windows '付箋 Text EDIT' | head -1)
+    [ -n "$editor" ] && framed "$editor" && break
+    sleep 0.1
+  done
   [ -n "$editor" ] || fail "the editor did not open"
-  read -r _ _ ew eh < <(frame "$editor")
+  framed "$editor" || fail "the window manager did not frame the editor"
+  # The editor takes its saved outer size once it learns its frame, which it may learn late.
+  for _ in $(seq 50); do
+    read -r _ _ ew eh < <(frame "$editor")
+    [ "$ew" -eq 430 ] && [ "$eh" -eq 200 ] && break
+    sleep 0.1
+  done
   [ "$ew" -eq 430 ] && [ "$eh" -eq 200 ] || fail "cycle $cycle: the editor is ${ew}x$eh, not 430x200"
   read -r cx cy _ ch < <(client "$editor")
   xdotool mousemove $((cx + 177)) $((cy + ch - 16)) click 1 # 更新
-  sleep 1
+  # 更新 writes the place, then closes the editor.
+  for _ in $(seq 100); do
+    [ -z "$(windows '付箋 Text EDIT')" ] && break
+    sleep 0.1
+  done
+  [ -z "$(windows '付箋 Text EDIT')" ] || fail "cycle $cycle: 更新 did not close the editor"
   [ "$(key Sample_FormPos1 EDIT_H)" = 3000 ] || fail "cycle $cycle: EDIT_H is $(key Sample_FormPos1 EDIT_H)"
   [ "$(key Sample_FormPos1 EDIT_W)" = 6450 ] || fail "cycle $cycle: EDIT_W is $(key Sample_FormPos1 EDIT_W)"
 done

@@ -17,7 +17,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkdir "$LUMIKA_HOME"
 ini="$LUMIKA_HOME/LUMIKAP.INI"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() { echo "FAIL: $*" >&2; [ ! -s "$work/log" ] || tail -n 20 "$work/log" >&2; exit 1; } # with what the program said
 window() { # window CAPTION: our visible window whose _NET_WM_NAME is exactly CAPTION
   local id
   for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
@@ -27,7 +27,7 @@ window() { # window CAPTION: our visible window whose _NET_WM_NAME is exactly CA
   return 0
 }
 waitWindow() {
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     [ -n "$(window "$1")" ] && return 0
     sleep 0.1
   done

@@ -17,10 +17,10 @@ day="$LUMIKA_HOME/DAY/$(date +%Y%m%d).DAY"
 printf ' 0 0 0\xC3\xBD\xC4\r\nab\xE0\x65' >"$day" # ﾃｽﾄ, ab瀑
 cp "$day" "$work/expected"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() { echo "FAIL: $*" >&2; [ ! -s "$work/log" ] || tail -n 20 "$work/log" >&2; exit 1; } # with what the program said
 shot() { [ -z "${LUMIKA_E2E_SHOTS:-}" ] || import -window root "$LUMIKA_E2E_SHOTS/$1.png"; }
 window() { # the window whose title starts with $1, waited for
-  for _ in $(seq 50); do
+  for _ in $(seq 300); do
     xdotool search --onlyvisible --name "^$1" 2>/dev/null | head -1 && return
     sleep 0.1
   done

@@ -18,9 +18,9 @@ mkdir "$LUMIKA_HOME"
 printf '[pach]\r\nTS4=0\r\n' >"$LUMIKA_HOME/LUMIKAP.INI" # voice off: nothing waits for clips
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw" SDL_DISKAUDIODELAY=0
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() { echo "FAIL: $*" >&2; [ ! -s "$work/log" ] || tail -n 20 "$work/log" >&2; exit 1; } # with what the program said
 waitfor() { # a window named $1 to appear (or, with "gone", to go)
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     if [ "${2:-}" = gone ]; then
       xdotool search --name "$1" >/dev/null 2>&1 || return 0
     else

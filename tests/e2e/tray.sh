@@ -10,7 +10,7 @@ pid= tray=
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "$tray" ] && kill "$tray" 2>/dev/null; wait; rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR="$work/run" LUMIKA_HOME="$work/home" SDL_AUDIODRIVER=dummy
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() { echo "FAIL: $*" >&2; [ ! -s "$work/log" ] || tail -n 20 "$work/log" >&2; exit 1; } # with what the program said
 
 trayer --edge bottom --align right --widthtype pixel --width 100 --heighttype pixel --height 32 \
   >"$work/trayer.log" 2>&1 &
@@ -21,7 +21,7 @@ sleep 0.5 # the panel takes the tray's selection just after it appears
 "$lumika" >"$work/log" 2>&1 &
 pid=$!
 main=
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   main=$(xdotool search --name '^Lumika_S' 2>/dev/null | head -1) && [ -n "$main" ] && break
   sleep 0.1
 done

@@ -13,9 +13,9 @@ export XDG_RUNTIME_DIR="$work/run" LUMIKA_HOME="$work/home" SDL_AUDIODRIVER=dumm
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkdir -p "$work/in" "$work/out" "$work/lha"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() { echo "FAIL: $*" >&2; [ ! -s "$work/log" ] || tail -n 20 "$work/log" >&2; exit 1; } # with what the program said
 wait_for() { # name pattern
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 && return 0
     sleep 0.1
   done

@@ -81,6 +81,19 @@ TEST(ComposerUnsaved, TypingIsKeptASecondAfterItStopsUntilANoteIsMadeOfIt) {
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
+TEST(ComposerUnsaved, AnOrderlyExitLeavesNothingToOfferBackThoughTheWindowsAreNotClosed) {
+    // A session's end inside a clip or a wait ends the process at once, the main window and
+    // its composer still there.
+    Running p;
+    const std::string path = UnsavedTextsPath(p.home.path());
+    p.w->composer()->txtEdit->setPlainText("付箋にしないまま終了");
+    p.scheduler.advance(1000);
+    ASSERT_TRUE(std::filesystem::exists(path));
+    p.program.Exit();
+    EXPECT_EQ(p.quits, 1);
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
 TEST(ComposerUnsaved, TextsACrashLeftAreOfferedBackAtTheNextStart) {
     const std::string ini = "[FORMS1]\nFOX_2=1\n[MOVEFORM_2]\nTIME_1=X\n";
     const UnsavedTexts left{"作成中だった", 2, "編集中だった"};

@@ -1,0 +1,65 @@
+#include "frame_extents_watch.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QGuiApplication>
+#include <QObject>
+#include <QWidget>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+#include <xcb/xcb.h>
+
+namespace lumika {
+namespace {
+
+xcb_atom_t frameExtentsAtom(xcb_connection_t* c) {
+    const char* name = "_NET_FRAME_EXTENTS";
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return atom;
+}
+
+class FrameExtentsWatch : public QObject, public QAbstractNativeEventFilter {
+public:
+    FrameExtentsWatch(QWidget* window, xcb_atom_t atom, std::function<void()> changed)
+        : QObject(window), window_(window), atom_(atom), changed_(std::move(changed)) {
+        QCoreApplication::instance()->installNativeEventFilter(this); // removed as it ends
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto* property = static_cast<const xcb_property_notify_event_t*>(message);
+        if (property->atom == atom_ && window_->internalWinId() != 0 &&
+            property->window == static_cast<xcb_window_t>(window_->internalWinId())) {
+            // Qt reads the new extents when it handles this event, after the filters.
+            QMetaObject::invokeMethod(
+                this, [this] { changed_(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    xcb_atom_t atom_;
+    std::function<void()> changed_;
+};
+
+} // namespace
+
+void WatchFrameExtents(QWidget* window, std::function<void()> changed) {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    const xcb_atom_t atom = c ? frameExtentsAtom(c) : xcb_atom_t{XCB_ATOM_NONE};
+    if (atom != XCB_ATOM_NONE)
+        new FrameExtentsWatch(window, atom, std::move(changed));
+}
+
+} // namespace lumika
