@@ -695,6 +695,7 @@ void MainWindow::idleBlink() {
     Timer3->catchUp();
     ShowFrame(IdleFirstFrame(Mood, look()));
     services_.voice.WaitSeconds(IdlePauseSeconds(Mood));
+    Timer3->catchUp(); // the mood may have been drawn again during the pause
     ShowFrame(IdleSecondFrame(Mood, look()));
 }
 
