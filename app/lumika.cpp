@@ -52,6 +52,26 @@ void preferX11() {
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "wayland" : "xcb");
 }
 
+// The windows are small: their frames reach the X server faster copied than through shared
+// memory, where each repaint first waits for the server to have read the last one, a round
+// trip that wakes two threads at every frame of the idle animation. Only this program's own
+// connection is made so; the programs it starts get the environment as it was.
+class CopiedFrames {
+public:
+    CopiedFrames() : set_(qEnvironmentVariableIsSet(Name)) {
+        if (!set_)
+            qputenv(Name, "1");
+    }
+    void connected() const {
+        if (!set_)
+            qunsetenv(Name);
+    }
+
+private:
+    static constexpr const char* Name = "QT_XCB_NO_MITSHM";
+    bool set_;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -68,7 +88,9 @@ int main(int argc, char** argv) {
     }
 
     preferX11();
+    const CopiedFrames copiedFrames;
     QApplication app(argc, argv);
+    copiedFrames.connected();
     // No display name: the window system would append it to every caption.
     QApplication::setApplicationName("lumika");
     QApplication::setQuitOnLastWindowClosed(false);

@@ -20,9 +20,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION x11)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the binaries link, as dpkg-shlibdeps finds them; the rest are run-time needs
-# that no binary links: the Japanese faces and the desktop tools (xdg-open, xdg-screensaver).
+# that no binary links: the sound libraries opened at the first clip, the Japanese faces and
+# the desktop tools (xdg-open, xdg-screensaver).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-ipafont-mincho, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libsdl2-mixer-2.0-0, libsdl2-2.0-0, fonts-ipafont-gothic, fonts-ipafont-mincho, xdg-utils")
 # qt6-wayland: a Wayland display alone, without XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "dbus-user-session, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

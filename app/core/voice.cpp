@@ -37,9 +37,11 @@ void Voice::WaitSeconds(double seconds) {
         const double left = seconds - (t - start);
         if (left <= 0)
             break;
-        // Sleep in slices so that midnight is noticed; never spin.
+        // Sleep until the wait is over, waking at midnight and at 00:00:01, where it ends
+        // early; never spin.
+        const double boundary = t < 1.0 ? 1.0 : 86400.0;
         scheduler_.runPendingEvents(
-            std::max(1, static_cast<int>(std::ceil(std::min(left, 0.25) * 1000.0))));
+            std::max(1, static_cast<int>(std::ceil(std::min(left, boundary - t) * 1000.0))));
     }
     state_.Waiting = false;
 }

@@ -1,5 +1,7 @@
 #include "main/idle_watch.h"
 
+#include "main/clock/due_times.h"
+
 namespace lumika {
 
 IdleLoop::IdleLoop(Scheduler& scheduler, Random& random, std::function<void()> monitor,
@@ -41,6 +43,34 @@ void IdleLoop::armBlink() {
     blinkTimer_->setEnabled(false);
     blinkTimer_->setInterval(next.ticks * IdleTickMs);
     blinkTimer_->setEnabled(true);
+}
+
+CatchUpTimer::CatchUpTimer(const Clock& clock, int intervalMs, std::function<void()> tick)
+    : clock_(clock), intervalMs_(intervalMs), tick_(std::move(tick)) {}
+
+void CatchUpTimer::setEnabled(bool on) {
+    on_ = on;
+    if (on) { // enabling (again) restarts the interval
+        since_ = CivilMs(clock_.now());
+        counted_ = 0;
+    }
+}
+
+void CatchUpTimer::catchUp() {
+    if (!on_ || intervalMs_ <= 0)
+        return;
+    const long long now = CivilMs(clock_.now());
+    if (now < since_) { // the wall clock went back: count again from here
+        since_ = now;
+        counted_ = 0;
+        return;
+    }
+    const long long intervals = (now - since_) / intervalMs_;
+    if (intervals <= counted_)
+        return;
+    counted_ = intervals;
+    if (tick_)
+        tick_();
 }
 
 PolledPointerMotion::PolledPointerMotion(Scheduler& scheduler) {

@@ -5,9 +5,12 @@
 // 10 s otherwise (often enough for the low-resource warning), and the idle blink, one timer set
 // for the next blink. Both are switched on and off together.
 //
+// CatchUpTimer (Timer3): a timer whose ticks only matter when something reads what they drew.
+//
 // DozeWatch (Timer10): one timer for "last move + one minute", restarted by the pointer's moves
 // as the display reports them; while she sleeps only a move can wake the program.
 
+#include "core/ports/clock.h"
 #include "core/ports/pointer_motion.h"
 #include "core/ports/random.h"
 #include "core/ports/scheduler.h"
@@ -41,6 +44,28 @@ private:
     std::unique_ptr<Timer> monitorTimer_, blinkTimer_;
     bool on_ = false;
     bool blinks_ = false; // the armed draw ends in a blink
+};
+
+// Never wakes the program: catchUp(), called before the ticks' result is used, runs the tick once
+// when one or more intervals have passed since it was enabled or last caught up. For a tick
+// that draws afresh (the mood), one draw stands for the ones nobody saw; intervals are counted
+// from the moment it was enabled, as a running timer's would be.
+class CatchUpTimer : public Timer {
+public:
+    CatchUpTimer(const Clock& clock, int intervalMs, std::function<void()> tick);
+    void setInterval(int ms) override { intervalMs_ = ms; }
+    int interval() const override { return intervalMs_; }
+    void setEnabled(bool on) override;
+    bool enabled() const override { return on_; }
+    void catchUp();
+
+private:
+    const Clock& clock_;
+    int intervalMs_;
+    std::function<void()> tick_;
+    bool on_ = false;
+    long long since_ = 0;   // when it was enabled, in civil milliseconds
+    long long counted_ = 0; // intervals already caught up
 };
 
 // Reports a "move" every 100 ms, for a display that cannot tell of its pointer's motion (and

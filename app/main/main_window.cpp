@@ -253,7 +253,7 @@ void MainWindow::buildTimers() {
     Scheduler& s = services_.scheduler;
     Timer2 = std::make_unique<IdleLoop>(
         s, services_.random, [this] { tickTimer2(); }, [this] { idleBlink(); });
-    Timer3 = s.createTimer(5000, [this] { tickTimer3(); });
+    Timer3 = std::make_unique<CatchUpTimer>(services_.clock, 5000, [this] { tickTimer3(); });
     Timer5 = s.createTimer(8000, [this] { tickTimer5(); });
     Timer7 = s.createTimer(3000, [this] { tickTimer7(); });
     PointerMotion* motion = hooks.pointerMotion;
@@ -266,7 +266,6 @@ void MainWindow::buildTimers() {
     Timer11 = s.createTimer(1000, [this] { tickTimer11(); });
     Timer2->setEnabled(true);
     Timer3->setEnabled(true);
-    Timer7->setEnabled(true);
     Timer10->setEnabled(services_.state.settings.setOn(1));
 }
 
@@ -693,8 +692,10 @@ void MainWindow::tickTimer2() {
 
 void MainWindow::idleBlink() {
     auto look = [this] { return IdleLook{lowResources(), night(), NightTouchCount}; };
+    Timer3->catchUp();
     ShowFrame(IdleFirstFrame(Mood, look()));
     services_.voice.WaitSeconds(IdlePauseSeconds(Mood));
+    Timer3->catchUp(); // the mood may have been drawn again during the pause
     ShowFrame(IdleSecondFrame(Mood, look()));
 }
 
@@ -712,7 +713,6 @@ void MainWindow::tickTimer5() {
 }
 
 void MainWindow::tickTimer7() {
-    clock->updateSpokenTime();
     if (!(windowState() & Qt::WindowMinimized))
         return;
     setWindowTitle(QString::fromStdString(
@@ -766,6 +766,16 @@ Composer* MainWindow::composer() {
 }
 
 void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && Timer7) {
+        // The minimised caption is all Timer7 keeps: it runs only while the window is
+        // minimised, and writes the caption at once.
+        const bool minimised = windowState() & Qt::WindowMinimized;
+        if (minimised != Timer7->enabled()) {
+            Timer7->setEnabled(minimised);
+            if (minimised)
+                tickTimer7();
+        }
+    }
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         if (!services_.state.ComposerText.empty())
             composer()->takeHandOver(); // a peeled-off note's text waits for the composer

@@ -165,8 +165,9 @@ public:
     Picture KeepPicture, BurnPicture, ViewPicture, BurningPicture, EmptySlotPicture,
         FullSlotPicture;
 
-    std::unique_ptr<IdleLoop> Timer2; // the resource monitor and the idle blink
-    std::unique_ptr<Timer> Timer3, Timer5, Timer7, Timer11;
+    std::unique_ptr<IdleLoop> Timer2;     // the resource monitor and the idle blink
+    std::unique_ptr<CatchUpTimer> Timer3; // the mood, drawn when a blink needs it
+    std::unique_ptr<Timer> Timer5, Timer7, Timer11;
     std::unique_ptr<DozeWatch> Timer10; // doze detection
     // The clock, alarm, reminders and calls and the management panel's controls.
     std::unique_ptr<Timekeeping> clock;

@@ -1,6 +1,7 @@
 #include "cd_audio_cdio.h"
 
-#include <SDL.h>
+#include "sdl_library.h"
+
 #include <cdio/cdio.h>
 #include <cdio/logging.h>
 #include <cdio/paranoia/cdda.h>
@@ -172,7 +173,7 @@ CdioAudio::Loaded CdioAudio::ejectDisc(Drive& d) {
 }
 
 void CdioAudio::readAhead(std::unique_lock<std::mutex>& lock, Drive& d) {
-    const int queued = static_cast<int>(SDL_GetQueuedAudioSize(sound_)) / SectorBytes;
+    const int queued = static_cast<int>(Sdl()->SDL_GetQueuedAudioSize(sound_)) / SectorBytes;
     if (queued >= AheadSectors) {
         wake_.wait_for(lock, HearingTime(queued - AheadSectors / 2));
         return;
@@ -208,7 +209,7 @@ void CdioAudio::readAhead(std::unique_lock<std::mutex>& lock, Drive& d) {
     static const std::array<std::int16_t, SectorBytes / 2> silence{};
     if (!samples)
         error_ = Failure(CdReadFailed, "unreadable sector " + std::to_string(sector));
-    SDL_QueueAudio(sound_, samples ? samples : silence.data(), SectorBytes);
+    Sdl()->SDL_QueueAudio(sound_, samples ? samples : silence.data(), SectorBytes);
     ++readPos_;
 }
 
@@ -238,16 +239,22 @@ void CdioAudio::schedule(Job job) {
 }
 
 std::int32_t CdioAudio::heardSector() const {
-    const int queued = static_cast<int>(SDL_GetQueuedAudioSize(sound_)) / SectorBytes;
+    const int queued =
+        sound_ ? static_cast<int>(Sdl()->SDL_GetQueuedAudioSize(sound_)) / SectorBytes : 0;
     return std::max(readPos_ - queued, tracks_.empty() ? 0 : tracks_.front().start);
 }
 
 Status CdioAudio::startPlaying() {
     if (sound_) {
-        SDL_ClearQueuedAudio(sound_);
+        Sdl()->SDL_ClearQueuedAudio(sound_);
     } else {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            error_ = Failure(CdNoSound, SDL_GetError());
+        const SdlApi* sdl = Sdl();
+        if (!sdl) {
+            error_ = Failure(CdNoSound, SdlLoadError());
+            return *error_;
+        }
+        if (sdl->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            error_ = Failure(CdNoSound, sdl->SDL_GetError());
             return *error_;
         }
         SDL_AudioSpec want{};
@@ -255,13 +262,13 @@ Status CdioAudio::startPlaying() {
         want.format = AUDIO_S16SYS; // paranoia hands out samples in the machine's byte order
         want.channels = 2;
         want.samples = 2048;
-        sound_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+        sound_ = sdl->SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
         if (!sound_) {
-            error_ = Failure(CdNoSound, SDL_GetError());
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            error_ = Failure(CdNoSound, sdl->SDL_GetError());
+            sdl->SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return *error_;
         }
-        SDL_PauseAudioDevice(sound_, 0);
+        sdl->SDL_PauseAudioDevice(sound_, 0);
     }
     readPos_ = position_;
     reposition_ = true;
@@ -276,8 +283,8 @@ Status CdioAudio::startPlaying() {
 void CdioAudio::stopSound() {
     if (!sound_)
         return;
-    SDL_CloseAudioDevice(sound_);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    Sdl()->SDL_CloseAudioDevice(sound_);
+    Sdl()->SDL_QuitSubSystem(SDL_INIT_AUDIO);
     sound_ = 0;
 }
 
@@ -401,7 +408,7 @@ Status CdioAudio::seekTrack(int track) {
         position_ = start;
         return Status::ok();
     }
-    SDL_ClearQueuedAudio(sound_);
+    Sdl()->SDL_ClearQueuedAudio(sound_);
     readPos_ = start;
     reposition_ = true;
     ++generation_;

@@ -1,9 +1,8 @@
 #include "sdl_sound.h"
 
 #include "blocking_wait.h"
+#include "sdl_library.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
 #include <unistd.h>
 
 namespace lumika {
@@ -21,29 +20,32 @@ SdlSound::SdlSound() {
 SdlSound::~SdlSound() {
     close();
     if (initialised_)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        Sdl()->SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlSound::open() {
     if (open_)
         return true;
+    const SdlApi* sdl = Sdl();
+    if (!sdl)
+        return false; // no SDL: silent
     if (!initialised_) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        if (sdl->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
             return false;
         initialised_ = true;
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (sdl->Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         // No sound device: carry on silently with the dummy driver.
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        sdl->SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl->SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        if (sdl->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             initialised_ = false;
             return false;
         }
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
+        if (sdl->Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
             return false;
     }
-    Mix_AllocateChannels(16);
+    sdl->Mix_AllocateChannels(16);
     open_ = true;
     return true;
 }
@@ -51,11 +53,11 @@ bool SdlSound::open() {
 void SdlSound::close() {
     if (!open_)
         return;
-    Mix_HaltChannel(-1);
+    Sdl()->Mix_HaltChannel(-1);
     for (auto& [channel, chunk] : playing_)
-        Mix_FreeChunk(chunk);
+        Sdl()->Mix_FreeChunk(chunk);
     playing_.clear();
-    Mix_CloseAudio();
+    Sdl()->Mix_CloseAudio();
     open_ = false;
     reaper_.stop();
 }
@@ -65,17 +67,17 @@ int SdlSound::start(const std::string& path) {
         return -1; // a missing clip is silent and needs no sound device
     if (!open())
         return -1;
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    Mix_Chunk* chunk = Sdl()->Mix_LoadWAV(path.c_str());
     if (!chunk)
         return -1; // missing or unreadable: silent
-    int channel = Mix_PlayChannel(-1, chunk, 0);
+    int channel = Sdl()->Mix_PlayChannel(-1, chunk, 0);
     if (channel < 0) {
-        Mix_FreeChunk(chunk);
+        Sdl()->Mix_FreeChunk(chunk);
         return -1;
     }
     // The channel may still hold a clip that finished before anyone reaped it.
     if (auto old = playing_.find(channel); old != playing_.end()) {
-        Mix_FreeChunk(old->second);
+        Sdl()->Mix_FreeChunk(old->second);
         playing_.erase(old);
     }
     playing_[channel] = chunk;
@@ -90,7 +92,7 @@ void SdlSound::playSync(const std::string& path) {
     if (channel < 0)
         return;
     // Blocking, as the caller expects, while the windows stay drawn.
-    WaitKeepingWindowsDrawn([channel] { return Mix_Playing(channel) == 0; });
+    WaitKeepingWindowsDrawn([channel] { return Sdl()->Mix_Playing(channel) == 0; });
 }
 
 bool SdlSound::playAsync(const std::string& path) {
@@ -99,11 +101,11 @@ bool SdlSound::playAsync(const std::string& path) {
 
 void SdlSound::reap() {
     for (auto it = playing_.begin(); it != playing_.end();) {
-        if (Mix_Playing(it->first)) {
+        if (Sdl()->Mix_Playing(it->first)) {
             ++it;
             continue;
         }
-        Mix_FreeChunk(it->second);
+        Sdl()->Mix_FreeChunk(it->second);
         it = playing_.erase(it);
     }
     if (!playing_.empty()) {

@@ -24,21 +24,24 @@ Picture PictureStore::load(const std::string& fileName) {
 
 Picture PictureStore::cell(const std::string& fileName, QSize cellSize, int index) {
     const std::string key = fileName + "#" + std::to_string(index);
-    auto it = cache_.find(key);
-    if (it != cache_.end())
-        return it->second;
-    Picture strip = load(fileName);
+    if (key == lastCellKey_)
+        return lastCell_;
+    auto strip = strips_.find(fileName);
+    if (strip == strips_.end())
+        strip = strips_.emplace(fileName, QImage(QString::fromStdString(dir_ + fileName))).first;
+    const QImage& image = strip->second;
     Picture p;
-    if (!strip.isNull() && cellSize.width() > 0) {
-        const int columns = strip.size().width() / cellSize.width();
+    if (!image.isNull() && cellSize.width() > 0) {
+        const int columns = image.width() / cellSize.width();
         if (columns > 0) {
             const QRect r((index % columns) * cellSize.width(),
                           (index / columns) * cellSize.height(), cellSize.width(),
                           cellSize.height());
-            p = Picture::fromPixmap(strip.pixmap().copy(r));
+            p = Picture::fromPixmap(QPixmap::fromImage(image.copy(r)));
         }
     }
-    cache_[key] = p;
+    lastCellKey_ = key;
+    lastCell_ = p;
     return p;
 }
 

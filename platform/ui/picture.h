@@ -3,6 +3,7 @@
 // another control's picture shares it, and "does this slot show the burn picture" compares
 // which stored picture is shown, never pixels.
 
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 
@@ -33,12 +34,17 @@ public:
     explicit PictureStore(std::string dir) : dir_(std::move(dir)) {}
     // A missing or unreadable file gives a null picture.
     Picture load(const std::string& fileName);
-    // Cell `index` of a strip cut into cells of `cell` pixels, numbered row by row.
+    // Cell `index` of a strip cut into cells of `cell` pixels, numbered row by row. The strip
+    // stays as its file holds it (a palette strip keeps a byte a pixel); only the cell shown
+    // is kept as a full-colour picture, asked again it is the same picture.
     Picture cell(const std::string& fileName, QSize cellSize, int index);
 
 private:
     std::string dir_;
     std::map<std::string, Picture> cache_;
+    std::map<std::string, QImage> strips_;
+    std::string lastCellKey_;
+    Picture lastCell_;
 };
 
 // A control that shows one picture.

@@ -137,7 +137,6 @@ TEST(SpokenTime, PointerOverTheFaceSpeaksOncePerTenSeconds) {
     TimekeepingRig r(At(2026, 12, 20, 15, 7, 3));
     r.state.ClockMode = 2;
     r.start();
-    r.keeping->updateSpokenTime();
     QWidget* icon = r.face().Image16();
     SendMouse(icon, QEvent::MouseMove, Qt::NoButton);
     const std::vector<std::string> said{"WAV03.WAV", "TWAV_T2.WAV", "WAV07.WAV", "TWAV_T1.WAV",
@@ -151,18 +150,14 @@ TEST(SpokenTime, PointerOverTheFaceSpeaksOncePerTenSeconds) {
     EXPECT_EQ(r.sound.names().size(), 2 * said.size());
 }
 
-TEST(SpokenTime, SaysTheTimeOfTheLastThreeSecondRefresh) {
+TEST(SpokenTime, SaysTheHourAndMinuteTheClockReadsWhenAsked) {
     TimekeepingRig r(At(2026, 12, 20, 15, 9, 59));
     r.state.ClockMode = 2;
     r.start();
-    r.clock.set(At(2026, 12, 20, 15, 10, 1)); // Timer7 has not run since
+    r.clock.set(At(2026, 12, 20, 15, 10, 1)); // no timer has run since the start
     r.face().image16Moved();
-    EXPECT_EQ(r.sound.names()[2], "WAV09.WAV");
-    r.keeping->updateSpokenTime();
-    r.clock.set(At(2026, 12, 20, 15, 10, 12));
-    r.face().image16Moved();
-    EXPECT_EQ(r.sound.names()[7], "WAV201.WAV");
-    EXPECT_EQ(r.sound.names()[8], "TWAV_T4.WAV");
+    EXPECT_EQ(r.sound.names(), (std::vector<std::string>{"WAV03.WAV", "TWAV_T2.WAV", "WAV201.WAV",
+                                                         "TWAV_T4.WAV", "TWAV_T3.WAV"}));
 }
 
 TEST(AlarmEntry, RightClickOnTheClockTextOrTheFaceAsksForTheAlarm) {

@@ -250,6 +250,19 @@ TEST(MainWindow, DayClickReactionStopsTheIdleAnimation) {
     EXPECT_TRUE(t.w->Timer2->enabled());
 }
 
+TEST(MainWindow, TheMinimisedCaptionTimerRunsOnlyWhileMinimised) {
+    Window t;
+    EXPECT_FALSE(t.w->Timer7->enabled());
+    t.clock.set(At(2026, 12, 20, 9, 5, 0));
+    t.system.resources = {62, 40, 71};
+    t.w->tickTimer2();
+    t.w->setWindowState(Qt::WindowMinimized);
+    EXPECT_TRUE(t.w->Timer7->enabled());
+    EXPECT_EQ(t.w->windowTitle().toStdString(), "時間09:05分 S_62%:U_71%") << "written at once";
+    t.w->setWindowState(Qt::WindowNoState);
+    EXPECT_FALSE(t.w->Timer7->enabled());
+}
+
 TEST(MainWindow, MinimisedCaptionShowsTimeAndResources) {
     Window t;
     t.clock.set(At(2026, 12, 20, 9, 5, 0));

@@ -49,6 +49,43 @@ TEST(IdleLoop, OneTimerForTheNextBlinkDrawnFromTheTicksChance) {
     EXPECT_EQ(t.blinks.size(), 2u); // paused: no blink
 }
 
+TEST(CatchUpTimer, OneTickWhenReadAfterIntervalsPassedAndNoneOnItsOwn) {
+    FakeClock clock;
+    FakeScheduler scheduler{clock};
+    int ticks = 0;
+    CatchUpTimer mood(clock, 5000, [&] { ++ticks; });
+    mood.setEnabled(true);
+    scheduler.advance(4999);
+    mood.catchUp();
+    EXPECT_EQ(ticks, 0) << "no interval has passed yet";
+    scheduler.advance(1);
+    EXPECT_EQ(ticks, 0) << "it never wakes by itself";
+    mood.catchUp();
+    EXPECT_EQ(ticks, 1);
+    mood.catchUp();
+    scheduler.advance(4999); // 9999: still the same interval
+    mood.catchUp();
+    EXPECT_EQ(ticks, 1);
+    scheduler.advance(20001); // four more intervals, one draw for them all
+    mood.catchUp();
+    EXPECT_EQ(ticks, 2);
+    EXPECT_EQ(scheduler.ticks(), 0);
+
+    mood.setEnabled(false);
+    scheduler.advance(10000);
+    mood.catchUp();
+    EXPECT_EQ(ticks, 2) << "off: nothing is drawn";
+    mood.setEnabled(true); // counts from here again
+    scheduler.advance(4000);
+    mood.catchUp();
+    EXPECT_EQ(ticks, 2);
+    clock.set(At(2000, 1, 1, 0, 0, 0)); // the wall clock went back: counted afresh
+    mood.catchUp();
+    scheduler.advance(5000);
+    mood.catchUp();
+    EXPECT_EQ(ticks, 3);
+}
+
 // Motion as the display tells it, sent by the test.
 class ToldMotion : public PointerMotion {
 public:

@@ -85,7 +85,6 @@ ClockFace::ClockFace(QWidget* picture, Services& services, PictureStore& picture
     timer9_ = scheduler.createTimer(1000, [this] { timer9Tick(); });
     timer1_->setEnabled(true);
     setNightColours(false);
-    updateSpokenTime();
     showClock(services_.clock.now());
 }
 
@@ -102,10 +101,6 @@ void ClockFace::setNightColours(bool night) {
     QPalette pal = label1_->palette();
     pal.setColor(QPalette::WindowText, night ? Green : QColor(Qt::black));
     label1_->setPalette(pal);
-}
-
-void ClockFace::updateSpokenTime() {
-    spoken_ = SpokenClockAt(services_.clock.now());
 }
 
 void ClockFace::timer1Tick() {
@@ -211,7 +206,8 @@ void ClockFace::image16Moved() {
         return;
     if (services_.clock.now().second / 10 == lastSpokenTens_)
         return; // once per ten-second span of the clock
-    for (const std::string& clip : SayTime(spoken_))
+    // The hour and minute as the clock reads now: nothing needs to keep them between asks.
+    for (const std::string& clip : SayTime(SpokenClockAt(services_.clock.now())))
         services_.voice.PlayVoice(clip);
     lastSpokenTens_ = services_.clock.now().second / 10;
 }

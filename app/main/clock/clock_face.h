@@ -47,8 +47,6 @@ public:
 
     // The clock text's colour: green at night, black by day.
     void setNightColours(bool night);
-    // Timer7's part: the hour and minute the spoken time says, refreshed every 3 s.
-    void updateSpokenTime();
     // Shows the clock as the settings now ask (the time display option).
     void refresh();
     // Times Timer1 again from the wall clock (after the clock jumped).
@@ -72,7 +70,6 @@ public:
     Timer& Timer1() const { return *timer1_; }
     Timer& Timer4() const { return *timer4_; }
     Timer& Timer9() const { return *timer9_; }
-    const SpokenClock& spokenTime() const { return spoken_; }
 
 private:
     void showClock(const DateTime& now); // Label1 and the face by ClockMode and TS7
@@ -86,7 +83,6 @@ private:
     PictureBox* image16_ = nullptr;
     HandsOverlay* hands_ = nullptr;
     std::unique_ptr<Timer> timer1_, timer4_, timer9_;
-    SpokenClock spoken_;
     int lastSpokenTens_ = -1; // tens digit of the seconds at the last spoken time
     bool faceShown_ = false;
     int night_ = -1; // the clock text's colour as last set: 0 day, 1 night

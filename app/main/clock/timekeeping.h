@@ -36,7 +36,6 @@ public:
     // The clock text's day and night colour.
     void setNightColours(bool night) { face_.setNightColours(night); }
     // Timer7's part: the hour and minute for the spoken time.
-    void updateSpokenTime() { face_.updateSpokenTime(); }
     // A release on a resource read-out: the percentage, then "TWAV_X.WAV".
     void speakPercent(int percent);
     // The settings dialog changed options or tables: the clock text and the checks follow.

@@ -1,0 +1,61 @@
+#include "sdl_library.h"
+
+#include <dlfcn.h>
+#include <string>
+
+namespace lumika {
+namespace {
+
+struct Loaded {
+    SdlApi api;
+    bool ok = false;
+    std::string error;
+};
+
+// Every function is looked up through the mixer, whose own dependencies include SDL2.
+template <typename F> bool Find(void* library, const char* name, F& function, std::string& error) {
+    function = reinterpret_cast<F>(::dlsym(library, name));
+    if (!function)
+        error = std::string("SDL: ") + name + " not found";
+    return function != nullptr;
+}
+
+Loaded Load() {
+    Loaded l;
+    void* mixer = ::dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (!mixer) {
+        const char* e = ::dlerror();
+        l.error = e ? e : "SDL2_mixer not found";
+        return l;
+    }
+    SdlApi& a = l.api;
+#define LUMIKA_FIND(name) Find(mixer, #name, a.name, l.error)
+    l.ok = LUMIKA_FIND(SDL_InitSubSystem) && LUMIKA_FIND(SDL_QuitSubSystem) &&
+           LUMIKA_FIND(SDL_SetHint) && LUMIKA_FIND(SDL_GetError) &&
+           LUMIKA_FIND(SDL_OpenAudioDevice) && LUMIKA_FIND(SDL_PauseAudioDevice) &&
+           LUMIKA_FIND(SDL_CloseAudioDevice) && LUMIKA_FIND(SDL_QueueAudio) &&
+           LUMIKA_FIND(SDL_GetQueuedAudioSize) && LUMIKA_FIND(SDL_ClearQueuedAudio) &&
+           LUMIKA_FIND(Mix_OpenAudio) && LUMIKA_FIND(Mix_CloseAudio) &&
+           LUMIKA_FIND(Mix_AllocateChannels) && LUMIKA_FIND(Mix_LoadWAV) &&
+           LUMIKA_FIND(Mix_FreeChunk) && LUMIKA_FIND(Mix_PlayChannel) &&
+           LUMIKA_FIND(Mix_HaltChannel) && LUMIKA_FIND(Mix_Playing);
+#undef LUMIKA_FIND
+    return l; // the library stays loaded for the program's life
+}
+
+const Loaded& Library() {
+    static const Loaded loaded = Load();
+    return loaded;
+}
+
+} // namespace
+
+const SdlApi* Sdl() {
+    return Library().ok ? &Library().api : nullptr;
+}
+
+const char* SdlLoadError() {
+    return Library().error.c_str();
+}
+
+} // namespace lumika
