@@ -5,6 +5,7 @@
 # launcher row shows the buttons of the control library, found through the program's RUNPATH.
 # Run under Xvfb: installed.sh BUILD_DIR [CMAKE]
 set -euo pipefail
+source "$(dirname "$0")/greeting.sh"
 build="$1" cmake="${2:-cmake}"
 
 work=$(mktemp -d)
@@ -50,7 +51,7 @@ done
 xdotool search --name '^Lumika_S' >/dev/null || { cat "$work/log"; fail "the character window did not appear"; }
 cmp -s "$prefix/share/lumika/UFUT.WAV" "$HOME/.local/share/lumika/UFUT.WAV" ||
   fail "the home was not seeded from the installed media"
-sleep 2 # let the greeting finish
+wait_greeting_over "$work/audio.raw"
 
 pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1; }
 # The panel button twice: the accessories, then the launcher row along the bottom edge, five

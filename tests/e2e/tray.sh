@@ -3,12 +3,13 @@
 # character, a click on the icon brings her back, and the menu's quit ends Lumika with the saves
 # of a closed main window. Run under Xvfb: tray.sh LUMIKA
 set -euo pipefail
+source "$(dirname "$0")/greeting.sh"
 lumika="$1"
 
 work=$(mktemp -d)
 pid= tray=
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "$tray" ] && kill "$tray" 2>/dev/null; wait; rm -rf "$work"' EXIT
-export XDG_RUNTIME_DIR="$work/run" LUMIKA_HOME="$work/home" SDL_AUDIODRIVER=dummy
+export XDG_RUNTIME_DIR="$work/run" LUMIKA_HOME="$work/home" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw" SDL_DISKAUDIODELAY=0
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 fail() { echo "FAIL: $*" >&2; [ ! -s "$work/log" ] || tail -n 20 "$work/log" >&2; exit 1; } # with what the program said
 
@@ -38,7 +39,7 @@ for _ in $(seq 100); do icon=$(docked) && [ -n "$icon" ] && break; sleep 0.1; do
 [ -n "$icon" ] || { xwininfo -root -tree >&2; fail "the icon did not dock in the tray"; }
 read -r w h x y < <(echo "$icon" | sed 's/^\([0-9]*\)x\([0-9]*\)[^ ]* +\([0-9]*\)+\([0-9]*\)$/\1 \2 \3 \4/')
 cx=$((x + w / 2)) cy=$((y + h / 2))
-sleep 2 # let the greeting finish
+wait_greeting_over "$work/audio.raw"
 
 map_state() { xwininfo -id "$main" | sed -n 's/.*Map State: //p'; }
 # Opens the menu and prints its geometry: X Y WIDTH HEIGHT.
