@@ -60,11 +60,12 @@ row_shown() {
   [ "$(pixel 24 116)" = "#000000" ] && [ "$(pixel 48 116)" = "#000000" ] &&
     [ "$(pixel 12 116)" = "#FFFFFF" ] && [ "$(pixel 36 116)" = "#FFFFFF" ]
 }
-for _ in 1 2; do
+# Each click turns the panel one step along its chain, which comes round again: click until the
+# row shows, so that a click the program was not yet taking only costs one more round.
+for _ in $(seq 12); do
   xdotool mousemove 105 8 click 1
-  sleep 1.5
+  for _ in $(seq 15); do row_shown && break 2; sleep 0.2; done
 done
-for _ in $(seq 30); do row_shown && break; sleep 0.2; done
 row_shown || { import -window root "$work/row.png"; fail "the launcher row shows no buttons"; }
 
 # Resting on a button brings up the library's own tool-tip window.
