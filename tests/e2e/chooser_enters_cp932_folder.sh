@@ -5,6 +5,7 @@
 # UTF-8 mark, which says "take the bytes as they stand"), also after a restart.
 # With LUMIKA_E2E_SHOTS set, the chooser inside the folder is saved there as a picture.
 set -euo pipefail
+source "$(dirname "$0")/composer.sh"
 lumika="$1"
 
 work=$(mktemp -d)
@@ -36,17 +37,8 @@ stored() { # MOVEFORM_1's FILE_1 line, as hex
 pid=$!
 main=$(window 'Lumika_S')
 sleep 1
-# The menu (drag to the top edge), its accessories, the composer, its 選択.
-xdotool mousemove 60 60 mousedown 1 mousemove 60 30 mousemove 60 0 mouseup 1
-sleep 0.5
-xdotool mousemove 30 28 click 1
-sleep 0.5
-xdotool mousemove 108 110 click 1
-# The composer widens the window; its 選択 is reachable only then.
-for _ in $(seq 100); do
-  [ "$(xwininfo -id "$main" | awk '/Width:/ {print $NF}')" -gt 400 ] && break
-  sleep 0.1
-done
+# The composer, then its 選択.
+open_composer "$main" || fail "the composer did not open"
 xdotool mousemove 344 116 click 1
 chooser=$(window '実行したいﾌｧｲﾙを選んでね。')
 sleep 1 # its activation reads the lists afresh: let that pass first

@@ -3,6 +3,7 @@
 # emoji and 𠮷) is written whole behind the UTF-8 mark, and comes back whole after a restart.
 # With LUMIKA_E2E_SHOTS set, the note after the restart is saved there as a picture.
 set -euo pipefail
+source "$(dirname "$0")/composer.sh"
 lumika="$1"
 
 work=$(mktemp -d)
@@ -36,18 +37,7 @@ stop() {
 
 start
 sleep 1
-# The menu (drag to the top edge), its accessories, the composer.
-xdotool mousemove 60 60 mousedown 1 mousemove 60 30 mousemove 60 0 mouseup 1
-sleep 0.5
-xdotool mousemove 30 28 click 1
-sleep 0.5
-xdotool mousemove 108 110 click 1
-# The composer widens the window; a click right of the character reaches it only then.
-for _ in $(seq 100); do
-  [ "$(width "$main")" -gt 400 ] && break
-  sleep 0.1
-done
-[ "$(width "$main")" -gt 400 ] || fail "the composer did not open (the window is $(width "$main") wide)"
+open_composer "$main" || fail "the composer did not open (the window is $(width "$main") wide)"
 xdotool mousemove 250 40 click 1
 # Characters the keyboard map lacks get keys of their own first, so that each stays typed
 # however late the program reads the map.
