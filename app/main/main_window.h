@@ -179,6 +179,7 @@ protected:
 
 private:
     void buildLayout(Popups& popups);
+    void buildMenu();
     void speakReadout(QLabel* label);
     void buildTimers();
     void hideMenu();

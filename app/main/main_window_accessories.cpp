@@ -142,4 +142,13 @@ void MainWindow::launcherDoubleClick(int n) {
     }
 }
 
+Composer* MainWindow::composer() {
+    if (!Frame1) {
+        Frame1 = new Composer(this, services_, pictures_, forms(), [this] {
+            return hooks.chooseFile ? hooks.chooseFile() : std::string();
+        });
+    }
+    return Frame1;
+}
+
 } // namespace lumika
