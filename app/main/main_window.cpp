@@ -14,8 +14,8 @@ namespace lumika {
 
 MainWindow::MainWindow(Forms& forms, Services& services, PictureStore& pictures, Popups& popups,
                        LaunchButtons* launchButtons, MainWindowHooks h)
-    : Form(Name, forms), hooks(std::move(h)), services_(services), pictures_(pictures),
-      launch_(launchButtons) {
+    : Form(Name, forms), services_(services), pictures_(pictures), launch_(launchButtons),
+      hooks_(std::move(h)) {
     // Fixed border and a title bar without the minimise, maximise and close buttons.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowStaysOnTopHint);
@@ -30,27 +30,27 @@ MainWindow::MainWindow(Forms& forms, Services& services, PictureStore& pictures,
 }
 
 MainWindow::~MainWindow() {
-    Timer10.reset(); // it stops the pointer watch it was lent
+    timer10_.reset(); // it stops the pointer watch it was lent
 }
 
 void MainWindow::buildTimers() {
     Scheduler& s = services_.scheduler;
-    Timer2 = std::make_unique<IdleLoop>(
+    timer2_ = std::make_unique<IdleLoop>(
         s, services_.random, [this] { tickTimer2(); }, [this] { idleBlink(); });
-    Timer3 = std::make_unique<CatchUpTimer>(services_.clock, 5000, [this] { tickTimer3(); });
-    Timer5 = s.createTimer(8000, [this] { tickTimer5(); });
-    Timer7 = s.createTimer(3000, [this] { tickTimer7(); });
-    PointerMotion* motion = hooks.pointerMotion;
+    timer3_ = std::make_unique<CatchUpTimer>(services_.clock, 5000, [this] { tickTimer3(); });
+    timer5_ = s.createTimer(8000, [this] { tickTimer5(); });
+    timer7_ = s.createTimer(3000, [this] { tickTimer7(); });
+    PointerMotion* motion = hooks_.pointerMotion;
     if (!motion) {
         polledMotion_ = std::make_unique<PolledPointerMotion>(s);
         motion = polledMotion_.get();
     }
-    Timer10 = std::make_unique<DozeWatch>(
-        s, services_.system, *motion, doze, [this] { fallAsleep(); }, [this] { wakeUp(); });
-    Timer11 = s.createTimer(1000, [this] { tickTimer11(); });
-    Timer2->setEnabled(true);
-    Timer3->setEnabled(true);
-    Timer10->setEnabled(services_.state.settings.setOn(1));
+    timer10_ = std::make_unique<DozeWatch>(
+        s, services_.system, *motion, doze_, [this] { fallAsleep(); }, [this] { wakeUp(); });
+    timer11_ = s.createTimer(1000, [this] { tickTimer11(); });
+    timer2_->setEnabled(true);
+    timer3_->setEnabled(true);
+    timer10_->setEnabled(services_.state.settings.setOn(1));
 }
 
 bool MainWindow::isNormalState() const {
@@ -62,22 +62,22 @@ bool MainWindow::night() const {
 }
 
 bool MainWindow::lowResources() const {
-    return freeNow.system <= LowResourceThreshold;
+    return freeNow_.system <= lowResourceThreshold_;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
-    if (onClose)
-        onClose();
+    if (onClose_)
+        onClose_();
 }
 
 void MainWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange && Timer7) {
+    if (event->type() == QEvent::WindowStateChange && timer7_) {
         // The minimised caption is all Timer7 keeps: it runs only while the window is
         // minimised, and writes the caption at once.
         const bool minimised = windowState() & Qt::WindowMinimized;
-        if (minimised != Timer7->enabled()) {
-            Timer7->setEnabled(minimised);
+        if (minimised != timer7_->enabled()) {
+            timer7_->setEnabled(minimised);
             if (minimised)
                 tickTimer7();
         }
@@ -85,15 +85,15 @@ void MainWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         if (!services_.state.ComposerText.empty())
             composer()->takeHandOver(); // a peeled-off note's text waits for the composer
-        if (MMControl1)
-            MMControl1->refresh();
+        if (cdPlayer_)
+            cdPlayer_->refresh();
     }
     Form::changeEvent(event);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();
-    if (watched == Picture1 && (type == QEvent::DragEnter || type == QEvent::Drop)) {
+    if (watched == characterBox_ && (type == QEvent::DragEnter || type == QEvent::Drop)) {
         auto* drop = static_cast<QDropEvent*>(event);
         const QByteArray uris = drop->mimeData()->data("text/uri-list");
         const std::vector<std::string> paths =
@@ -112,7 +112,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const QPoint p = mouse->position().toPoint();
     const int xT = TwipsX(p.x());
     const int yT = TwipsY(p.y());
-    if (watched == Picture1) {
+    if (watched == characterBox_) {
         if (type == QEvent::MouseButtonPress)
             pictureDown(mouse->button());
         else if (type == QEvent::MouseMove)
@@ -123,7 +123,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             pictureDoubleClick();
         return false;
     }
-    if (watched == Label11) {
+    if (watched == menuText_) {
         if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
             menuDown(yT);
         else if (type == QEvent::MouseMove)

@@ -120,57 +120,29 @@ public:
     void shiftForWideView();
     void undoWideShift();
 
-    std::function<void()> onClose; // the program's exit, run on any close
-
-    MainWindowHooks hooks;
-    int LowResourceThreshold = 20;
-    int Mood = 1;
-    int NightTouchCount = 0;
-    bool DragArmed = false;
-    Doze doze;
-    WindowShifts shifts;
-    ResourceMonitor resources;
-    FreeResources freeNow;
-    // The files of the last drop (the kept-files panel lists its own, in List1).
-    std::vector<DroppedFile> DroppedFiles;
-    std::string DroppedExt; // of the last dropped name with a dot; kept between drops
-
-    // Controls by their form names.
-    PictureBox* Picture1 = nullptr;
-    PictureBox* Picture11 = nullptr; // the menu box
-    QWidget* Label11 = nullptr;      // the menu text
-    QFrame* Shape2 = nullptr;        // the menu highlight
-    IconButton* Image4 = nullptr;    // the panel button
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr; // the night hotspot
-    QLabel* Label7 = nullptr; // slot text display
-    IconButton* Image26 = nullptr;
-    std::array<IconButton*, 4> Slot{}; // Image1, Image2, Image3 (index 1..3)
-    IconButton* Image10 = nullptr;
-    IconButton* Image11 = nullptr;
-    IconButton* Image15 = nullptr;
-    IconButton* Image17 = nullptr;
-    std::array<QWidget*, 7> LaunchBtn{}; // 1..5 the launcher row, 6 the boss button
-    CdControl* MMControl1 = nullptr;     // null without a CD port
-    QPushButton* Command2 = nullptr;
-    QFrame* Shape1 = nullptr;
-    QLabel* Label10 = nullptr;
-    Composer* Frame1 = nullptr; // made by composer() when first wanted
+    // The note composer, made the first time it is wanted.
     Composer* composer();
-    QLabel* Label2 = nullptr;
-    FilesPanelList* List1 = nullptr;
-    // Pictures kept for swapping into the slots.
-    Picture KeepPicture, BurnPicture, ViewPicture, BurningPicture, EmptySlotPicture,
-        FullSlotPicture;
+    // A composer text that was never made a note is let go without asking.
+    void forgetUnsavedComposerText();
 
-    std::unique_ptr<IdleLoop> Timer2;     // the resource monitor and the idle blink
-    std::unique_ptr<CatchUpTimer> Timer3; // the mood, drawn when a blink needs it
-    std::unique_ptr<Timer> Timer5, Timer7, Timer11;
-    std::unique_ptr<DozeWatch> Timer10; // doze detection
-    // The clock, alarm, reminders and calls and the management panel's controls.
-    std::unique_ptr<Timekeeping> clock;
+    // What the window asks of the program and other windows; the program and tests set them.
+    MainWindowHooks& hooks() { return hooks_; }
+    void setOnClose(std::function<void()> onClose) { onClose_ = std::move(onClose); }
+    void setLowResourceThreshold(int percent) { lowResourceThreshold_ = percent; }
+
+    // Read-only views for the program and tests; the controls are found by their form names.
+    QWidget* launchButton(int n) const { return launchButtons_[static_cast<std::size_t>(n)]; }
+    QRect panelButtonArea() const; // where the panel button lies, in window pixels
+    Timekeeping& clock() const { return *clock_; }
+    Timer& Timer2() const { return *timer2_; }
+    Timer& Timer7() const { return *timer7_; }
+    DozeWatch& Timer10() const { return *timer10_; }
+    Timer& Timer11() const { return *timer11_; }
+    bool DragArmed() const { return dragArmed_; }
+    int NightTouchCount() const { return nightTouchCount_; }
+    bool sleeping() const { return doze_.Sleeping; }
+    bool readoutsPinned() const { return resources_.pinned; }
+    const std::vector<DroppedFile>& droppedFiles() const { return droppedFiles_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -209,12 +181,61 @@ private:
     Services& services_;
     PictureStore& pictures_;
     LaunchButtons* launch_;
+    MainWindowHooks hooks_;
+    std::function<void()> onClose_;                     // the program's exit, run on any close
     std::unique_ptr<PolledPointerMotion> polledMotion_; // without the display's word
     int frame_ = -1;
     int compactWidth_ = 121;
+    int lowResourceThreshold_ = 20;
+    int mood_ = 1;
+    int nightTouchCount_ = 0;
+    bool dragArmed_ = false;
+    Doze doze_;
+    WindowShifts shifts_;
+    ResourceMonitor resources_;
+    FreeResources freeNow_;
+    // The files of the last drop (the kept-files panel lists its own, in List1).
+    std::vector<DroppedFile> droppedFiles_;
+    std::string droppedExt_; // of the last dropped name with a dot; kept between drops
     // A burn, keep, view or kept-files action is running: no other starts, no drop is taken.
     bool fileActionRunning_ = false;
     int dropCount_ = 0; // accepted drops so far: an action knows whether its drop still shows
+
+    // The controls, each with its form name as object name.
+    PictureBox* characterBox_ = nullptr;      // Picture1
+    PictureBox* menuBox_ = nullptr;           // Picture11
+    QWidget* menuText_ = nullptr;             // Label11
+    QFrame* menuHighlight_ = nullptr;         // Shape2
+    IconButton* panelButton_ = nullptr;       // Image4
+    QLabel* systemReadout_ = nullptr;         // Label3
+    QLabel* gdiReadout_ = nullptr;            // Label4
+    QLabel* userReadout_ = nullptr;           // Label5
+    QLabel* nightHotspot_ = nullptr;          // Label6
+    QLabel* slotText_ = nullptr;              // Label7
+    IconButton* tarotIcon_ = nullptr;         // Image26
+    std::array<IconButton*, 4> slots_{};      // Image1, Image2, Image3 (index 1..3)
+    IconButton* composerIcon_ = nullptr;      // Image10
+    IconButton* calculatorIcon_ = nullptr;    // Image11
+    IconButton* calendarIcon_ = nullptr;      // Image15
+    IconButton* unpackIcon_ = nullptr;        // Image17
+    std::array<QWidget*, 7> launchButtons_{}; // LaunchBtn1..5 the launcher row, 6 the boss button
+    CdControl* cdPlayer_ = nullptr;           // MMControl1; null without a CD port
+    QPushButton* cdSwitch_ = nullptr;         // Command2
+    QFrame* copyPlate_ = nullptr;             // Shape1
+    QLabel* copyText_ = nullptr;              // Label10
+    Composer* composer_ = nullptr;            // Frame1, made by composer() when first wanted
+    QLabel* listTitle_ = nullptr;             // Label2
+    FilesPanelList* fileList_ = nullptr;      // List1
+    // Pictures kept for swapping into the slots.
+    Picture keepPicture_, burnPicture_, viewPicture_, burningPicture_, emptySlotPicture_,
+        fullSlotPicture_;
+
+    std::unique_ptr<IdleLoop> timer2_;     // the resource monitor and the idle blink
+    std::unique_ptr<CatchUpTimer> timer3_; // the mood, drawn when a blink needs it
+    std::unique_ptr<Timer> timer5_, timer7_, timer11_;
+    std::unique_ptr<DozeWatch> timer10_; // doze detection
+    // The clock, alarm, reminders and calls and the management panel's controls.
+    std::unique_ptr<Timekeeping> clock_;
 };
 
 } // namespace lumika

@@ -15,17 +15,17 @@
 namespace lumika {
 
 void MainWindow::slotDown(int slot, Qt::MouseButton button) {
-    const Picture& shown = Slot[static_cast<std::size_t>(slot)]->picture();
-    if (shown != EmptySlotPicture && shown != FullSlotPicture)
+    const Picture& shown = slots_[static_cast<std::size_t>(slot)]->picture();
+    if (shown != emptySlotPicture_ && shown != fullSlotPicture_)
         return;
-    QPalette pal = Label7->palette();
+    QPalette pal = slotText_->palette();
     pal.setColor(QPalette::WindowText, night() ? QColor(0, 255, 0) : QColor(Qt::black));
-    Label7->setPalette(pal);
+    slotText_->setPalette(pal);
     if (button == Qt::RightButton) {
-        Label7->setText(
+        slotText_->setText(
             QString::fromStdString(services_.state.ClipSlot[static_cast<std::size_t>(slot)]));
-        Label7->show();
-        Label7->raise();
+        slotText_->show();
+        slotText_->raise();
     }
 }
 
@@ -33,18 +33,18 @@ void MainWindow::clipSlotUp(int slot, Qt::MouseButton button) {
     std::string& text = services_.state.ClipSlot[static_cast<std::size_t>(slot)];
     Voice& v = services_.voice;
     if (button == Qt::RightButton) {
-        Label7->hide();
-        Label7->clear();
+        slotText_->hide();
+        slotText_->clear();
         return;
     }
     if (button != Qt::LeftButton)
         return;
     if (!text.empty()) {
         if (night()) {
-            ShowFrame(NightTouchCount > 20 ? 22 : 15);
+            ShowFrame(nightTouchCount_ > 20 ? 22 : 15);
             v.PlayVoice("TAISETU.WAV");
             v.WaitSeconds(1);
-            ShowFrame(NightTouchCount > 20 ? 14 : 13);
+            ShowFrame(nightTouchCount_ > 20 ? 14 : 13);
         } else {
             ShowFrame(10);
             v.WaitSeconds(0.5);
@@ -65,8 +65,8 @@ void MainWindow::clipSlotUp(int slot, Qt::MouseButton button) {
         }
         text = services_.clipboard.text();
     }
-    Slot[static_cast<std::size_t>(slot)]->setPicture(text.empty() ? EmptySlotPicture
-                                                                  : FullSlotPicture);
+    slots_[static_cast<std::size_t>(slot)]->setPicture(text.empty() ? emptySlotPicture_
+                                                                    : fullSlotPicture_);
 }
 
 void MainWindow::composerIcon() {
@@ -86,15 +86,15 @@ void MainWindow::composerIcon() {
 void MainWindow::tarotIcon() {
     services_.voice.PlayVoice("HAIT.WAV");
     services_.voice.PlayVoice("WAKARI.WAV");
-    if (hooks.showForm)
-        hooks.showForm(FormName::Tarot);
+    if (hooks_.showForm)
+        hooks_.showForm(FormName::Tarot);
 }
 
 void MainWindow::calculatorIcon() {
     services_.voice.PlayVoice("HAIT.WAV");
     services_.voice.PlayVoice("WAKARI.WAV");
-    if (hooks.showForm)
-        hooks.showForm(FormName::Calculator);
+    if (hooks_.showForm)
+        hooks_.showForm(FormName::Calculator);
 }
 
 void MainWindow::calendarIconUp(Qt::MouseButton button) {
@@ -102,21 +102,21 @@ void MainWindow::calendarIconUp(Qt::MouseButton button) {
     if (button == Qt::LeftButton) {
         v.PlayVoice("HAIT.WAV");
         v.PlayVoice("WAKARI.WAV");
-        if (hooks.closeForm)
-            hooks.closeForm(FormName::TodaysSchedule);
-        if (hooks.showForm)
-            hooks.showForm(FormName::Calendar);
+        if (hooks_.closeForm)
+            hooks_.closeForm(FormName::TodaysSchedule);
+        if (hooks_.showForm)
+            hooks_.showForm(FormName::Calendar);
     } else if (button == Qt::RightButton) {
         v.PlayVoice("HAIT.WAV");
-        if (hooks.closeForm)
-            hooks.closeForm(FormName::Calendar);
-        if (hooks.checkTodaysSchedule)
-            hooks.checkTodaysSchedule();
+        if (hooks_.closeForm)
+            hooks_.closeForm(FormName::Calendar);
+        if (hooks_.checkTodaysSchedule)
+            hooks_.checkTodaysSchedule();
     }
 }
 
 void MainWindow::launcherClick(int n) {
-    QWidget* b = LaunchBtn[static_cast<std::size_t>(n)];
+    QWidget* b = launchButtons_[static_cast<std::size_t>(n)];
     if (!b || launch_->path(b).empty())
         return;
     const std::string program = LauncherProgram(launch_->path(b));
@@ -132,7 +132,7 @@ void MainWindow::launcherClick(int n) {
 }
 
 void MainWindow::launcherDoubleClick(int n) {
-    QWidget* b = LaunchBtn[static_cast<std::size_t>(n)];
+    QWidget* b = launchButtons_[static_cast<std::size_t>(n)];
     if (!b || launch_->path(b).empty())
         return;
     if (services_.dialogs.messageBox("ランチャー登録を消去しますか？\n", Box::YesNo | Box::Question,
@@ -143,12 +143,17 @@ void MainWindow::launcherDoubleClick(int n) {
 }
 
 Composer* MainWindow::composer() {
-    if (!Frame1) {
-        Frame1 = new Composer(this, services_, pictures_, forms(), [this] {
-            return hooks.chooseFile ? hooks.chooseFile() : std::string();
+    if (!composer_) {
+        composer_ = new Composer(this, services_, pictures_, forms(), [this] {
+            return hooks_.chooseFile ? hooks_.chooseFile() : std::string();
         });
     }
-    return Frame1;
+    return composer_;
+}
+
+void MainWindow::forgetUnsavedComposerText() {
+    if (composer_)
+        composer_->forgetUnsaved();
 }
 
 } // namespace lumika

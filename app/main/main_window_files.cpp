@@ -79,22 +79,22 @@ bool MainWindow::ownsDropPanel(int drop) const {
 void MainWindow::acceptDrop(const std::vector<std::string>& paths) {
     SharedState& s = services_.state;
     Voice& v = services_.voice;
-    if (fileActionRunning_ || !DropAccepted(TwipsX(OuterSize(this).width()), Slot[1]->isVisible(),
-                                            clock->panel().Image13()->isVisible()))
+    if (fileActionRunning_ || !DropAccepted(TwipsX(OuterSize(this).width()), slots_[1]->isVisible(),
+                                            clock_->panel().Image13()->isVisible()))
         return;
     if (night())
-        Timer5->setEnabled(true);
-    Timer2->setEnabled(false);
-    Timer3->setEnabled(false);
+        timer5_->setEnabled(true);
+    timer2_->setEnabled(false);
+    timer3_->setEnabled(false);
     s.PanelState = 10;
     ++dropCount_;
 
-    DroppedFiles.clear();
+    droppedFiles_.clear();
     for (const std::string& p : paths) {
-        DroppedFiles.push_back(DescribeDrop(p));
-        const NameSplit split = SplitName(DroppedFiles.back().name);
+        droppedFiles_.push_back(DescribeDrop(p));
+        const NameSplit split = SplitName(droppedFiles_.back().name);
         if (split.hasDot)
-            DroppedExt = split.ext;
+            droppedExt_ = split.ext;
     }
 
     if (night()) {
@@ -109,52 +109,52 @@ void MainWindow::acceptDrop(const std::vector<std::string>& paths) {
         ShowFrame(16);
     }
 
-    Slot[1]->setPicture(BurnPicture);
-    Slot[2]->setPicture(KeepPicture);
-    Slot[3]->setPicture(ViewPicture);
-    Image26->hide();
+    slots_[1]->setPicture(burnPicture_);
+    slots_[2]->setPicture(keepPicture_);
+    slots_[3]->setPicture(viewPicture_);
+    tarotIcon_->hide();
     for (int i = 1; i <= 3; ++i)
-        Slot[static_cast<std::size_t>(i)]->showAt(32 * (i - 1), 96);
-    if (IsLzhExtension(DroppedExt) && hooks.archiver && hooks.archiver->available())
-        Image17->showAt(96, 96);
-    Image4->raise();
-    Timer2->setEnabled(true);
-    Timer3->setEnabled(true);
+        slots_[static_cast<std::size_t>(i)]->showAt(32 * (i - 1), 96);
+    if (IsLzhExtension(droppedExt_) && hooks_.archiver && hooks_.archiver->available())
+        unpackIcon_->showAt(96, 96);
+    panelButton_->raise();
+    timer2_->setEnabled(true);
+    timer3_->setEnabled(true);
 }
 
 void MainWindow::slotUp(int slot, Qt::MouseButton button) {
-    const Picture& shown = Slot[static_cast<std::size_t>(slot)]->picture();
-    if (slot == 1 && shown == BurnPicture) {
+    const Picture& shown = slots_[static_cast<std::size_t>(slot)]->picture();
+    if (slot == 1 && shown == burnPicture_) {
         if (services_.state.PanelState == 4 && !isCompact())
             deleteKeptFiles();
         else if (isCompact())
             burn();
-    } else if (slot == 2 && shown == KeepPicture && isCompact()) {
+    } else if (slot == 2 && shown == keepPicture_ && isCompact()) {
         keep();
-    } else if (slot == 3 && shown == ViewPicture) {
+    } else if (slot == 3 && shown == viewPicture_) {
         view();
-    } else if (shown == EmptySlotPicture || shown == FullSlotPicture) {
+    } else if (shown == emptySlotPicture_ || shown == fullSlotPicture_) {
         clipSlotUp(slot, button);
     }
 }
 
 void MainWindow::letFilesGo() {
-    List1->clear();
+    fileList_->clear();
     SetCompactWidth();
     undoWideShift();
     for (int i = 1; i <= 3; ++i)
-        Slot[static_cast<std::size_t>(i)]->hide();
-    Image17->hide();
+        slots_[static_cast<std::size_t>(i)]->hide();
+    unpackIcon_->hide();
 }
 
 void MainWindow::burn() {
     if (fileActionRunning_)
         return;
     FileActionRunning running(fileActionRunning_);
-    const std::vector<DroppedFile> files = DroppedFiles;
+    const std::vector<DroppedFile> files = droppedFiles_;
     const int drop = dropCount_;
     Voice& v = services_.voice;
-    IdleTimersPaused paused(*Timer2, *Timer3, *Timer5);
+    IdleTimersPaused paused(*timer2_, *timer3_, *timer5_);
     v.PlayVoice("OK!.WAV");
     if (services_.dialogs.messageBox("すべて燃やしてもいいですか？", Box::OkCancel, ConfirmTitle) !=
         Box::Ok) {
@@ -165,10 +165,10 @@ void MainWindow::burn() {
     v.PlayVoice("WAKARI.WAV");
     for (const DroppedFile& f : files) {
         if (ownsDropPanel(drop))
-            Slot[1]->setPicture(BurningPicture);
+            slots_[1]->setPicture(burningPicture_);
         v.WaitSeconds(1);
         if (ownsDropPanel(drop))
-            Slot[1]->setPicture(BurnPicture);
+            slots_[1]->setPicture(burnPicture_);
         const std::string shown = NameForDisplay(f.path);
         if (KindOf(f.path) == EntryKind::Folder) {
             caution("フォルダーは燃やせません。\n" + shown);
@@ -192,11 +192,11 @@ void MainWindow::keep() {
     if (fileActionRunning_)
         return;
     FileActionRunning running(fileActionRunning_);
-    const std::vector<DroppedFile> files = DroppedFiles;
+    const std::vector<DroppedFile> files = droppedFiles_;
     const int drop = dropCount_;
     Voice& v = services_.voice;
     Dialogs& d = services_.dialogs;
-    IdleTimersPaused paused(*Timer2, *Timer3, *Timer5);
+    IdleTimersPaused paused(*timer2_, *timer3_, *timer5_);
     v.PlayVoice("OK!.WAV");
     if (d.messageBox("預かってもいいですか？", Box::OkCancel, ConfirmTitle) != Box::Ok) {
         v.PlayVoice(night() ? "DAMEEE.WAV" : "UFUT.WAV");
@@ -270,34 +270,34 @@ void MainWindow::view() {
     if (fileActionRunning_)
         return;
     FileActionRunning running(fileActionRunning_);
-    const std::vector<DroppedFile> files = DroppedFiles;
+    const std::vector<DroppedFile> files = droppedFiles_;
     Voice& v = services_.voice;
-    IdleTimersPaused paused(*Timer2, *Timer3, *Timer5);
+    IdleTimersPaused paused(*timer2_, *timer3_, *timer5_);
     if (isCompact())
         shiftForWideView();
-    List1->clear();
+    fileList_->clear();
     if (!isCompact()) {
         v.PlayVoice("OK!.WAV");
         letFilesGo();
         return;
     }
-    Slot[1]->hide();
-    Slot[2]->hide();
-    Image17->hide();
+    slots_[1]->hide();
+    slots_[2]->hide();
+    unpackIcon_->hide();
     v.PlayVoice("HAIT.WAV");
     v.PlayVoice("WAKARI.WAV");
-    Label2->setText(" File_Name  ﾌｧｨﾙ一行内容．．．．");
+    listTitle_->setText(" File_Name  ﾌｧｨﾙ一行内容．．．．");
     setOuterWidthTwips(6770);
     for (const DroppedFile& f : files)
-        List1->rows().addLine(
+        fileList_->rows().addLine(
             QString::fromStdString(NameForDisplay(f.name) + "   " + FirstLineOf(f.path)));
 }
 
 void MainWindow::unpack() {
     Voice& v = services_.voice;
-    if (DroppedFiles.empty() || !hooks.archiver || UnpackRunning())
+    if (droppedFiles_.empty() || !hooks_.archiver || UnpackRunning())
         return;
-    const DroppedFile first = DroppedFiles.front(); // a drop while it runs changes the list
+    const DroppedFile first = droppedFiles_.front(); // a drop while it runs changes the list
     v.PlayVoice("HAIT.WAV");
     v.PlayVoice("WAKARI.WAV");
     InputRequest ask;
@@ -313,16 +313,17 @@ void MainWindow::unpack() {
     }
     v.PlayVoice("WAKARI.WAV");
     for (int i = 1; i <= 3; ++i)
-        Slot[static_cast<std::size_t>(i)]->hide();
+        slots_[static_cast<std::size_t>(i)]->hide();
     QApplication::setOverrideCursor(Qt::BusyCursor); // busy, yet the window stays usable
-    const std::optional<UnpackReport> report = RunUnpack(*hooks.archiver, first.path, answer, this);
+    const std::optional<UnpackReport> report =
+        RunUnpack(*hooks_.archiver, first.path, answer, this);
     QApplication::restoreOverrideCursor();
     if (!report)
         return; // the unpack already running tells its own result
     const bool failed = UnpackFailed(*report);
     if (!failed)
         v.PlayVoice("OK!.WAV");
-    Image17->hide();
+    unpackIcon_->hide();
     const std::string message = UnpackMessage(*report);
     if (!message.empty())
         services_.dialogs.messageBox(
@@ -334,14 +335,14 @@ void MainWindow::deleteKeptFiles() {
         return;
     FileActionRunning running(fileActionRunning_);
     Voice& v = services_.voice;
-    IdleTimersPaused paused(*Timer2, *Timer3, *Timer5);
-    FilesPanelModel& rows = List1->rows();
+    IdleTimersPaused paused(*timer2_, *timer3_, *timer5_);
+    FilesPanelModel& rows = fileList_->rows();
     const int listing = rows.generation();
     auto panelShown = [&] {
         return services_.state.PanelState == 4 && rows.generation() == listing;
     };
-    const int row = List1->currentRow();
-    const std::string path = List1->isRowSelected(row) ? rows.pathAt(row) : std::string();
+    const int row = fileList_->currentRow();
+    const std::string path = fileList_->isRowSelected(row) ? rows.pathAt(row) : std::string();
     if (!path.empty()) {
         if (IsReadOnly(path)) {
             caution("読み出し専用ファイルです、 消去出来ません。");
@@ -350,19 +351,19 @@ void MainWindow::deleteKeptFiles() {
         if (fileFailed(RemoveFile(path)))
             return;
     }
-    if (List1->count() == 0)
+    if (fileList_->count() == 0)
         return;
     v.PlayVoice("OK!.WAV");
     if (!path.empty()) {
-        Slot[1]->setPicture(BurningPicture);
+        slots_[1]->setPicture(burningPicture_);
         v.WaitSeconds(0.5);
         if (!panelShown())
             return; // the panel was turned meanwhile and has set its own pictures
-        Slot[1]->setPicture(BurnPicture);
+        slots_[1]->setPicture(burnPicture_);
         rows.removeAt(row);
     }
-    if (List1->count() == 0) {
-        List1->clear();
+    if (fileList_->count() == 0) {
+        fileList_->clear();
         undoWideShift();
     }
 }
@@ -372,22 +373,22 @@ void MainWindow::copyPlateUp(Qt::MouseButton button) {
     Voice& v = services_.voice;
     Dialogs& d = services_.dialogs;
     if (button == Qt::RightButton) {
-        if (!hooks.chooseFolder)
+        if (!hooks_.chooseFolder)
             return;
-        const std::string chosen = hooks.chooseFolder(s.CopyDir);
+        const std::string chosen = hooks_.chooseFolder(s.CopyDir);
         if (chosen == "X" || chosen.empty())
             return;
         s.CopyDir = AsDestinationFolder(chosen);
-        Label10->setText(QString::fromStdString(s.CopyDir));
+        copyText_->setText(QString::fromStdString(s.CopyDir));
         return;
     }
-    if (s.CopyDir.empty() || (Frame1 && Frame1->isVisible()) || fileActionRunning_)
+    if (s.CopyDir.empty() || (composer_ && composer_->isVisible()) || fileActionRunning_)
         return;
     FileActionRunning running(fileActionRunning_);
-    FilesPanelModel& rows = List1->rows();
+    FilesPanelModel& rows = fileList_->rows();
     const int listing = rows.generation();
-    const int row = List1->currentRow();
-    const std::string path = List1->isRowSelected(row) ? rows.pathAt(row) : std::string();
+    const int row = fileList_->currentRow();
+    const std::string path = fileList_->isRowSelected(row) ? rows.pathAt(row) : std::string();
     bool denied = false;
     if (!path.empty()) {
         const std::string target = s.CopyDir + NamePart(path);
@@ -409,7 +410,7 @@ void MainWindow::copyPlateUp(Qt::MouseButton button) {
             denied = !st && st.error().code == 70;
             if (fileFailed(st))
                 return false;
-            Label10->setText(done);
+            copyText_->setText(done);
             return true;
         };
         if (!targetFacts) {
@@ -431,7 +432,7 @@ void MainWindow::copyPlateUp(Qt::MouseButton button) {
         }
         v.WaitSeconds(1); // long enough to read the plate
     }
-    Label10->setText(QString::fromStdString(s.CopyDir));
+    copyText_->setText(QString::fromStdString(s.CopyDir));
     if (s.PanelState == 4 && rows.generation() == listing)
         undoWideShift();
     if (denied)

@@ -37,45 +37,45 @@ protected:
 } // namespace
 
 void MainWindow::buildMenu() {
-    Picture11 = new PictureBox(Picture1);
-    Picture11->setObjectName("Picture11");
-    Picture11->setGeometry(0, 0, 81, 123);
-    Shape2 = new QFrame(Picture11);
-    Shape2->setObjectName("Shape2");
-    Shape2->setGeometry(2, 2, 77, 18);
-    Shape2->setStyleSheet("background: rgb(0,255,0); border-radius: 6px;");
-    Label11 = new MenuText(Picture11);
-    Label11->setGeometry(0, -16, 81, 139);
-    Label11->installEventFilter(this);
-    Picture11->hide();
+    menuBox_ = new PictureBox(characterBox_);
+    menuBox_->setObjectName("Picture11");
+    menuBox_->setGeometry(0, 0, 81, 123);
+    menuHighlight_ = new QFrame(menuBox_);
+    menuHighlight_->setObjectName("Shape2");
+    menuHighlight_->setGeometry(2, 2, 77, 18);
+    menuHighlight_->setStyleSheet("background: rgb(0,255,0); border-radius: 6px;");
+    menuText_ = new MenuText(menuBox_);
+    menuText_->setGeometry(0, -16, 81, 139);
+    menuText_->installEventFilter(this);
+    menuBox_->hide();
 }
 
 void MainWindow::hideMenu() {
-    Picture11->hide();
+    menuBox_->hide();
 }
 
 void MainWindow::showMenu() {
-    Picture11->show();
-    Picture11->raise();
-    Image4->raise();
+    menuBox_->show();
+    menuBox_->raise();
+    panelButton_->raise();
 }
 
 bool MainWindow::bossButtonShown() const {
-    return LaunchBtn[6] && LaunchBtn[6]->isVisible();
+    return launchButtons_[6] && launchButtons_[6]->isVisible();
 }
 
 void MainWindow::setBossButtonShown(bool shown) {
-    if (!LaunchBtn[6])
+    if (!launchButtons_[6])
         return;
-    LaunchBtn[6]->setVisible(shown);
+    launchButtons_[6]->setVisible(shown);
     if (shown)
-        LaunchBtn[6]->raise();
+        launchButtons_[6]->raise();
 }
 
 void MainWindow::menuMove(int yTwips) {
     const int top = MenuHighlightTop(yTwips);
     if (top >= 0)
-        Shape2->move(2, top);
+        menuHighlight_->move(2, top);
 }
 
 void MainWindow::menuDown(int yTwips) {

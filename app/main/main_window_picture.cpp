@@ -34,55 +34,55 @@ QPixmap MainWindow::panelPicture(int state) {
     switch (state) {
     case 0:
         size = {123, 131};
-        icon(Image4, 87, -5);
-        icon(Picture11, 0, 0);
+        icon(panelButton_, 87, -5);
+        icon(menuBox_, 0, 0);
         break;
     case 1:
         size = {123, 153};
         for (int i = 1; i <= 3; ++i)
-            icon(Slot[static_cast<std::size_t>(i)], 32 * (i - 1), 96);
-        icon(Image26, 60, 3);
-        icon(Image10, 96, 96);
-        icon(Image11, 96, 64);
-        icon(Image15, 96, 32);
-        icon(Image4, 87, -5);
+            icon(slots_[static_cast<std::size_t>(i)], 32 * (i - 1), 96);
+        icon(tarotIcon_, 60, 3);
+        icon(composerIcon_, 96, 96);
+        icon(calculatorIcon_, 96, 64);
+        icon(calendarIcon_, 96, 32);
+        icon(panelButton_, 87, -5);
         break;
     case 2:
         size = {121, 23};
         origin = {0, -104};
         for (int i = 1; i <= 5; ++i)
-            icon(LaunchBtn[static_cast<std::size_t>(i)], 24 * (i - 1), 104);
+            icon(launchButtons_[static_cast<std::size_t>(i)], 24 * (i - 1), 104);
         break;
     case 3:
         size = {122, 22};
         origin = {0, -108};
-        icon(MMControl1, 0, 108);
-        icon(Command2, 106, 108);
+        icon(cdPlayer_, 0, 108);
+        icon(cdSwitch_, 106, 108);
         break;
     case 4:
         size = {223, 131};
-        picture(BurnPicture, 0, 96);
-        icon(Shape1, 34, 97);
-        icon(Label10, 36, 101);
-        icon(Label2, 121, 0);
-        icon(List1, 121, 23);
-        icon(Image4, 87, -5);
+        picture(burnPicture_, 0, 96);
+        icon(copyPlate_, 34, 97);
+        icon(copyText_, 36, 101);
+        icon(listTitle_, 121, 0);
+        icon(fileList_, 121, 23);
+        icon(panelButton_, 87, -5);
         break;
     case 5:
         size = {123, 131};
-        icon(Label3, 0, 50);
-        icon(Label4, 0, 66);
-        icon(Label5, 0, 82);
-        icon(clock->panel().Image13(), 32, 96);
-        icon(clock->panel().Image14(), 80, 96);
-        icon(Image4, 87, -5);
+        icon(systemReadout_, 0, 50);
+        icon(gdiReadout_, 0, 66);
+        icon(userReadout_, 0, 82);
+        icon(clock_->panel().Image13(), 32, 96);
+        icon(clock_->panel().Image14(), 80, 96);
+        icon(panelButton_, 87, -5);
         break;
     case 10:
         size = {123, 131};
-        picture(BurnPicture, 0, 96);
-        picture(KeepPicture, 32, 96);
-        picture(ViewPicture, 64, 96);
-        icon(Image4, 87, -5);
+        picture(burnPicture_, 0, 96);
+        picture(keepPicture_, 32, 96);
+        picture(viewPicture_, 64, 96);
+        icon(panelButton_, 87, -5);
         break;
     default:
         return {};

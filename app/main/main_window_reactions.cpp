@@ -21,34 +21,36 @@ void setTextColour(QLabel* l, QColor c) {
 } // namespace
 
 void MainWindow::setResourceReadouts(bool enabled) {
-    if (Timer2)
-        Timer2->setReadoutsShown(enabled);
-    if (Label3->isEnabled() == enabled)
+    if (timer2_)
+        timer2_->setReadoutsShown(enabled);
+    if (systemReadout_->isEnabled() == enabled)
         return; // as they are: nothing to restack or repaint
     // Shown read-outs lie over the hotspot; disabled ones beneath it, so that its corner is
     // the hotspot's and the rest goes on to the picture.
-    for (QLabel* l : {Label3, Label4, Label5}) {
+    for (QLabel* l : {systemReadout_, gdiReadout_, userReadout_}) {
         l->setEnabled(enabled);
         if (!enabled)
-            l->stackUnder(Label6); // in turn, so they stay in their order
+            l->stackUnder(nightHotspot_); // in turn, so they stay in their order
     }
     if (enabled)
-        Label6->stackUnder(Label3);
+        nightHotspot_->stackUnder(systemReadout_);
 }
 
 void MainWindow::speakReadout(QLabel* label) {
     if (!label->isEnabled())
         return; // an empty read-out says nothing
     const FreeResources now = services_.system.freeResources();
-    clock->speakPercent(label == Label3 ? now.system : label == Label4 ? now.gdi : now.user);
+    clock_->speakPercent(label == systemReadout_ ? now.system
+                         : label == gdiReadout_  ? now.gdi
+                                                 : now.user);
 }
 
 void MainWindow::pictureDown(Qt::MouseButton) {
-    DragArmed = true;
+    dragArmed_ = true;
 }
 
 void MainWindow::pictureMove(int xTwips, int yTwips) {
-    if (!DragArmed || yTwips > 0)
+    if (!dragArmed_ || yTwips > 0)
         return;
     if (xTwips >= 1000) {
         setBossButtonShown(true);
@@ -60,15 +62,15 @@ void MainWindow::pictureMove(int xTwips, int yTwips) {
 
 void MainWindow::pictureUp(Qt::MouseButton button) {
     Voice& v = services_.voice;
-    if (DragArmed && bossButtonShown()) {
-        DragArmed = false;
+    if (dragArmed_ && bossButtonShown()) {
+        dragArmed_ = false;
         v.WaitSeconds(2);
         setBossButtonShown(false);
     }
     if (button != Qt::LeftButton) {
         v.PlayVoiceAsync("UFUT.WAV");
-        if (hooks.showSettings)
-            hooks.showSettings();
+        if (hooks_.showSettings)
+            hooks_.showSettings();
         return;
     }
     const int r = RandomFrom1To(services_.random, 10);
@@ -89,7 +91,7 @@ void MainWindow::pictureUp(Qt::MouseButton button) {
 void MainWindow::leftClickReaction() {
     Voice& v = services_.voice;
     if (night()) {
-        const bool later = NightTouchCount >= 20;
+        const bool later = nightTouchCount_ >= 20;
         ShowFrame(later ? 22 : 15);
         v.PlayVoice("UFUT.WAV");
         v.WaitSeconds(1);
@@ -99,14 +101,14 @@ void MainWindow::leftClickReaction() {
         return;
     }
     // Undisturbed by the idle animation for its whole length.
-    Timer2->setEnabled(false);
+    timer2_->setEnabled(false);
     ShowFrame(3);
     v.PlayVoice("HIDOI.WAV");
     v.WaitSeconds(1);
     ShowFrame(8);
     v.WaitSeconds(1);
     ShowFrame(2);
-    Timer2->setEnabled(true);
+    timer2_->setEnabled(true);
 }
 
 void MainWindow::pictureDoubleClick() {
@@ -115,19 +117,19 @@ void MainWindow::pictureDoubleClick() {
         CollapseAll();
     }
     hideMenu();
-    DragArmed = false;
+    dragArmed_ = false;
 }
 
 void MainWindow::hotspotDoubleClick() {
     if (!night())
         return;
     Voice& v = services_.voice;
-    switch (NightHotspotReaction(NightTouchCount)) {
+    switch (NightHotspotReaction(nightTouchCount_)) {
     case HotspotReaction::Ah:
     case HotspotReaction::Dameee:
         ShowFrame(12);
-        v.PlayVoice(NightHotspotReaction(NightTouchCount) == HotspotReaction::Ah ? "AH.WAV"
-                                                                                 : "DAMEEE.WAV");
+        v.PlayVoice(NightHotspotReaction(nightTouchCount_) == HotspotReaction::Ah ? "AH.WAV"
+                                                                                  : "DAMEEE.WAV");
         v.WaitSeconds(0.5);
         ShowFrame(13);
         break;
@@ -142,17 +144,17 @@ void MainWindow::hotspotDoubleClick() {
         break;
     case HotspotReaction::Lonely:
         lonelyReaction();
-        NightTouchCount = -1;
+        nightTouchCount_ = -1;
         break;
     case HotspotReaction::None:
         break;
     }
-    ++NightTouchCount;
+    ++nightTouchCount_;
 }
 
 void MainWindow::lonelyReaction() {
     Voice& v = services_.voice;
-    Timer2->setEnabled(false);
+    timer2_->setEnabled(false);
     ShowFrame(23);
     v.PlayVoice("UFUT.WAV");
     ShowFrame(24);
@@ -164,35 +166,35 @@ void MainWindow::lonelyReaction() {
         ShowFrame(frame);
     }
     v.WaitSeconds(1);
-    Timer2->setEnabled(true);
+    timer2_->setEnabled(true);
 }
 
 void MainWindow::tickTimer2() {
     SharedState& s = services_.state;
     Voice& v = services_.voice;
-    freeNow = services_.system.freeResources();
+    freeNow_ = services_.system.freeResources();
     if (isNormalState()) {
         const QString caption = QString::fromStdString(s.CharacterName);
         if (windowTitle() != caption)
             setWindowTitle(caption);
     }
-    resources.threshold = LowResourceThreshold;
-    const ResourceTick r = CheckResources(resources, freeNow.system);
+    resources_.threshold = lowResourceThreshold_;
+    const ResourceTick r = CheckResources(resources_, freeNow_.system);
     if (r.warn) {
         v.PlayVoice("AH.WAV");
         v.PlayVoice("TAIHEN.WAV");
     }
     if (r.readoutsEmptied) {
-        for (QLabel* l : {Label3, Label4, Label5})
+        for (QLabel* l : {systemReadout_, gdiReadout_, userReadout_})
             if (!l->text().isEmpty())
                 l->clear(); // repaint only what changed
         setResourceReadouts(false);
     } else if (r.readoutsEnabled) {
         setResourceReadouts(true);
         const std::pair<QLabel*, std::string> readouts[] = {
-            {Label3, ResourceReadout('S', freeNow.system)},
-            {Label4, ResourceReadout('G', freeNow.gdi)},
-            {Label5, ResourceReadout('U', freeNow.user)}};
+            {systemReadout_, ResourceReadout('S', freeNow_.system)},
+            {gdiReadout_, ResourceReadout('G', freeNow_.gdi)},
+            {userReadout_, ResourceReadout('U', freeNow_.user)}};
         for (const auto& [label, text] : readouts)
             if (label->text().toStdString() != text)
                 label->setText(QString::fromStdString(text));
@@ -201,27 +203,27 @@ void MainWindow::tickTimer2() {
     const bool low = lowResources();
     const bool atNight = !low && night();
     const QColor readout = atNight ? QColor(255, 0, 255) : QColor(Qt::black);
-    for (QLabel* l : {Label3, Label4, Label5})
+    for (QLabel* l : {systemReadout_, gdiReadout_, userReadout_})
         setTextColour(l, readout);
-    clock->setNightColours(atNight);
+    clock_->setNightColours(atNight);
 }
 
 void MainWindow::idleBlink() {
-    auto look = [this] { return IdleLook{lowResources(), night(), NightTouchCount}; };
-    Timer3->catchUp();
-    ShowFrame(IdleFirstFrame(Mood, look()));
-    services_.voice.WaitSeconds(IdlePauseSeconds(Mood));
-    Timer3->catchUp(); // the mood may have been drawn again during the pause
-    ShowFrame(IdleSecondFrame(Mood, look()));
+    auto look = [this] { return IdleLook{lowResources(), night(), nightTouchCount_}; };
+    timer3_->catchUp();
+    ShowFrame(IdleFirstFrame(mood_, look()));
+    services_.voice.WaitSeconds(IdlePauseSeconds(mood_));
+    timer3_->catchUp(); // the mood may have been drawn again during the pause
+    ShowFrame(IdleSecondFrame(mood_, look()));
 }
 
 void MainWindow::tickTimer3() {
-    Mood = RandomFrom1To(services_.random, 5);
+    mood_ = RandomFrom1To(services_.random, 5);
 }
 
 void MainWindow::tickTimer5() {
     if (!night()) {
-        Timer5->setEnabled(false);
+        timer5_->setEnabled(false);
         return;
     }
     if (RandomFrom1To(services_.random, 2) == 2)
@@ -232,13 +234,13 @@ void MainWindow::tickTimer7() {
     if (!(windowState() & Qt::WindowMinimized))
         return;
     setWindowTitle(QString::fromStdString(
-        MinimisedCaption(TimeText(services_.clock.now()), freeNow.system, freeNow.user)));
+        MinimisedCaption(TimeText(services_.clock.now()), freeNow_.system, freeNow_.user)));
 }
 
 void MainWindow::fallAsleep() {
     Voice& v = services_.voice;
-    Timer2->setEnabled(false);
-    Timer3->setEnabled(false);
+    timer2_->setEnabled(false);
+    timer3_->setEnabled(false);
     if (!night()) {
         ShowFrame(1);
         v.WaitSeconds(1);
@@ -247,13 +249,13 @@ void MainWindow::fallAsleep() {
         ShowFrame(19);
         v.WaitSeconds(2);
     }
-    Timer11->setEnabled(true);
+    timer11_->setEnabled(true);
 }
 
 void MainWindow::wakeUp() {
-    Timer2->setEnabled(true);
-    Timer3->setEnabled(true);
-    Timer11->setEnabled(false);
+    timer2_->setEnabled(true);
+    timer3_->setEnabled(true);
+    timer11_->setEnabled(false);
     ShowFrame(night() ? 11 : 5);
 }
 

@@ -51,11 +51,11 @@ void Program::connectWindows() {
     };
     settingsHooks_.settingsChanged = [this] {
         if (main_)
-            main_->clock->settingsChanged();
+            main_->clock().settingsChanged();
     };
     settingsHooks_.enableDozeTimer = [this](bool on) {
         if (main_)
-            main_->Timer10->setEnabled(on);
+            main_->Timer10().setEnabled(on);
     };
     settingsHooks_.keepNotesAbove = [this](bool on) {
         for (std::size_t n = 1; n <= 5; ++n)
@@ -121,10 +121,10 @@ MainWindow* Program::StartUp(const std::string& programDir) {
     removeStaleTemporaries();
 
     main_ = forms_.get<MainWindow>(MainWindow::Name);
-    main_->onClose = [this] { Exit(); };
+    main_->setOnClose([this] { Exit(); });
     if (launchButtons)
         for (std::size_t i = 1; i <= 5; ++i)
-            if (QWidget* b = main_->LaunchBtn[i]) {
+            if (QWidget* b = main_->launchButton(static_cast<int>(i))) {
                 launchButtons->setPath(b, s.LauncherPaths[i]);
                 launchButtons->setCaption(b,
                                           LauncherCaption(s.LauncherPaths[i], s.LauncherNames[i]));
@@ -137,7 +137,7 @@ MainWindow* Program::StartUp(const std::string& programDir) {
     else
         main_->move(PixelsX(s.WinLeft), PixelsY(s.WinTop));
     // Without a title bar the panel button is what must stay on a screen.
-    QRect panelButton(main_->Image4->mapTo(main_, QPoint(0, 0)), QSize(32, 32));
+    QRect panelButton = main_->panelButtonArea();
     panelButton.moveTop(std::max(0, panelButton.top()));
     main_->setUntitledGrip(panelButton);
 
@@ -145,7 +145,7 @@ MainWindow* Program::StartUp(const std::string& programDir) {
     s.NightFrom = "21:00:00";
     s.NightTo = "06:00:00";
     main_->SetCompactSize();
-    main_->LowResourceThreshold = s.settings.on(10) ? 10 : 20;
+    main_->setLowResourceThreshold(s.settings.on(10) ? 10 : 20);
 
     main_->ShowFrame(2);
     main_->setAttribute(Qt::WA_ShowWithoutActivating);
@@ -198,7 +198,7 @@ void Program::save() {
     // The launcher row may have been re-pointed by files dropped on its buttons.
     if (main_ && launchButtons)
         for (std::size_t i = 1; i <= 5; ++i)
-            if (QWidget* b = main_->LaunchBtn[i]) {
+            if (QWidget* b = main_->launchButton(static_cast<int>(i))) {
                 s.LauncherPaths[i] = launchButtons->path(b);
                 s.LauncherNames[i] = launchButtons->caption(b);
             }
@@ -224,8 +224,8 @@ void Program::Exit() {
     }
     forms_.unloadAllExcept(MainWindow::Name);
     // Told now: inside a clip or a wait the process ends at once, without the windows' ends.
-    if (main_ && main_->Frame1)
-        main_->Frame1->forgetUnsaved();
+    if (main_)
+        main_->forgetUnsavedComposerText();
     if (quit)
         quit();
 }

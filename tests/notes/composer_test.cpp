@@ -44,7 +44,7 @@ TEST(ComposerHandBack, APeeledNoteReachesAComposerNeverBuiltBefore) {
         Running p("[FORMS1]\nFOX_1=1\n[MOVEFORM_1]\nTIME_1=X\nPSTX_1=3\n",
                   {{"PST1.INI", "剥がす付箋"}});
         ASSERT_NE(p.note(1), nullptr);
-        ASSERT_EQ(p.w->Frame1, nullptr);
+        ASSERT_EQ(p.w->findChild<Composer*>("Frame1"), nullptr);
         p.peel(1);
         if (byPanel)
             p.w->AdvancePanel(); // the accessories panel, with the composer

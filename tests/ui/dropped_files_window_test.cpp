@@ -38,8 +38,8 @@ struct Drops : AppRig {
     Drops() {
         ini("");
         w = start();
-        w->hooks.archiver = &archiver;
-        w->hooks.chooseFolder = [this](const std::string&) { return chosenFolder; };
+        w->hooks().archiver = &archiver;
+        w->hooks().chooseFolder = [this](const std::string&) { return chosenFolder; };
     }
     std::string file(const std::string& name, const std::string& text = "x") {
         home.write(name, text);
@@ -99,9 +99,9 @@ void dropOnPicture(MainWindow* w, const std::vector<std::string>& paths) {
     QMimeData data;
     data.setData("text/uri-list", list);
     QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w->Picture1, &enter);
+    QCoreApplication::sendEvent(Control(w, "Picture1"), &enter);
     QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w->Picture1, &drop);
+    QCoreApplication::sendEvent(Control(w, "Picture1"), &drop);
 }
 
 const std::string Cp932Name = "\x95\x5c\x8e\xa6.txt"; // 表示.txt, whose 表 ends in "\"
@@ -117,10 +117,10 @@ TEST(DroppedFiles, TakenOnlyInTheCompactWindowWithoutIconRows) {
         const bool taken = state == 0 || state == 2 || state == 3;
         EXPECT_EQ(t.state.PanelState, taken ? 10 : state) << state;
         if (taken) {
-            EXPECT_EQ(t.w->Slot[1]->picture(), t.w->BurnPicture);
-            EXPECT_EQ(t.w->Slot[2]->picture(), t.w->KeepPicture);
-            EXPECT_EQ(t.w->Slot[3]->picture(), t.w->ViewPicture);
-            EXPECT_TRUE(t.w->Slot[3]->isVisible());
+            EXPECT_EQ(Control<IconButton>(t.w, "Image1")->picture(), t.pictures.load("BURN.PNG"));
+            EXPECT_EQ(Control<IconButton>(t.w, "Image2")->picture(), t.pictures.load("KEEP.PNG"));
+            EXPECT_EQ(Control<IconButton>(t.w, "Image3")->picture(), t.pictures.load("VIEW.PNG"));
+            EXPECT_TRUE(Control<IconButton>(t.w, "Image3")->isVisible());
         }
     }
 }
@@ -128,15 +128,15 @@ TEST(DroppedFiles, TakenOnlyInTheCompactWindowWithoutIconRows) {
 TEST(DroppedFiles, UnpackIconFollowsTheLastExtensionSeen) {
     Drops t;
     t.w->acceptDrop({t.file("A.TXT"), t.file("B.LZH")});
-    EXPECT_TRUE(t.w->Image17->isVisible());
+    EXPECT_TRUE(Control(t.w, "Image17")->isVisible());
     t.w->pictureDoubleClick();
     t.w->acceptDrop({t.file("README")}); // no dot: the old extension stays
-    EXPECT_TRUE(t.w->Image17->isVisible());
+    EXPECT_TRUE(Control(t.w, "Image17")->isVisible());
 
     Drops none;
     none.archiver.installed = false;
     none.w->acceptDrop({none.file("B.LZH")});
-    EXPECT_FALSE(none.w->Image17->isVisible());
+    EXPECT_FALSE(Control(none.w, "Image17")->isVisible());
 }
 
 TEST(DroppedFiles, ArriveAsDropEventsOnThePicture) {
@@ -144,12 +144,12 @@ TEST(DroppedFiles, ArriveAsDropEventsOnThePicture) {
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(QString::fromStdString(t.file("a.txt")))});
     QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(t.w->Picture1, &enter);
+    QCoreApplication::sendEvent(Control(t.w, "Picture1"), &enter);
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(t.w->Picture1, &drop);
-    ASSERT_EQ(t.w->DroppedFiles.size(), 1u);
-    EXPECT_EQ(t.w->DroppedFiles[0].name, "a.txt");
+    QCoreApplication::sendEvent(Control(t.w, "Picture1"), &drop);
+    ASSERT_EQ(t.w->droppedFiles().size(), 1u);
+    EXPECT_EQ(t.w->droppedFiles()[0].name, "a.txt");
     EXPECT_EQ(t.state.PanelState, 10);
 }
 
@@ -158,11 +158,11 @@ TEST(DroppedFiles, NamesAreTheBytesOfTheDropWholeWithColonsAndBackslashes) {
     const std::string cp932 = t.file(Cp932Name);
     const std::string odd = t.file("a:b\\c.txt");
     dropOnPicture(t.w, {cp932, odd});
-    ASSERT_EQ(t.w->DroppedFiles.size(), 2u);
-    EXPECT_EQ(t.w->DroppedFiles[0].path, cp932);
-    EXPECT_EQ(t.w->DroppedFiles[0].name, Cp932Name);
-    EXPECT_EQ(t.w->DroppedFiles[0].dir, t.home.path());
-    EXPECT_EQ(t.w->DroppedFiles[1].name, "a:b\\c.txt");
+    ASSERT_EQ(t.w->droppedFiles().size(), 2u);
+    EXPECT_EQ(t.w->droppedFiles()[0].path, cp932);
+    EXPECT_EQ(t.w->droppedFiles()[0].name, Cp932Name);
+    EXPECT_EQ(t.w->droppedFiles()[0].dir, t.home.path());
+    EXPECT_EQ(t.w->droppedFiles()[1].name, "a:b\\c.txt");
 }
 
 // --- burn ------------------------------------------------------------------------------------
@@ -179,8 +179,8 @@ TEST(DroppedFiles, BurnSkipsAndReportsAReadOnlyFile) {
     ASSERT_EQ(t.dialogs.asked.size(), 2u);
     EXPECT_EQ(t.dialogs.asked[0].text, "すべて燃やしてもいいですか？");
     EXPECT_EQ(t.dialogs.asked[1].text, "読み出し専用ファイルです。" + second);
-    EXPECT_FALSE(t.w->Slot[1]->isVisible());
-    EXPECT_TRUE(t.w->Timer2->enabled()); // she goes on blinking
+    EXPECT_FALSE(Control<IconButton>(t.w, "Image1")->isVisible());
+    EXPECT_TRUE(t.w->Timer2().enabled()); // she goes on blinking
 }
 
 TEST(DroppedFiles, BurnCancelledLeavesTheFiles) {
@@ -202,7 +202,7 @@ TEST(DroppedFiles, BurnOfAFolderSaysSoAndGoesOnWithTheOthers) {
     EXPECT_FALSE(t.exists("1.txt"));
     EXPECT_EQ(t.cautions(),
               (std::vector<std::string>{"フォルダーは燃やせません。\n" + t.home.file("folder")}));
-    EXPECT_FALSE(t.w->Slot[1]->isVisible()); // done: the files are let go
+    EXPECT_FALSE(Control<IconButton>(t.w, "Image1")->isVisible()); // done: the files are let go
 }
 
 TEST(DroppedFiles, BurnFailureNamesTheFileInWordsAndStops) {
@@ -238,9 +238,9 @@ TEST(DroppedFiles, BurnInterruptedByAPanelTurnDeletesExactlyTheDroppedFiles) {
     EXPECT_TRUE(t.exists("FILE_X/k2.txt"));
     // The kept-files panel the user turned to stays as it is.
     EXPECT_EQ(t.state.PanelState, 4);
-    EXPECT_EQ(t.w->List1->count(), 2);
-    EXPECT_TRUE(t.w->Slot[1]->isVisible());
-    EXPECT_EQ(t.w->Slot[1]->picture(), t.w->BurnPicture);
+    EXPECT_EQ(Control<FilesPanelList>(t.w, "List1")->count(), 2);
+    EXPECT_TRUE(Control<IconButton>(t.w, "Image1")->isVisible());
+    EXPECT_EQ(Control<IconButton>(t.w, "Image1")->picture(), t.pictures.load("BURN.PNG"));
 }
 
 TEST(DroppedFiles, NoSecondDropOrActionWhileABurnRuns) {
@@ -275,8 +275,8 @@ TEST(DroppedFiles, CanBeDroppedAgainOnceTheBurnIsDone) {
     t.w->pictureDoubleClick();
     t.w->acceptDrop({t.file("d2.txt")});
     EXPECT_EQ(t.state.PanelState, 10);
-    ASSERT_EQ(t.w->DroppedFiles.size(), 1u);
-    EXPECT_EQ(t.w->DroppedFiles[0].name, "d2.txt");
+    ASSERT_EQ(t.w->droppedFiles().size(), 1u);
+    EXPECT_EQ(t.w->droppedFiles()[0].name, "d2.txt");
 }
 
 // --- keep ------------------------------------------------------------------------------------
@@ -445,9 +445,10 @@ TEST(DroppedFiles, ACp932NamedFileIsKeptShownAndBurned) {
 
     t.w->pictureDoubleClick();
     t.openKeptFiles();
-    ASSERT_EQ(t.w->List1->count(), 1);
-    EXPECT_EQ(t.w->List1->rows().textAt(0).toStdString(), "表示.txt");
-    EXPECT_EQ(t.w->List1->rows().pathAt(0), t.home.file("FILE_X/" + Cp932Name));
+    ASSERT_EQ(Control<FilesPanelList>(t.w, "List1")->count(), 1);
+    EXPECT_EQ(Control<FilesPanelList>(t.w, "List1")->rows().textAt(0).toStdString(), "表示.txt");
+    EXPECT_EQ(Control<FilesPanelList>(t.w, "List1")->rows().pathAt(0),
+              t.home.file("FILE_X/" + Cp932Name));
 
     t.w->pictureDoubleClick();
     dropOnPicture(t.w, {t.home.file("FILE_X/" + Cp932Name)});
@@ -476,15 +477,19 @@ TEST(DroppedFiles, ViewListsFirstLinesAndClosesAgain) {
     t.w->acceptDrop({t.file("memo.txt", "一行目\r\n二行目"), t.home.file("folder"), pipe,
                      t.file(Cp932Name, "x")});
     t.w->slotUp(3, Qt::LeftButton);
-    ASSERT_EQ(t.w->List1->count(), 4);
-    EXPECT_EQ(t.w->List1->rows().textAt(0).toStdString(), "memo.txt   一行目");
-    EXPECT_EQ(t.w->List1->rows().textAt(1).toStdString(), "folder   （読めません）");
-    EXPECT_EQ(t.w->List1->rows().textAt(2).toStdString(), "pipe   （読めません）");
-    EXPECT_EQ(t.w->List1->rows().textAt(3).toStdString(), "表示.txt   x");
+    ASSERT_EQ(Control<FilesPanelList>(t.w, "List1")->count(), 4);
+    EXPECT_EQ(Control<FilesPanelList>(t.w, "List1")->rows().textAt(0).toStdString(),
+              "memo.txt   一行目");
+    EXPECT_EQ(Control<FilesPanelList>(t.w, "List1")->rows().textAt(1).toStdString(),
+              "folder   （読めません）");
+    EXPECT_EQ(Control<FilesPanelList>(t.w, "List1")->rows().textAt(2).toStdString(),
+              "pipe   （読めません）");
+    EXPECT_EQ(Control<FilesPanelList>(t.w, "List1")->rows().textAt(3).toStdString(),
+              "表示.txt   x");
     EXPECT_EQ(OuterSize(t.w).width(), 6770 / TwipsPerPixelX());
     t.w->slotUp(3, Qt::LeftButton);
     EXPECT_EQ(t.w->width(), 121);
-    EXPECT_EQ(t.w->List1->count(), 0);
+    EXPECT_EQ(Control<FilesPanelList>(t.w, "List1")->count(), 0);
 }
 
 TEST(DroppedFiles, UnpackAsksWhereAndExtractsTheFirstFile) {
@@ -496,7 +501,7 @@ TEST(DroppedFiles, UnpackAsksWhereAndExtractsTheFirstFile) {
     ASSERT_EQ(t.archiver.extracted.size(), 1u);
     EXPECT_EQ(t.archiver.extracted[0], std::make_pair(lzh, t.home.file("out")));
     EXPECT_EQ(t.dialogs.asked[0].title, "解凍先ﾃﾞｨﾚｸﾄﾘｰ");
-    EXPECT_FALSE(t.w->Image17->isVisible());
+    EXPECT_FALSE(Control(t.w, "Image17")->isVisible());
 }
 
 // --- the kept-files panel ------------------------------------------------------------------
@@ -535,7 +540,7 @@ TEST(DroppedFiles, UnpackSaysOkOnlyWhenEverythingCameOut) {
             EXPECT_EQ(t.dialogs.asked[1].title, "注意");
             EXPECT_EQ(t.dialogs.asked[1].text, UnpackMessage(c.report));
         }
-        EXPECT_FALSE(t.w->Image17->isVisible());
+        EXPECT_FALSE(Control(t.w, "Image17")->isVisible());
     }
 }
 
@@ -570,11 +575,12 @@ TEST(KeptFiles, PanelListsFileXAndLeavesTheDroppedFilesAlone) {
     fs::create_directory(t.home.file("FILE_X/sub"));
     t.w->acceptDrop({t.file("dropped.txt")});
     t.openKeptFiles();
-    ASSERT_EQ(t.w->List1->count(), 2);
-    EXPECT_EQ(t.w->List1->rows().pathAt(0),
-              t.home.file("FILE_X/") + t.w->List1->rows().textAt(0).toStdString());
-    ASSERT_EQ(t.w->DroppedFiles.size(), 1u);
-    EXPECT_EQ(t.w->DroppedFiles[0].name, "dropped.txt");
+    ASSERT_EQ(Control<FilesPanelList>(t.w, "List1")->count(), 2);
+    EXPECT_EQ(Control<FilesPanelList>(t.w, "List1")->rows().pathAt(0),
+              t.home.file("FILE_X/") +
+                  Control<FilesPanelList>(t.w, "List1")->rows().textAt(0).toStdString());
+    ASSERT_EQ(t.w->droppedFiles().size(), 1u);
+    EXPECT_EQ(t.w->droppedFiles()[0].name, "dropped.txt");
 }
 
 TEST(KeptFiles, ManyFilesAreReadOnlyAsFarAsTheListShowsThem) {
@@ -584,7 +590,7 @@ TEST(KeptFiles, ManyFilesAreReadOnlyAsFarAsTheListShowsThem) {
     for (int i = 0; i < total; ++i)
         t.home.write("FILE_X/" + std::to_string(i) + ".txt", "");
     t.openKeptFiles();
-    FilesPanelModel& rows = t.w->List1->rows();
+    FilesPanelModel& rows = Control<FilesPanelList>(t.w, "List1")->rows();
     EXPECT_LT(rows.rowCount(), total); // only the first rows at once
     EXPECT_GT(rows.rowCount(), 20);    // more than the panel shows
     while (rows.canFetchMore({}))
@@ -601,7 +607,7 @@ TEST(KeptFiles, CopyNeedsADestinationAndTellsItOnThePlate) {
     Drops t;
     t.kept("k.txt", "kept");
     t.openKeptFiles();
-    t.w->List1->setCurrentRow(0);
+    Control<FilesPanelList>(t.w, "List1")->setCurrentRow(0);
     t.w->copyPlateUp(Qt::LeftButton); // no destination yet: nothing
     EXPECT_TRUE(t.dialogs.asked.empty());
 
@@ -610,8 +616,8 @@ TEST(KeptFiles, CopyNeedsADestinationAndTellsItOnThePlate) {
     t.w->copyPlateUp(Qt::RightButton);
     EXPECT_EQ(t.state.CopyDir, t.home.file("dest/"));
     std::vector<std::string> plate;
-    auto probe =
-        t.scheduler.createTimer(400, [&] { plate.push_back(t.w->Label10->text().toStdString()); });
+    auto probe = t.scheduler.createTimer(
+        400, [&] { plate.push_back(Control<QLabel>(t.w, "Label10")->text().toStdString()); });
     probe->setEnabled(true);
     t.w->copyPlateUp(Qt::LeftButton);
     probe->setEnabled(false);
@@ -619,7 +625,7 @@ TEST(KeptFiles, CopyNeedsADestinationAndTellsItOnThePlate) {
     EXPECT_EQ(t.home.read("FILE_X/k.txt"), "kept");
     ASSERT_FALSE(plate.empty());
     EXPECT_EQ(plate.front(), "★コピ－完了★");
-    EXPECT_EQ(t.w->Label10->text().toStdString(), t.home.file("dest/"));
+    EXPECT_EQ(Control<QLabel>(t.w, "Label10")->text().toStdString(), t.home.file("dest/"));
 }
 
 TEST(KeptFiles, CopyIntoFileXItselfLeavesTheFile) {
@@ -627,7 +633,7 @@ TEST(KeptFiles, CopyIntoFileXItselfLeavesTheFile) {
     t.kept("k.txt", "kept");
     t.openKeptFiles();
     t.state.CopyDir = t.home.file("FILE_X/");
-    t.w->List1->setCurrentRow(0);
+    Control<FilesPanelList>(t.w, "List1")->setCurrentRow(0);
     t.w->copyPlateUp(Qt::LeftButton);
     EXPECT_EQ(t.home.read("FILE_X/k.txt"), "kept");
     EXPECT_EQ(t.cautions(), (std::vector<std::string>{"コピー先は元のファイルそのものです。\n" +
@@ -639,14 +645,14 @@ TEST(KeptFiles, DeleteRemovesTheSelectedFile) {
     t.kept("a.txt", "a");
     t.kept("b.txt", "b");
     t.openKeptFiles();
-    t.w->List1->setCurrentRow(0);
-    const std::string gone = t.w->List1->rows().pathAt(0);
-    const std::string stays = t.w->List1->rows().pathAt(1);
+    Control<FilesPanelList>(t.w, "List1")->setCurrentRow(0);
+    const std::string gone = Control<FilesPanelList>(t.w, "List1")->rows().pathAt(0);
+    const std::string stays = Control<FilesPanelList>(t.w, "List1")->rows().pathAt(1);
     t.w->slotUp(1, Qt::LeftButton);
     EXPECT_FALSE(fs::exists(gone));
     EXPECT_TRUE(fs::exists(stays));
-    ASSERT_EQ(t.w->List1->count(), 1);
-    EXPECT_EQ(t.w->List1->rows().pathAt(0), stays);
+    ASSERT_EQ(Control<FilesPanelList>(t.w, "List1")->count(), 1);
+    EXPECT_EQ(Control<FilesPanelList>(t.w, "List1")->rows().pathAt(0), stays);
 }
 
 TEST(KeptFiles, DeleteInterruptedByAPanelTurnDeletesOnlyTheSelectedFile) {
@@ -654,15 +660,15 @@ TEST(KeptFiles, DeleteInterruptedByAPanelTurnDeletesOnlyTheSelectedFile) {
     t.kept("a.txt", "a");
     t.kept("b.txt", "b");
     t.openKeptFiles();
-    t.w->List1->setCurrentRow(0);
-    const std::string gone = t.w->List1->rows().pathAt(0);
+    Control<FilesPanelList>(t.w, "List1")->setCurrentRow(0);
+    const std::string gone = Control<FilesPanelList>(t.w, "List1")->rows().pathAt(0);
     auto turning = t.turnPanelUntil(5, 200);
     t.w->deleteKeptFiles();
     turning->setEnabled(false);
     EXPECT_FALSE(fs::exists(gone));
     EXPECT_EQ(std::distance(fs::directory_iterator(t.home.file("FILE_X")), {}), 1);
     EXPECT_EQ(t.state.PanelState, 5);
-    EXPECT_FALSE(t.w->Slot[1]->isVisible());
+    EXPECT_FALSE(Control<IconButton>(t.w, "Image1")->isVisible());
 }
 
 } // namespace

@@ -37,17 +37,17 @@ TEST(MainWindow, PlainClickLeavesDragArmedSoTheTopRowOpensTheMenu) {
     Window t;
     t.w->pictureDown(Qt::LeftButton);
     t.w->pictureUp(Qt::LeftButton);
-    EXPECT_TRUE(t.w->DragArmed);
+    EXPECT_TRUE(t.w->DragArmed());
     t.w->pictureMove(300, 15);
-    EXPECT_FALSE(t.w->Picture11->isVisible());
+    EXPECT_FALSE(Control(t.w, "Picture11")->isVisible());
     t.w->pictureMove(300, 0);
-    EXPECT_TRUE(t.w->Picture11->isVisible());
+    EXPECT_TRUE(Control(t.w, "Picture11")->isVisible());
     EXPECT_EQ(t.state.PanelState, 0);
 }
 
 TEST(MainWindow, BossButtonStaysTwoSecondsAfterRelease) {
     Window t;
-    QWidget* boss = t.w->LaunchBtn[6];
+    QWidget* boss = t.w->launchButton(6);
     ASSERT_NE(boss, nullptr);
     EXPECT_TRUE(boss->property("Boss").toBool());
     t.w->pictureDown(Qt::LeftButton);
@@ -60,7 +60,7 @@ TEST(MainWindow, BossButtonStaysTwoSecondsAfterRelease) {
     probe->setEnabled(false);
     EXPECT_EQ(seen, (std::vector<bool>{true, true}));
     EXPECT_FALSE(boss->isVisible());
-    EXPECT_FALSE(t.w->DragArmed);
+    EXPECT_FALSE(t.w->DragArmed());
 }
 
 TEST(MainWindow, PanelChainStepsWithItsClips) {
@@ -71,35 +71,36 @@ TEST(MainWindow, PanelChainStepsWithItsClips) {
         EXPECT_EQ(t.state.PanelState, s);
         switch (s) {
         case 1:
-            EXPECT_TRUE(t.w->Image10->isVisible());
-            EXPECT_TRUE(t.w->Slot[3]->isVisible());
-            EXPECT_EQ(t.w->Slot[3]->picture(), t.w->EmptySlotPicture);
-            EXPECT_FALSE(t.w->Image17->isVisible());
+            EXPECT_TRUE(Control(t.w, "Image10")->isVisible());
+            EXPECT_TRUE(Control<IconButton>(t.w, "Image3")->isVisible());
+            EXPECT_EQ(Control<IconButton>(t.w, "Image3")->picture(),
+                      t.pictures.load("SLOT_EMPTY.PNG"));
+            EXPECT_FALSE(Control(t.w, "Image17")->isVisible());
             break;
         case 2:
-            EXPECT_FALSE(t.w->Image10->isVisible());
-            EXPECT_TRUE(t.w->LaunchBtn[5]->isVisible());
+            EXPECT_FALSE(Control(t.w, "Image10")->isVisible());
+            EXPECT_TRUE(t.w->launchButton(5)->isVisible());
             break;
         case 3:
-            EXPECT_FALSE(t.w->LaunchBtn[1]->isVisible());
-            EXPECT_TRUE(t.w->MMControl1->isVisible());
+            EXPECT_FALSE(t.w->launchButton(1)->isVisible());
+            EXPECT_TRUE(Control<CdControl>(t.w, "MMControl1")->isVisible());
             break;
         case 4:
-            EXPECT_FALSE(t.w->MMControl1->isVisible());
-            EXPECT_EQ(t.w->Slot[1]->picture(), t.w->BurnPicture);
-            EXPECT_EQ(t.w->Slot[1]->pos(), QPoint(0, 96));
+            EXPECT_FALSE(Control<CdControl>(t.w, "MMControl1")->isVisible());
+            EXPECT_EQ(Control<IconButton>(t.w, "Image1")->picture(), t.pictures.load("BURN.PNG"));
+            EXPECT_EQ(Control<IconButton>(t.w, "Image1")->pos(), QPoint(0, 96));
             EXPECT_EQ(OuterSize(t.w).width(), 3345 / TwipsPerPixelX());
-            EXPECT_EQ(t.w->Label2->text().toStdString(), " 保管 ﾌｧｲﾙ");
+            EXPECT_EQ(Control<QLabel>(t.w, "Label2")->text().toStdString(), " 保管 ﾌｧｲﾙ");
             break;
         case 5:
             EXPECT_EQ(t.w->width(), 121);
-            EXPECT_FALSE(t.w->Slot[1]->isVisible());
-            EXPECT_TRUE(t.w->resources.pinned);
-            EXPECT_TRUE(t.w->Label3->isEnabled());
+            EXPECT_FALSE(Control<IconButton>(t.w, "Image1")->isVisible());
+            EXPECT_TRUE(t.w->readoutsPinned());
+            EXPECT_TRUE(Control<QLabel>(t.w, "Label3")->isEnabled());
             break;
         default:
-            EXPECT_FALSE(t.w->resources.pinned);
-            EXPECT_FALSE(t.w->Label3->isEnabled());
+            EXPECT_FALSE(t.w->readoutsPinned());
+            EXPECT_FALSE(Control<QLabel>(t.w, "Label3")->isEnabled());
         }
     }
     EXPECT_EQ(t.sound.names(), (std::vector<std::string>{"KOREDE.WAV", "KOREDE.WAV", "KOREDE.WAV",
@@ -137,36 +138,36 @@ TEST(MainWindow, MenuBandBorderDoesNothing) {
     Window t;
     t.w->pictureDown(Qt::LeftButton);
     t.w->pictureMove(100, -10);
-    ASSERT_TRUE(t.w->Picture11->isVisible());
+    ASSERT_TRUE(Control(t.w, "Picture11")->isVisible());
     t.w->menuDown(800);
-    EXPECT_TRUE(t.w->Picture11->isVisible());
+    EXPECT_TRUE(Control(t.w, "Picture11")->isVisible());
     EXPECT_EQ(t.state.PanelState, 0);
     t.w->menuMove(900);
-    EXPECT_EQ(t.w->Shape2->y(), 38);
+    EXPECT_EQ(Control(t.w, "Shape2")->y(), 38);
     t.w->menuDown(900);
-    EXPECT_FALSE(t.w->Picture11->isVisible());
+    EXPECT_FALSE(Control(t.w, "Picture11")->isVisible());
     EXPECT_EQ(t.state.PanelState, 2);
-    EXPECT_FALSE(t.w->DragArmed);
+    EXPECT_FALSE(t.w->DragArmed());
 }
 
 TEST(MainWindow, NightHotspotCountsUpAndStartsAgainAfterTheLongReaction) {
     Window day;
     day.w->hotspotDoubleClick();
-    EXPECT_EQ(day.w->NightTouchCount, 0);
+    EXPECT_EQ(day.w->NightTouchCount(), 0);
     EXPECT_TRUE(day.sound.played.empty());
 
     Window t;
     t.atNight();
     for (int i = 0; i < 24; ++i)
         t.w->hotspotDoubleClick();
-    EXPECT_EQ(t.w->NightTouchCount, 24);
+    EXPECT_EQ(t.w->NightTouchCount(), 24);
     t.sound.played.clear();
     t.w->hotspotDoubleClick();
-    EXPECT_EQ(t.w->NightTouchCount, 0);
+    EXPECT_EQ(t.w->NightTouchCount(), 0);
     EXPECT_EQ(t.sound.names(),
               (std::vector<std::string>{"UFUT.WAV", "SAMISII.WAV", "TAISETU.WAV"}));
     EXPECT_EQ(t.w->currentFrame(), 24);
-    EXPECT_TRUE(t.w->Timer2->enabled());
+    EXPECT_TRUE(t.w->Timer2().enabled());
 }
 
 TEST(MainWindow, LowResourceWarningOncePerFall) {
@@ -177,46 +178,46 @@ TEST(MainWindow, LowResourceWarningOncePerFall) {
     }
     EXPECT_EQ(t.sound.names(),
               (std::vector<std::string>{"AH.WAV", "TAIHEN.WAV", "AH.WAV", "TAIHEN.WAV"}));
-    EXPECT_EQ(t.w->Label3->text().toStdString(), "S10%");
+    EXPECT_EQ(Control<QLabel>(t.w, "Label3")->text().toStdString(), "S10%");
 }
 
 TEST(MainWindow, TheMonitorWarnsWithinTenSecondsAndFollowsShownReadOutsEveryHalfSecond) {
     Window t;
     t.clock.set(At(2026, 12, 20, 12, 30, 0)); // no time signal in between
-    t.w->Timer2->setEnabled(false);           // the start-up took its time: count from here
-    t.w->Timer2->setEnabled(true);
+    t.w->Timer2().setEnabled(false);          // the start-up took its time: count from here
+    t.w->Timer2().setEnabled(true);
     t.system.resources.system = 10;
     t.scheduler.advance(9999);
     EXPECT_EQ(t.sound.names(), std::vector<std::string>{}) << "hidden: no need to look sooner";
     t.scheduler.advance(1);
     EXPECT_EQ(t.sound.names(), (std::vector<std::string>{"AH.WAV", "TAIHEN.WAV"}));
-    EXPECT_EQ(t.w->Label3->text().toStdString(), "S10%");
+    EXPECT_EQ(Control<QLabel>(t.w, "Label3")->text().toStdString(), "S10%");
     t.system.resources.system = 12;
     t.scheduler.advance(500);
-    EXPECT_EQ(t.w->Label3->text().toStdString(), "S12%");
+    EXPECT_EQ(Control<QLabel>(t.w, "Label3")->text().toStdString(), "S12%");
     t.system.resources.system = 80; // back above: emptied, and looked at every 10 s again
     t.scheduler.advance(500);
-    EXPECT_TRUE(t.w->Label3->text().isEmpty());
-    EXPECT_EQ(t.w->Timer2->interval(), 10000);
+    EXPECT_TRUE(Control<QLabel>(t.w, "Label3")->text().isEmpty());
+    EXPECT_EQ(t.w->Timer2().interval(), 10000);
 }
 
 TEST(MainWindow, DozesAfterAMinuteOfStillCursorAndWakesOnMove) {
     Window t("[SETDATA]\nSET_1=1\n");
     t.system.cursor = {400, 300};
     t.scheduler.advance(61000);
-    EXPECT_TRUE(t.w->doze.Sleeping);
-    EXPECT_FALSE(t.w->Timer2->enabled());
-    EXPECT_TRUE(t.w->Timer11->enabled());
+    EXPECT_TRUE(t.w->sleeping());
+    EXPECT_FALSE(t.w->Timer2().enabled());
+    EXPECT_TRUE(t.w->Timer11().enabled());
     t.system.cursor = {401, 300};
     t.scheduler.advance(100);
-    EXPECT_FALSE(t.w->doze.Sleeping);
+    EXPECT_FALSE(t.w->sleeping());
     EXPECT_EQ(t.w->currentFrame(), 5);
-    EXPECT_TRUE(t.w->Timer2->enabled());
+    EXPECT_TRUE(t.w->Timer2().enabled());
 }
 
 TEST(MainWindow, DozeTimerRunsOnlyWithTheOption) {
     Window t;
-    EXPECT_FALSE(t.w->Timer10->enabled());
+    EXPECT_FALSE(t.w->Timer10().enabled());
 }
 
 TEST(MainWindow, DoubleClickCollapsesAnOpenPanel) {
@@ -226,13 +227,13 @@ TEST(MainWindow, DoubleClickCollapsesAnOpenPanel) {
     t.w->pictureDoubleClick();
     EXPECT_EQ(t.state.PanelState, 0);
     EXPECT_EQ(t.sound.names(), (std::vector<std::string>{"WAKARI.WAV"}));
-    EXPECT_FALSE(t.w->Image10->isVisible());
+    EXPECT_FALSE(Control(t.w, "Image10")->isVisible());
 }
 
 TEST(MainWindow, OtherButtonsOpenTheSettings) {
     Window t;
     int opened = 0;
-    t.w->hooks.showSettings = [&] { ++opened; };
+    t.w->hooks().showSettings = [&] { ++opened; };
     t.w->pictureUp(Qt::RightButton);
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(t.sound.played, (std::vector<std::string>{"async:" + t.home.file("UFUT.WAV")}));
@@ -242,25 +243,25 @@ TEST(MainWindow, DayClickReactionStopsTheIdleAnimation) {
     Window t;
     t.random.values = {0.35}; // r = 4
     std::vector<bool> idleOn;
-    t.sound.onSync = [&](const std::string&) { idleOn.push_back(t.w->Timer2->enabled()); };
+    t.sound.onSync = [&](const std::string&) { idleOn.push_back(t.w->Timer2().enabled()); };
     t.w->pictureUp(Qt::LeftButton);
     EXPECT_EQ(t.sound.names(), (std::vector<std::string>{"HIDOI.WAV"}));
     EXPECT_EQ(idleOn, (std::vector<bool>{false}));
     EXPECT_EQ(t.w->currentFrame(), 2);
-    EXPECT_TRUE(t.w->Timer2->enabled());
+    EXPECT_TRUE(t.w->Timer2().enabled());
 }
 
 TEST(MainWindow, TheMinimisedCaptionTimerRunsOnlyWhileMinimised) {
     Window t;
-    EXPECT_FALSE(t.w->Timer7->enabled());
+    EXPECT_FALSE(t.w->Timer7().enabled());
     t.clock.set(At(2026, 12, 20, 9, 5, 0));
     t.system.resources = {62, 40, 71};
     t.w->tickTimer2();
     t.w->setWindowState(Qt::WindowMinimized);
-    EXPECT_TRUE(t.w->Timer7->enabled());
+    EXPECT_TRUE(t.w->Timer7().enabled());
     EXPECT_EQ(t.w->windowTitle().toStdString(), "時間09:05分 S_62%:U_71%") << "written at once";
     t.w->setWindowState(Qt::WindowNoState);
-    EXPECT_FALSE(t.w->Timer7->enabled());
+    EXPECT_FALSE(t.w->Timer7().enabled());
 }
 
 TEST(MainWindow, MinimisedCaptionShowsTimeAndResources) {
@@ -303,25 +304,25 @@ TEST(Accessories, ClipboardSlotStoresAndGivesBack) {
     t.clipboard.value = "覚えておいて";
     t.w->slotUp(2, Qt::LeftButton);
     EXPECT_EQ(t.state.ClipSlot[2], "覚えておいて");
-    EXPECT_EQ(t.w->Slot[2]->picture(), t.w->FullSlotPicture);
+    EXPECT_EQ(Control<IconButton>(t.w, "Image2")->picture(), t.pictures.load("SLOT_FULL.PNG"));
     t.w->slotDown(2, Qt::RightButton);
-    EXPECT_EQ(t.w->Label7->text().toStdString(), "覚えておいて");
+    EXPECT_EQ(Control<QLabel>(t.w, "Label7")->text().toStdString(), "覚えておいて");
     t.w->slotUp(2, Qt::RightButton);
-    EXPECT_FALSE(t.w->Label7->isVisible());
+    EXPECT_FALSE(Control<QLabel>(t.w, "Label7")->isVisible());
     t.clipboard.value = "other";
     t.w->slotUp(2, Qt::LeftButton);
     EXPECT_EQ(t.clipboard.value, "覚えておいて");
     EXPECT_TRUE(t.state.ClipSlot[2].empty());
-    EXPECT_EQ(t.w->Slot[2]->picture(), t.w->EmptySlotPicture);
+    EXPECT_EQ(Control<IconButton>(t.w, "Image2")->picture(), t.pictures.load("SLOT_EMPTY.PNG"));
 }
 
 TEST(Accessories, IconsOpenTheirWindows) {
     Window t;
     std::vector<std::string> shown, closed;
-    t.w->hooks.showForm = [&](const char* f) { shown.push_back(f); };
-    t.w->hooks.closeForm = [&](const char* f) { closed.push_back(f); };
+    t.w->hooks().showForm = [&](const char* f) { shown.push_back(f); };
+    t.w->hooks().closeForm = [&](const char* f) { closed.push_back(f); };
     int schedules = 0;
-    t.w->hooks.checkTodaysSchedule = [&] { ++schedules; };
+    t.w->hooks().checkTodaysSchedule = [&] { ++schedules; };
     t.w->tarotIcon();
     t.w->calculatorIcon();
     t.w->calendarIconUp(Qt::LeftButton);
@@ -345,10 +346,10 @@ TEST(CdPlayerRow, WithoutADriveTheToggleAndTheControlsSaySoAndChangeNothing) {
     MainWindow* w = rig.start();
     for (int i = 0; i < 3; ++i)
         w->AdvancePanel(); // the CD player
-    ASSERT_TRUE(w->Command2->isVisible());
-    w->Command2->click();
-    EXPECT_EQ(w->Command2->text().toStdString(), "♪");
-    w->MMControl1->press(CdButton::Play);
+    ASSERT_TRUE(Control<QPushButton>(w, "Command2")->isVisible());
+    Control<QPushButton>(w, "Command2")->click();
+    EXPECT_EQ(Control<QPushButton>(w, "Command2")->text().toStdString(), "♪");
+    Control<CdControl>(w, "MMControl1")->press(CdButton::Play);
     ASSERT_EQ(rig.dialogs.asked.size(), 2u);
     for (const auto& box : rig.dialogs.asked)
         EXPECT_EQ(box.text, "CDドライブが見つかりません");
@@ -357,7 +358,7 @@ TEST(CdPlayerRow, WithoutADriveTheToggleAndTheControlsSaySoAndChangeNothing) {
 
 TEST(LauncherRow, DoubleClickUnregistersAfterAsking) {
     Window t("[Launch_1]\nFILE_1=sh\nNAME_1=XTERM.EXE\n");
-    QWidget* b = t.w->LaunchBtn[1];
+    QWidget* b = t.w->launchButton(1);
     EXPECT_EQ(t.launch.caption(b), "XTERM");
     t.launch.clicks[b]();
     EXPECT_EQ(t.sound.names(), (std::vector<std::string>{"HAIT.WAV", "WAKARI.WAV"}));
@@ -365,7 +366,7 @@ TEST(LauncherRow, DoubleClickUnregistersAfterAsking) {
     t.launch.doubleClicks[b]();
     EXPECT_EQ(t.launch.path(b), "");
     EXPECT_EQ(t.launch.caption(b), "未登録");
-    t.launch.doubleClicks[t.w->LaunchBtn[2]](); // unregistered: nothing asked
+    t.launch.doubleClicks[t.w->launchButton(2)](); // unregistered: nothing asked
     EXPECT_EQ(t.dialogs.asked.size(), 1u);
 }
 
@@ -397,11 +398,11 @@ TEST(LauncherRow, LongPathsAndPathsWithBlanksSurviveAnExitAndAStartAndStart) {
     MainWindow* w = second.start();
     const std::pair<int, std::string> entries[] = {{1, deep}, {2, quoted}};
     for (const auto& [n, path] : entries) {
-        QWidget* b = w->LaunchBtn[static_cast<std::size_t>(n)];
+        QWidget* b = w->launchButton(n);
         EXPECT_EQ(second.launch.path(b), path);
         second.launch.click(b);
     }
-    EXPECT_EQ(second.launch.caption(w->LaunchBtn[2]), "run me");
+    EXPECT_EQ(second.launch.caption(w->launchButton(2)), "run me");
     EXPECT_TRUE(second.dialogs.asked.empty());
     EXPECT_EQ(second.sound.names(),
               (std::vector<std::string>{"HAIT.WAV", "WAKARI.WAV", "HAIT.WAV", "WAKARI.WAV"}));
@@ -416,7 +417,7 @@ TEST(LauncherRow, AProgramThatIsGoneSaysSoWhenClicked) {
     Window t("[Launch_1]\nFILE_1=/no/such/folder/tool --help\nNAME_1=tool\n"
              "FILE_2=no-such-program-here\nNAME_2=x\n");
     for (int n : {1, 2})
-        t.launch.clicks[t.w->LaunchBtn[static_cast<std::size_t>(n)]]();
+        t.launch.clicks[t.w->launchButton(n)]();
     ASSERT_EQ(t.dialogs.asked.size(), 2u);
     EXPECT_EQ(t.dialogs.asked[0].text,
               "登録されたプログラムが見つかりません。\n/no/such/folder/tool");
@@ -492,7 +493,7 @@ TEST(MainWindow, PicturesOfEachPanelForTheExplanation) {
         EXPECT_EQ(t.w->panelPicture(state).size(), size) << state;
     EXPECT_TRUE(t.w->panelPicture(7).isNull());
     EXPECT_EQ(t.state.PanelState, 0); // drawing them changes nothing
-    EXPECT_FALSE(t.w->Slot[1]->isVisible());
+    EXPECT_FALSE(Control<IconButton>(t.w, "Image1")->isVisible());
 }
 
 } // namespace

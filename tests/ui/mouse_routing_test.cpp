@@ -58,7 +58,7 @@ struct Box : AppRig {
             break;
         case Setup::Face:
             state.ClockMode = 2;
-            w->clock->face().refresh(); // the clock shows the face and empties its text
+            w->clock().face().refresh(); // the clock shows the face and empties its text
             break;
         }
         sound.played.clear();
@@ -157,7 +157,7 @@ TEST(MouseRouting, ADragFromAnyPointOfThePictureToTheTopEdgeOpensTheMenuOrTheBos
                                            [&](const QRect& r) { return r.contains(from); });
             EXPECT_EQ(trail.taker() == "Picture1", hers) << x << "," << y << " " << trail.taker();
             if (trail.taker() != "Picture1") {
-                EXPECT_FALSE(t->w->DragArmed) << x << "," << y;
+                EXPECT_FALSE(t->w->DragArmed()) << x << "," << y;
                 QTest::mouseRelease(t->window(), Qt::LeftButton, {}, from);
                 t.reset(); // the clock or the panel button did its own thing
                 continue;
@@ -166,38 +166,38 @@ TEST(MouseRouting, ADragFromAnyPointOfThePictureToTheTopEdgeOpensTheMenuOrTheBos
             const QPoint top(x, y == 0 ? -2 : 0);
             QTest::mouseMove(t->window(), top);
             const bool right = TwipsX(x) >= 1000;
-            EXPECT_EQ(t->w->LaunchBtn[6]->isVisible(), right) << x << "," << y;
-            EXPECT_EQ(t->w->Picture11->isVisible(), !right) << x << "," << y;
+            EXPECT_EQ(t->w->launchButton(6)->isVisible(), right) << x << "," << y;
+            EXPECT_EQ(Control(t->w, "Picture11")->isVisible(), !right) << x << "," << y;
             QTest::mouseRelease(t->window(), Qt::LeftButton, {}, top);
             t->w->pictureDoubleClick(); // the menu goes again
-            EXPECT_FALSE(t->w->LaunchBtn[6]->isVisible());
+            EXPECT_FALSE(t->w->launchButton(6)->isVisible());
         }
 }
 
 TEST(MouseRouting, AfterAPlainClickTheTopRowUnderTheClockTextOpensTheMenu) {
     Box t(Setup::Compact);
     QTest::mouseClick(t.window(), Qt::LeftButton, {}, {20, 80});
-    EXPECT_TRUE(t.w->DragArmed);
+    EXPECT_TRUE(t.w->DragArmed());
     QTest::mouseMove(t.window(), {40, 8});
-    EXPECT_FALSE(t.w->Picture11->isVisible());
+    EXPECT_FALSE(Control(t.w, "Picture11")->isVisible());
     QTest::mouseMove(t.window(), {40, 0});
-    EXPECT_TRUE(t.w->Picture11->isVisible());
+    EXPECT_TRUE(Control(t.w, "Picture11")->isVisible());
 }
 
 TEST(MouseRouting, TheHotspotsPressesNeverReachThePicture) {
     Box t(Setup::Compact); // by day
     QTest::mouseDClick(t.window(), Qt::LeftButton, {}, {8, 82});
-    EXPECT_FALSE(t.w->DragArmed);
+    EXPECT_FALSE(t.w->DragArmed());
     EXPECT_TRUE(t.sound.played.empty());
-    EXPECT_EQ(t.w->NightTouchCount, 0);
+    EXPECT_EQ(t.w->NightTouchCount(), 0);
 
     Box night(Setup::Compact);
     night.state.settings.ts[11] = 1;
     night.clock.set(At(2026, 12, 20, 22, 0, 0));
     QTest::mouseDClick(night.window(), Qt::LeftButton, {}, {8, 82});
-    EXPECT_EQ(night.w->NightTouchCount, 1);
+    EXPECT_EQ(night.w->NightTouchCount(), 1);
     EXPECT_EQ(night.sound.names(), (std::vector<std::string>{"DAMEEE.WAV"}));
-    EXPECT_FALSE(night.w->DragArmed);
+    EXPECT_FALSE(night.w->DragArmed());
 }
 
 } // namespace

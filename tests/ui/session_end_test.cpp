@@ -25,7 +25,7 @@ struct SessionRig : AppRig {
     }
     void exitIconYes() {
         dialogs.boxAnswers.push_back(Box::Yes);
-        w->clock->timedExit().exitIconReleased(true);
+        w->clock().timedExit().exitIconReleased(true);
     }
 };
 
@@ -55,7 +55,7 @@ TEST(SessionEnd, ARefusedRestartLeavesTheWindowsToo) {
     SessionRig r;
     r.system.sessionAnswer = Error{SessionNoService, "logind is not reachable"};
     r.dialogs.boxAnswers.push_back(Box::Yes);
-    r.w->clock->timedExit().restartIconReleased();
+    r.w->clock().timedExit().restartIconReleased();
     EXPECT_EQ(r.quits, 0);
     EXPECT_EQ(r.dialogs.asked.back().text.rfind("システムがリスタートを許可しませんでした。", 0),
               0u);

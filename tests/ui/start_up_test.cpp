@@ -188,9 +188,9 @@ TEST(StartUp, LauncherRowTakesItsProgramsAndGivesThemBackAtExit) {
     Rig r;
     r.ini("[Launch_1]\nFILE_2=gedit /tmp/a\nNAME_2=エディタ\n");
     MainWindow* w = r.start();
-    EXPECT_EQ(r.launch.path(w->LaunchBtn[2]), "gedit /tmp/a");
-    EXPECT_EQ(r.launch.caption(w->LaunchBtn[2]), "エディタ");
-    r.launch.setPath(w->LaunchBtn[3], "xterm"); // a program dropped on the button
+    EXPECT_EQ(r.launch.path(w->launchButton(2)), "gedit /tmp/a");
+    EXPECT_EQ(r.launch.caption(w->launchButton(2)), "エディタ");
+    r.launch.setPath(w->launchButton(3), "xterm"); // a program dropped on the button
     w->close();
     ProfileFile ini = ProfileFile::Load(r.state.SettingsPath);
     EXPECT_EQ(ini.getString("Launch_1", "FILE_3", "", 50), "xterm");
