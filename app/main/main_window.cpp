@@ -123,7 +123,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             pictureDoubleClick();
         return false;
     }
-    if (watched == menuText_) {
+    if (watched == menu_->text()) {
         if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
             menuDown(yT);
         else if (type == QEvent::MouseMove)

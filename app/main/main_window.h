@@ -17,6 +17,9 @@
 #include "main/icon_button.h"
 #include "main/idle_watch.h"
 #include "main/launch_buttons.h"
+#include "main/menu_box.h"
+#include "main/panel_chain.h"
+#include "main/slot_icons.h"
 #include "main/window_shifts.h"
 #include "ui/forms.h"
 #include "ui/picture.h"
@@ -151,7 +154,6 @@ protected:
 
 private:
     void buildLayout(Popups& popups);
-    void buildMenu();
     void speakReadout(QLabel* label);
     void buildTimers();
     void hideMenu();
@@ -159,6 +161,13 @@ private:
     void setBossButtonShown(bool shown);
     bool bossButtonShown() const;
     void hidePanelElements();
+    // The control the panel chain knows as `c`; null for one the program runs without.
+    QWidget* control(PanelControl c) const;
+    void place(PanelControl c); // shown at its place
+    // Shows the controls of panel state `state` at their places, each slot in its role.
+    void showPanelControls(int state);
+    // Hides what the step from `from` to `to` takes away.
+    void hidePanelControls(int from, int to);
     void setLaunchRowShown(bool shown);
     void setResourceReadouts(bool enabled);
     void undoShifts();
@@ -175,6 +184,12 @@ private:
     bool isCompact() const;
     bool fileFailed(const Status& st); // tells the failure; true when there was one
     void letFilesGo();
+    // How a burn or keep goes on after one of its files: with the next one, with none (the
+    // files are let go), or not at all (a failure: the icons stay).
+    enum class FileStep { Next, StopAll, Failed };
+    // Asks `question`, then runs `each` on the files of the current drop in turn.
+    void askThenRunOnDrop(const char* question,
+                          const std::function<FileStep(const DroppedFile&, int drop)>& each);
     bool ownsDropPanel(int drop) const;
     void caution(const std::string& text);
 
@@ -203,9 +218,7 @@ private:
 
     // The controls, each with its form name as object name.
     PictureBox* characterBox_ = nullptr;      // Picture1
-    PictureBox* menuBox_ = nullptr;           // Picture11
-    QWidget* menuText_ = nullptr;             // Label11
-    QFrame* menuHighlight_ = nullptr;         // Shape2
+    std::unique_ptr<MenuBox> menu_;           // Picture11 with Label11 and Shape2
     IconButton* panelButton_ = nullptr;       // Image4
     QLabel* systemReadout_ = nullptr;         // Label3
     QLabel* gdiReadout_ = nullptr;            // Label4
@@ -213,7 +226,7 @@ private:
     QLabel* nightHotspot_ = nullptr;          // Label6
     QLabel* slotText_ = nullptr;              // Label7
     IconButton* tarotIcon_ = nullptr;         // Image26
-    std::array<IconButton*, 4> slots_{};      // Image1, Image2, Image3 (index 1..3)
+    std::unique_ptr<SlotIcons> slots_;        // Image1, Image2, Image3
     IconButton* composerIcon_ = nullptr;      // Image10
     IconButton* calculatorIcon_ = nullptr;    // Image11
     IconButton* calendarIcon_ = nullptr;      // Image15
@@ -226,9 +239,6 @@ private:
     Composer* composer_ = nullptr;            // Frame1, made by composer() when first wanted
     QLabel* listTitle_ = nullptr;             // Label2
     FilesPanelList* fileList_ = nullptr;      // List1
-    // Pictures kept for swapping into the slots.
-    Picture keepPicture_, burnPicture_, viewPicture_, burningPicture_, emptySlotPicture_,
-        fullSlotPicture_;
 
     std::unique_ptr<IdleLoop> timer2_;     // the resource monitor and the idle blink
     std::unique_ptr<CatchUpTimer> timer3_; // the mood, drawn when a blink needs it

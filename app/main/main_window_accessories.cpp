@@ -15,9 +15,8 @@
 namespace lumika {
 
 void MainWindow::slotDown(int slot, Qt::MouseButton button) {
-    const Picture& shown = slots_[static_cast<std::size_t>(slot)]->picture();
-    if (shown != emptySlotPicture_ && shown != fullSlotPicture_)
-        return;
+    if (!IsClipSlot(slots_->role(slot)))
+        return; // only a clipboard slot shows its text
     QPalette pal = slotText_->palette();
     pal.setColor(QPalette::WindowText, night() ? QColor(0, 255, 0) : QColor(Qt::black));
     slotText_->setPalette(pal);
@@ -65,8 +64,7 @@ void MainWindow::clipSlotUp(int slot, Qt::MouseButton button) {
         }
         text = services_.clipboard.text();
     }
-    slots_[static_cast<std::size_t>(slot)]->setPicture(text.empty() ? emptySlotPicture_
-                                                                    : fullSlotPicture_);
+    slots_->setRole(slot, ClipSlotRole(!text.empty()));
 }
 
 void MainWindow::composerIcon() {

@@ -79,8 +79,9 @@ bool MainWindow::ownsDropPanel(int drop) const {
 void MainWindow::acceptDrop(const std::vector<std::string>& paths) {
     SharedState& s = services_.state;
     Voice& v = services_.voice;
-    if (fileActionRunning_ || !DropAccepted(TwipsX(OuterSize(this).width()), slots_[1]->isVisible(),
-                                            clock_->panel().Image13()->isVisible()))
+    if (fileActionRunning_ ||
+        !DropAccepted(TwipsX(OuterSize(this).width()), slots_->button(1)->isVisible(),
+                      clock_->panel().Image13()->isVisible()))
         return;
     if (night())
         timer5_->setEnabled(true);
@@ -109,32 +110,34 @@ void MainWindow::acceptDrop(const std::vector<std::string>& paths) {
         ShowFrame(16);
     }
 
-    slots_[1]->setPicture(burnPicture_);
-    slots_[2]->setPicture(keepPicture_);
-    slots_[3]->setPicture(viewPicture_);
     tarotIcon_->hide();
-    for (int i = 1; i <= 3; ++i)
-        slots_[static_cast<std::size_t>(i)]->showAt(32 * (i - 1), 96);
+    showPanelControls(10);
     if (IsLzhExtension(droppedExt_) && hooks_.archiver && hooks_.archiver->available())
-        unpackIcon_->showAt(96, 96);
+        place(PanelControl::UnpackIcon);
     panelButton_->raise();
     timer2_->setEnabled(true);
     timer3_->setEnabled(true);
 }
 
 void MainWindow::slotUp(int slot, Qt::MouseButton button) {
-    const Picture& shown = slots_[static_cast<std::size_t>(slot)]->picture();
-    if (slot == 1 && shown == burnPicture_) {
-        if (services_.state.PanelState == 4 && !isCompact())
-            deleteKeptFiles();
-        else if (isCompact())
-            burn();
-    } else if (slot == 2 && shown == keepPicture_ && isCompact()) {
+    switch (SlotReleaseAction(slots_->role(slot), services_.state.PanelState == 4, isCompact())) {
+    case SlotAction::DeleteKeptFile:
+        deleteKeptFiles();
+        break;
+    case SlotAction::Burn:
+        burn();
+        break;
+    case SlotAction::Keep:
         keep();
-    } else if (slot == 3 && shown == viewPicture_) {
+        break;
+    case SlotAction::View:
         view();
-    } else if (shown == emptySlotPicture_ || shown == fullSlotPicture_) {
+        break;
+    case SlotAction::Clip:
         clipSlotUp(slot, button);
+        break;
+    case SlotAction::None:
+        break;
     }
 }
 
@@ -142,12 +145,12 @@ void MainWindow::letFilesGo() {
     fileList_->clear();
     SetCompactWidth();
     undoWideShift();
-    for (int i = 1; i <= 3; ++i)
-        slots_[static_cast<std::size_t>(i)]->hide();
+    slots_->hideAll();
     unpackIcon_->hide();
 }
 
-void MainWindow::burn() {
+void MainWindow::askThenRunOnDrop(const char* question,
+                                  const std::function<FileStep(const DroppedFile&, int)>& each) {
     if (fileActionRunning_)
         return;
     FileActionRunning running(fileActionRunning_);
@@ -156,60 +159,54 @@ void MainWindow::burn() {
     Voice& v = services_.voice;
     IdleTimersPaused paused(*timer2_, *timer3_, *timer5_);
     v.PlayVoice("OK!.WAV");
-    if (services_.dialogs.messageBox("すべて燃やしてもいいですか？", Box::OkCancel, ConfirmTitle) !=
-        Box::Ok) {
+    if (services_.dialogs.messageBox(question, Box::OkCancel, ConfirmTitle) != Box::Ok) {
         v.PlayVoice(night() ? "DAMEEE.WAV" : "UFUT.WAV");
         return;
     }
     v.PlayVoice("HAIT.WAV");
     v.PlayVoice("WAKARI.WAV");
     for (const DroppedFile& f : files) {
-        if (ownsDropPanel(drop))
-            slots_[1]->setPicture(burningPicture_);
-        v.WaitSeconds(1);
-        if (ownsDropPanel(drop))
-            slots_[1]->setPicture(burnPicture_);
-        const std::string shown = NameForDisplay(f.path);
-        if (KindOf(f.path) == EntryKind::Folder) {
-            caution("フォルダーは燃やせません。\n" + shown);
-            continue;
-        }
-        if (IsReadOnly(f.path)) {
-            caution("読み出し専用ファイルです。" + shown);
-            continue;
-        }
-        const Status st = RemoveFile(f.path);
-        if (!st) {
-            caution(FileFailureNamingFile("燃やせませんでした。", st.error().code, f.path));
-            return;
-        }
+        const FileStep step = each(f, drop);
+        if (step == FileStep::Failed)
+            return; // the icons stay, so the user can try again
+        if (step == FileStep::StopAll)
+            break;
     }
     if (ownsDropPanel(drop))
         letFilesGo();
 }
 
+void MainWindow::burn() {
+    askThenRunOnDrop("すべて燃やしてもいいですか？", [this](const DroppedFile& f, int drop) {
+        Voice& v = services_.voice;
+        if (ownsDropPanel(drop))
+            slots_->setRole(1, SlotRole::Burning);
+        v.WaitSeconds(1);
+        if (ownsDropPanel(drop))
+            slots_->setRole(1, SlotRole::Burn);
+        const std::string shown = NameForDisplay(f.path);
+        if (KindOf(f.path) == EntryKind::Folder) {
+            caution("フォルダーは燃やせません。\n" + shown);
+            return FileStep::Next;
+        }
+        if (IsReadOnly(f.path)) {
+            caution("読み出し専用ファイルです。" + shown);
+            return FileStep::Next;
+        }
+        const Status st = RemoveFile(f.path);
+        if (!st) {
+            caution(FileFailureNamingFile("燃やせませんでした。", st.error().code, f.path));
+            return FileStep::Failed;
+        }
+        return FileStep::Next;
+    });
+}
+
 void MainWindow::keep() {
-    if (fileActionRunning_)
-        return;
-    FileActionRunning running(fileActionRunning_);
-    const std::vector<DroppedFile> files = droppedFiles_;
-    const int drop = dropCount_;
-    Voice& v = services_.voice;
-    Dialogs& d = services_.dialogs;
-    IdleTimersPaused paused(*timer2_, *timer3_, *timer5_);
-    v.PlayVoice("OK!.WAV");
-    if (d.messageBox("預かってもいいですか？", Box::OkCancel, ConfirmTitle) != Box::Ok) {
-        v.PlayVoice(night() ? "DAMEEE.WAV" : "UFUT.WAV");
-        return;
-    }
-    v.PlayVoice("HAIT.WAV");
-    v.PlayVoice("WAKARI.WAV");
     const std::string folder = services_.state.ProgramDir + "FILE_X/";
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    // A long copy to another disk lets the windows go on between its chunks.
-    const BetweenChunks between = [this] { services_.scheduler.runPendingEvents(0); };
-    for (const DroppedFile& f : files) {
+    askThenRunOnDrop("預かってもいいですか？", [this, &folder](const DroppedFile& f, int) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec); // a failure is told by the move
         const std::string target = folder + f.name;
         const std::string shown = NameForDisplay(f.path);
         const EntryKind kind = KindOf(f.path);
@@ -217,53 +214,54 @@ void MainWindow::keep() {
             caution(kind == EntryKind::Folder
                         ? "フォルダーは預かれません。\n" + shown
                         : "普通のファイルではないので預かれません。\n" + shown);
-            continue;
+            return FileStep::Next;
         }
         if (IsReadOnly(f.path)) {
             caution("読み出し専用ファイルです。" + shown);
-            continue;
+            return FileStep::Next;
         }
         if (SameFile(f.path, target)) {
             caution("このファイルはもう預かっています。\n" + shown);
-            continue;
+            return FileStep::Next;
         }
         int code = 0;
         const auto targetFacts = ReadFileFacts(target, code);
         if (!targetFacts && code == 71) {
             caution(FileFailureMessage(71));
-            break;
+            return FileStep::StopAll;
         }
         const bool replace = targetFacts.has_value();
         if (replace) {
             if (KindOf(target) == EntryKind::Folder) {
                 caution("同じ名前のフォルダーがあるので預かれません。\n" + NameForDisplay(target));
-                continue;
+                return FileStep::Next;
             }
             int sourceCode = 0;
             const FileFacts source = ReadFileFacts(f.path, sourceCode).value_or(FileFacts{});
-            const int answer = d.messageBox(
+            const int answer = services_.dialogs.messageBox(
                 OverwriteQuestion(f.path, source, target, *targetFacts,
                                   "  　上書き　　  パスする　　 すべての転送中止"),
                 Box::YesNoCancel | Box::Exclamation | Box::DefaultButton2, "ファイル移動操作");
             if (answer == Box::Cancel)
-                break;
+                return FileStep::StopAll;
             if (answer != Box::Yes)
-                continue;
+                return FileStep::Next;
         }
-        const MoveOutcome m = MoveRegularFile(f.path, target, replace, between);
+        // A long copy to another disk lets the windows go on between its chunks.
+        const MoveOutcome m = MoveRegularFile(f.path, target, replace,
+                                              [this] { services_.scheduler.runPendingEvents(0); });
         if (!m.moved) {
             caution(FileFailureNamingFile("預かれませんでした。", m.moved.error().code, f.path));
-            return;
+            return FileStep::Failed;
         }
         // A new file whose source cannot go is only copied; a replaced one says so.
         if (replace && !m.sourceRemoved) {
             caution(FileFailureNamingFile("元のファイルを消せませんでした。",
                                           m.sourceRemoved.error().code, f.path));
-            return;
+            return FileStep::Failed;
         }
-    }
-    if (ownsDropPanel(drop))
-        letFilesGo();
+        return FileStep::Next;
+    });
 }
 
 void MainWindow::view() {
@@ -281,8 +279,8 @@ void MainWindow::view() {
         letFilesGo();
         return;
     }
-    slots_[1]->hide();
-    slots_[2]->hide();
+    slots_->button(1)->hide();
+    slots_->button(2)->hide();
     unpackIcon_->hide();
     v.PlayVoice("HAIT.WAV");
     v.PlayVoice("WAKARI.WAV");
@@ -312,8 +310,7 @@ void MainWindow::unpack() {
         return;
     }
     v.PlayVoice("WAKARI.WAV");
-    for (int i = 1; i <= 3; ++i)
-        slots_[static_cast<std::size_t>(i)]->hide();
+    slots_->hideAll();
     QApplication::setOverrideCursor(Qt::BusyCursor); // busy, yet the window stays usable
     const std::optional<UnpackReport> report =
         RunUnpack(*hooks_.archiver, first.path, answer, this);
@@ -355,11 +352,11 @@ void MainWindow::deleteKeptFiles() {
         return;
     v.PlayVoice("OK!.WAV");
     if (!path.empty()) {
-        slots_[1]->setPicture(burningPicture_);
+        slots_->setRole(1, SlotRole::Burning);
         v.WaitSeconds(0.5);
         if (!panelShown())
             return; // the panel was turned meanwhile and has set its own pictures
-        slots_[1]->setPicture(burnPicture_);
+        slots_->setRole(1, SlotRole::Burn);
         rows.removeAt(row);
     }
     if (fileList_->count() == 0) {

@@ -11,6 +11,16 @@
 namespace lumika {
 namespace {
 
+// A control of `size` at its place in the panel chain.
+QRect placed(PanelControl control, QSize size) {
+    const PanelPoint at = PlaceOf(control);
+    return {QPoint(at.x, at.y), size};
+}
+
+constexpr PanelControl Launchers[] = {PanelControl::Launcher1, PanelControl::Launcher2,
+                                      PanelControl::Launcher3, PanelControl::Launcher4,
+                                      PanelControl::Launcher5};
+
 QLabel* makeLabel(QWidget* parent, const char* name, QRect geometry, double points) {
     auto* l = new QLabel(parent);
     l->setObjectName(name);
@@ -37,25 +47,14 @@ void MainWindow::buildLayout(Popups& popups) {
         b->setPicture(pictures_.load(file));
         return b;
     };
-    keepPicture_ = pictures_.load("KEEP.PNG");
-    burnPicture_ = pictures_.load("BURN.PNG");
-    viewPicture_ = pictures_.load("VIEW.PNG");
-    burningPicture_ = pictures_.load("BURNING.PNG");
-    emptySlotPicture_ = pictures_.load("SLOT_EMPTY.PNG");
-    fullSlotPicture_ = pictures_.load("SLOT_FULL.PNG");
-
     tarotIcon_ = icon("Image26", "TAROT.PNG");
-    const char* slotNames[] = {"", "Image1", "Image2", "Image3"};
-    for (int i = 1; i <= 3; ++i) {
-        slots_[static_cast<std::size_t>(i)] = new IconButton(characterBox_, slotNames[i]);
-        slots_[static_cast<std::size_t>(i)]->setPicture(emptySlotPicture_);
-    }
+    slots_ = std::make_unique<SlotIcons>(characterBox_, pictures_);
     composerIcon_ = icon("Image10", "COMPOSER.PNG");
     calculatorIcon_ = icon("Image11", "CALC.PNG");
     calendarIcon_ = icon("Image15", "CALENDAR.PNG");
     unpackIcon_ = icon("Image17", "UNPACK.PNG");
     for (int i = 1; i <= 3; ++i) {
-        MouseTarget* m = slots_[static_cast<std::size_t>(i)]->mouse;
+        MouseTarget* m = slots_->button(i)->mouse;
         m->onPress = [this, i](Qt::MouseButton b) { slotDown(i, b); };
         m->onRelease = [this, i](Qt::MouseButton b) { slotUp(i, b); };
     }
@@ -77,9 +76,12 @@ void MainWindow::buildLayout(Popups& popups) {
             unpack();
     };
 
-    systemReadout_ = makeLabel(characterBox_, "Label3", {0, 50, 41, 17}, 12);
-    gdiReadout_ = makeLabel(characterBox_, "Label4", {0, 66, 41, 17}, 12);
-    userReadout_ = makeLabel(characterBox_, "Label5", {0, 82, 41, 17}, 12);
+    systemReadout_ =
+        makeLabel(characterBox_, "Label3", placed(PanelControl::SystemReadout, {41, 17}), 12);
+    gdiReadout_ =
+        makeLabel(characterBox_, "Label4", placed(PanelControl::GdiReadout, {41, 17}), 12);
+    userReadout_ =
+        makeLabel(characterBox_, "Label5", placed(PanelControl::UserReadout, {41, 17}), 12);
     for (QLabel* l : {systemReadout_, gdiReadout_, userReadout_}) {
         auto* target = new MouseTarget(l);
         target->onRelease = [this, l](Qt::MouseButton) { speakReadout(l); };
@@ -109,7 +111,7 @@ void MainWindow::buildLayout(Popups& popups) {
             break; // the control is not available: the row stays empty
         b->setObjectName(QString("LaunchBtn%1").arg(i));
         if (i <= 5) {
-            b->setGeometry(24 * (i - 1), 104, 25, 25);
+            b->setGeometry(placed(Launchers[i - 1], {25, 25}));
             launch_->makeLauncherButton(b);
             launch_->onEvents(
                 b, [this, i] { launcherClick(i); }, [this, i] { launcherDoubleClick(i); });
@@ -123,12 +125,12 @@ void MainWindow::buildLayout(Popups& popups) {
 
     if (hooks_.cdAudio) {
         cdPlayer_ = new CdControl(*hooks_.cdAudio, services_, characterBox_);
-        cdPlayer_->move(0, 108);
+        cdPlayer_->move(placed(PanelControl::CdPlayer, {}).topLeft());
         cdPlayer_->hide();
     }
     cdSwitch_ = new QPushButton("♪", characterBox_);
     cdSwitch_->setObjectName("Command2");
-    cdSwitch_->setGeometry(106, 108, 15, 22);
+    cdSwitch_->setGeometry(placed(PanelControl::CdSwitch, {15, 22}));
     cdSwitch_->hide();
     connect(cdSwitch_, &QPushButton::clicked, this, [this] {
         if (cdPlayer_)
@@ -139,11 +141,11 @@ void MainWindow::buildLayout(Popups& popups) {
 
     copyPlate_ = new QFrame(characterBox_);
     copyPlate_->setObjectName("Shape1");
-    copyPlate_->setGeometry(34, 97, 86, 31);
+    copyPlate_->setGeometry(placed(PanelControl::CopyPlate, {86, 31}));
     copyPlate_->setStyleSheet(
         "background: rgb(255,255,0); border: 1px solid black; border-radius: 8px;");
     copyPlate_->hide();
-    copyText_ = makeLabel(characterBox_, "Label10", {36, 101, 82, 24}, 9);
+    copyText_ = makeLabel(characterBox_, "Label10", placed(PanelControl::CopyText, {82, 24}), 9);
     copyText_->setWordWrap(true);
     copyText_->hide();
     auto* plate = new MouseTarget(copyText_);
@@ -160,20 +162,21 @@ void MainWindow::buildLayout(Popups& popups) {
     clockText->lower();
 
     panelButton_ = icon("Image4", "PANEL.PNG");
-    panelButton_->showAt(87, -5);
+    place(PanelControl::PanelButton);
     panelButton_->mouse->onRelease = [this](Qt::MouseButton b) { panelButtonUp(b); };
 
-    buildMenu();
+    menu_ = std::make_unique<MenuBox>(characterBox_, this);
+    menu_->box()->move(placed(PanelControl::Menu, {}).topLeft());
 
     // Right of the picture, seen when the window is widened.
     // The composer is made the first time it is wanted: it is the costliest part to build.
-    listTitle_ = makeLabel(this, "Label2", {121, 0, 335, 23}, 13.5);
+    listTitle_ = makeLabel(this, "Label2", placed(PanelControl::ListTitle, {335, 23}), 13.5);
     listTitle_->setAutoFillBackground(true);
     listTitle_->setAttribute(Qt::WA_TranslucentBackground, false);
     listTitle_->setStyleSheet("background: rgb(255,255,192);");
     fileList_ = new FilesPanelList(this);
     fileList_->setObjectName("List1");
-    fileList_->setGeometry(121, 23, PixelsX(4935), 106);
+    fileList_->setGeometry(placed(PanelControl::FileList, {PixelsX(4935), 106}));
     fileList_->setStyleSheet("background: rgb(0,255,255);");
 }
 
@@ -181,7 +184,7 @@ void MainWindow::ShowFrame(int n) {
     frame_ = n;
     const Picture cell = pictures_.cell(CharacterFramesFile, {FrameCell, FrameCell}, n);
     characterBox_->setPicture(cell);
-    menuBox_->setPicture(cell); // the menu lies on the current picture
+    menu_->setPicture(cell); // the menu lies on the current picture
 }
 
 void MainWindow::SetCompactSize() {
