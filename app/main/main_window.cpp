@@ -29,28 +29,19 @@ MainWindow::MainWindow(Forms& forms, Services& services, PictureStore& pictures,
     buildTimers();
 }
 
-MainWindow::~MainWindow() {
-    timer10_.reset(); // it stops the pointer watch it was lent
-}
+MainWindow::~MainWindow() = default;
 
 void MainWindow::buildTimers() {
     Scheduler& s = services_.scheduler;
     timer2_ = std::make_unique<IdleLoop>(
-        s, services_.random, [this] { tickTimer2(); }, [this] { idleBlink(); });
-    timer3_ = std::make_unique<CatchUpTimer>(services_.clock, 5000, [this] { tickTimer3(); });
-    timer5_ = s.createTimer(8000, [this] { tickTimer5(); });
+        s, services_.random, [this] { tickTimer2(); }, [this] { reactions_->idleBlink(); });
+    reactions_ = std::make_unique<CharacterReactions>(
+        services_, *timer2_, hooks_.pointerMotion,
+        CharacterReactions::Window{[this](int n) { ShowFrame(n); },
+                                   [this] { return lowResources(); }});
     timer7_ = s.createTimer(3000, [this] { tickTimer7(); });
-    PointerMotion* motion = hooks_.pointerMotion;
-    if (!motion) {
-        polledMotion_ = std::make_unique<PolledPointerMotion>(s);
-        motion = polledMotion_.get();
-    }
-    timer10_ = std::make_unique<DozeWatch>(
-        s, services_.system, *motion, doze_, [this] { fallAsleep(); }, [this] { wakeUp(); });
-    timer11_ = s.createTimer(1000, [this] { tickTimer11(); });
     timer2_->setEnabled(true);
-    timer3_->setEnabled(true);
-    timer10_->setEnabled(services_.state.settings.setOn(1));
+    reactions_->start();
 }
 
 bool MainWindow::isNormalState() const {

@@ -9,6 +9,7 @@
 #include "core/ports/archiver.h"
 #include "core/ports/pointer_motion.h"
 #include "core/services.h"
+#include "main/character_reactions.h"
 #include "main/character_rules.h"
 #include "main/clock/timekeeping.h"
 #include "main/composer.h"
@@ -89,11 +90,7 @@ public:
     void hotspotDoubleClick();
     void panelButtonUp(Qt::MouseButton button);
     void tickTimer2(); // the free-resource monitor and the caption
-    void idleBlink();
-    void tickTimer3();
-    void tickTimer5();
     void tickTimer7();
-    void tickTimer11();
 
     // Files dropped on the character and the actions on them.
     void acceptDrop(const std::vector<std::string>& paths);
@@ -139,11 +136,11 @@ public:
     Timekeeping& clock() const { return *clock_; }
     Timer& Timer2() const { return *timer2_; }
     Timer& Timer7() const { return *timer7_; }
-    DozeWatch& Timer10() const { return *timer10_; }
-    Timer& Timer11() const { return *timer11_; }
+    DozeWatch& Timer10() const { return reactions_->Timer10(); }
+    Timer& Timer11() const { return reactions_->Timer11(); }
     bool DragArmed() const { return dragArmed_; }
-    int NightTouchCount() const { return nightTouchCount_; }
-    bool sleeping() const { return doze_.Sleeping; }
+    int NightTouchCount() const { return reactions_->NightTouchCount(); }
+    bool sleeping() const { return reactions_->sleeping(); }
     bool readoutsPinned() const { return resources_.pinned; }
     const std::vector<DroppedFile>& droppedFiles() const { return droppedFiles_; }
 
@@ -177,10 +174,6 @@ private:
     void setLeftTwips(int left);
     bool night() const;
     bool lowResources() const;
-    void leftClickReaction();
-    void fallAsleep();
-    void wakeUp();
-    void lonelyReaction();
     bool isCompact() const;
     bool fileFailed(const Status& st); // tells the failure; true when there was one
     void letFilesGo();
@@ -197,15 +190,11 @@ private:
     PictureStore& pictures_;
     LaunchButtons* launch_;
     MainWindowHooks hooks_;
-    std::function<void()> onClose_;                     // the program's exit, run on any close
-    std::unique_ptr<PolledPointerMotion> polledMotion_; // without the display's word
+    std::function<void()> onClose_; // the program's exit, run on any close
     int frame_ = -1;
     int compactWidth_ = 121;
     int lowResourceThreshold_ = 20;
-    int mood_ = 1;
-    int nightTouchCount_ = 0;
     bool dragArmed_ = false;
-    Doze doze_;
     WindowShifts shifts_;
     ResourceMonitor resources_;
     FreeResources freeNow_;
@@ -240,10 +229,10 @@ private:
     QLabel* listTitle_ = nullptr;             // Label2
     FilesPanelList* fileList_ = nullptr;      // List1
 
-    std::unique_ptr<IdleLoop> timer2_;     // the resource monitor and the idle blink
-    std::unique_ptr<CatchUpTimer> timer3_; // the mood, drawn when a blink needs it
-    std::unique_ptr<Timer> timer5_, timer7_, timer11_;
-    std::unique_ptr<DozeWatch> timer10_; // doze detection
+    std::unique_ptr<IdleLoop> timer2_; // the resource monitor and the idle blink
+    std::unique_ptr<Timer> timer7_;
+    // Her reactions, idle animation and doze (Timer3, Timer5, Timer10, Timer11).
+    std::unique_ptr<CharacterReactions> reactions_;
     // The clock, alarm, reminders and calls and the management panel's controls.
     std::unique_ptr<Timekeeping> clock_;
 };

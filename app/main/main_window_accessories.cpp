@@ -40,10 +40,10 @@ void MainWindow::clipSlotUp(int slot, Qt::MouseButton button) {
         return;
     if (!text.empty()) {
         if (night()) {
-            ShowFrame(nightTouchCount_ > 20 ? 22 : 15);
+            ShowFrame(reactions_->NightTouchCount() > 20 ? 22 : 15);
             v.PlayVoice("TAISETU.WAV");
             v.WaitSeconds(1);
-            ShowFrame(nightTouchCount_ > 20 ? 14 : 13);
+            ShowFrame(reactions_->NightTouchCount() > 20 ? 14 : 13);
         } else {
             ShowFrame(10);
             v.WaitSeconds(0.5);

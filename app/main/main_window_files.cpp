@@ -22,22 +22,20 @@
 namespace lumika {
 namespace {
 
-// The idle animation rests while a file action runs and starts again however it ends.
+// The idle animation rests while a file action runs and starts again however it ends; the
+// night urging stops for good.
 class IdleTimersPaused {
 public:
-    IdleTimersPaused(Timer& t2, Timer& t3, Timer& t5) : t2_(t2), t3_(t3) {
-        t5.setEnabled(false);
-        t2_.setEnabled(false);
-        t3_.setEnabled(false);
+    explicit IdleTimersPaused(CharacterReactions& r) : r_(r) {
+        r_.stopUrging();
+        r_.pauseIdle();
     }
-    ~IdleTimersPaused() {
-        t2_.setEnabled(true);
-        t3_.setEnabled(true);
-    }
+    ~IdleTimersPaused() { r_.resumeIdle(); }
+    IdleTimersPaused(const IdleTimersPaused&) = delete;
+    IdleTimersPaused& operator=(const IdleTimersPaused&) = delete;
 
 private:
-    Timer& t2_;
-    Timer& t3_;
+    CharacterReactions& r_;
 };
 
 // Marks a file action as running for as long as it lasts.
@@ -83,10 +81,8 @@ void MainWindow::acceptDrop(const std::vector<std::string>& paths) {
         !DropAccepted(TwipsX(OuterSize(this).width()), slots_->button(1)->isVisible(),
                       clock_->panel().Image13()->isVisible()))
         return;
-    if (night())
-        timer5_->setEnabled(true);
-    timer2_->setEnabled(false);
-    timer3_->setEnabled(false);
+    reactions_->urgeWhileFilesWait();
+    reactions_->pauseIdle();
     s.PanelState = 10;
     ++dropCount_;
 
@@ -115,8 +111,7 @@ void MainWindow::acceptDrop(const std::vector<std::string>& paths) {
     if (IsLzhExtension(droppedExt_) && hooks_.archiver && hooks_.archiver->available())
         place(PanelControl::UnpackIcon);
     panelButton_->raise();
-    timer2_->setEnabled(true);
-    timer3_->setEnabled(true);
+    reactions_->resumeIdle();
 }
 
 void MainWindow::slotUp(int slot, Qt::MouseButton button) {
@@ -157,7 +152,7 @@ void MainWindow::askThenRunOnDrop(const char* question,
     const std::vector<DroppedFile> files = droppedFiles_;
     const int drop = dropCount_;
     Voice& v = services_.voice;
-    IdleTimersPaused paused(*timer2_, *timer3_, *timer5_);
+    IdleTimersPaused paused(*reactions_);
     v.PlayVoice("OK!.WAV");
     if (services_.dialogs.messageBox(question, Box::OkCancel, ConfirmTitle) != Box::Ok) {
         v.PlayVoice(night() ? "DAMEEE.WAV" : "UFUT.WAV");
@@ -270,7 +265,7 @@ void MainWindow::view() {
     FileActionRunning running(fileActionRunning_);
     const std::vector<DroppedFile> files = droppedFiles_;
     Voice& v = services_.voice;
-    IdleTimersPaused paused(*timer2_, *timer3_, *timer5_);
+    IdleTimersPaused paused(*reactions_);
     if (isCompact())
         shiftForWideView();
     fileList_->clear();
@@ -332,7 +327,7 @@ void MainWindow::deleteKeptFiles() {
         return;
     FileActionRunning running(fileActionRunning_);
     Voice& v = services_.voice;
-    IdleTimersPaused paused(*timer2_, *timer3_, *timer5_);
+    IdleTimersPaused paused(*reactions_);
     FilesPanelModel& rows = fileList_->rows();
     const int listing = rows.generation();
     auto panelShown = [&] {

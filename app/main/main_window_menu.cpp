@@ -1,4 +1,5 @@
-// The pop-up menu opened by a drag to the top edge, and the boss button beside it.
+// The pop-up menu opened by a drag to the top edge, and the boss button a drag further right
+// shows.
 
 #include "main/main_window.h"
 
@@ -23,6 +24,17 @@ void MainWindow::setBossButtonShown(bool shown) {
     launchButtons_[6]->setVisible(shown);
     if (shown)
         launchButtons_[6]->raise();
+}
+
+void MainWindow::pictureMove(int xTwips, int yTwips) {
+    if (!dragArmed_ || yTwips > 0)
+        return;
+    if (xTwips >= 1000) {
+        setBossButtonShown(true);
+    } else {
+        showMenu();
+        CollapseAll();
+    }
 }
 
 void MainWindow::menuMove(int yTwips) {

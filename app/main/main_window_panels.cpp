@@ -148,7 +148,7 @@ void MainWindow::AdvancePanel() {
     place(PanelControl::PanelButton);
     if (hooks_.closeExplanation)
         hooks_.closeExplanation();
-    timer5_->setEnabled(false);
+    reactions_->stopUrging();
     hideMenu();
     dragArmed_ = false;
     if (s.PanelState == 10)

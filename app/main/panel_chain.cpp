@@ -1,61 +1,28 @@
 #include "main/panel_chain.h"
 
+#include <utility>
+
 namespace lumika {
 
-PanelPoint PlaceOf(PanelControl control) {
-    using C = PanelControl;
-    switch (control) {
-    case C::PanelButton:
-        return {87, -5};
-    case C::Menu:
-        return {0, 0};
-    case C::Slot1:
-    case C::Slot2:
-    case C::Slot3:
-        return {32 * (SlotOf(control) - 1), 96};
-    case C::TarotIcon:
-        return {60, 3};
-    case C::ComposerIcon:
-        return {96, 96};
-    case C::CalculatorIcon:
-        return {96, 64};
-    case C::CalendarIcon:
-        return {96, 32};
-    case C::UnpackIcon:
-        return {96, 96};
-    case C::Launcher1:
-    case C::Launcher2:
-    case C::Launcher3:
-    case C::Launcher4:
-    case C::Launcher5:
-        return {24 * (LauncherOf(control) - 1), 104};
-    case C::CdPlayer:
-        return {0, 108};
-    case C::CdSwitch:
-        return {106, 108};
-    case C::CopyPlate:
-        return {34, 97};
-    case C::CopyText:
-        return {36, 101};
-    case C::ListTitle:
-        return {121, 0};
-    case C::FileList:
-        return {121, 23};
-    case C::SystemReadout:
-        return {0, 50};
-    case C::GdiReadout:
-        return {0, 66};
-    case C::UserReadout:
-        return {0, 82};
-    case C::ExitIcon:
-        return {32, 96};
-    case C::RestartIcon:
-        return {80, 96};
-    }
-    return {};
-}
-
 namespace {
+
+using C = PanelControl;
+
+const std::pair<PanelControl, PanelPoint> Places[] = {
+    {C::PanelButton, {87, -5}},  {C::Menu, {0, 0}},
+    {C::Slot1, {0, 96}},         {C::Slot2, {32, 96}},
+    {C::Slot3, {64, 96}},        {C::TarotIcon, {60, 3}},
+    {C::ComposerIcon, {96, 96}}, {C::CalculatorIcon, {96, 64}},
+    {C::CalendarIcon, {96, 32}}, {C::UnpackIcon, {96, 96}},
+    {C::Launcher1, {0, 104}},    {C::Launcher2, {24, 104}},
+    {C::Launcher3, {48, 104}},   {C::Launcher4, {72, 104}},
+    {C::Launcher5, {96, 104}},   {C::CdPlayer, {0, 108}},
+    {C::CdSwitch, {106, 108}},   {C::CopyPlate, {34, 97}},
+    {C::CopyText, {36, 101}},    {C::ListTitle, {121, 0}},
+    {C::FileList, {121, 23}},    {C::SystemReadout, {0, 50}},
+    {C::GdiReadout, {0, 66}},    {C::UserReadout, {0, 82}},
+    {C::ExitIcon, {32, 96}},     {C::RestartIcon, {80, 96}},
+};
 
 // The n-th of a run of consecutive controls, counted from 1; 0 outside the run.
 int NumberIn(PanelControl control, PanelControl first, PanelControl last) {
@@ -66,6 +33,13 @@ int NumberIn(PanelControl control, PanelControl first, PanelControl last) {
 }
 
 } // namespace
+
+PanelPoint PlaceOf(PanelControl control) {
+    for (const auto& [c, at] : Places)
+        if (c == control)
+            return at;
+    return {};
+}
 
 int SlotOf(PanelControl control) {
     return NumberIn(control, PanelControl::Slot1, PanelControl::Slot3);
@@ -91,7 +65,6 @@ int NextPanelState(int state) {
 }
 
 std::vector<PanelControl> ControlsShownIn(int state) {
-    using C = PanelControl;
     switch (state) {
     case 0:
         return {C::PanelButton, C::Menu};
