@@ -27,6 +27,7 @@ MainWindow::MainWindow(Forms& forms, Services& services, PictureStore& pictures,
     setWindowTitle(QString::fromStdString(services_.state.CharacterName));
     buildLayout(popups);
     buildTimers();
+    buildFileActions();
 }
 
 MainWindow::~MainWindow() = default;

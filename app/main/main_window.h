@@ -14,10 +14,12 @@
 #include "main/clock/timekeeping.h"
 #include "main/composer.h"
 #include "main/dropped_files.h"
+#include "main/file_actions.h"
 #include "main/files_panel_list.h"
 #include "main/icon_button.h"
 #include "main/idle_watch.h"
 #include "main/launch_buttons.h"
+#include "main/main_window_hooks.h"
 #include "main/menu_box.h"
 #include "main/panel_chain.h"
 #include "main/slot_icons.h"
@@ -40,25 +42,6 @@ namespace lumika {
 // The frame strip: 6 rows × 5 columns of 132 × 132 cells, numbered row by row.
 inline constexpr const char* CharacterFramesFile = "FRAMES.BMP";
 inline constexpr int FrameCell = 132;
-
-// What the main window opens or asks of other windows. Empty hooks do nothing.
-struct MainWindowHooks {
-    std::function<void()> showSettings;
-    std::function<void()> showExplanation;
-    std::function<void()> closeExplanation;
-    ClockHooks clock;             // preparing the exit, ending the program
-    Archiver* archiver = nullptr; // none: the unpack action is not offered
-    CdAudio* cdAudio = nullptr;   // the CD drive; none: the player row stays empty
-    // The display's word of pointer motion; none: the doze looks at the pointer every 100 ms.
-    PointerMotion* pointerMotion = nullptr;
-    // The folder chooser: the chosen folder, or "X" when cancelled.
-    std::function<std::string(const std::string& current)> chooseFolder;
-    // The file chooser: the chosen file, or empty when cancelled.
-    std::function<std::string()> chooseFile;
-    std::function<void(const char* form)> showForm; // the accessories' windows
-    std::function<void(const char* form)> closeForm;
-    std::function<void()> checkTodaysSchedule;
-};
 
 class MainWindow : public Form {
 public:
@@ -142,7 +125,7 @@ public:
     int NightTouchCount() const { return reactions_->NightTouchCount(); }
     bool sleeping() const { return reactions_->sleeping(); }
     bool readoutsPinned() const { return resources_.pinned; }
-    const std::vector<DroppedFile>& droppedFiles() const { return droppedFiles_; }
+    const std::vector<DroppedFile>& droppedFiles() const { return files_->droppedFiles(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -153,6 +136,7 @@ private:
     void buildLayout(Popups& popups);
     void speakReadout(QLabel* label);
     void buildTimers();
+    void buildFileActions();
     void hideMenu();
     void showMenu();
     void setBossButtonShown(bool shown);
@@ -175,16 +159,9 @@ private:
     bool night() const;
     bool lowResources() const;
     bool isCompact() const;
-    bool fileFailed(const Status& st); // tells the failure; true when there was one
     void letFilesGo();
-    // How a burn or keep goes on after one of its files: with the next one, with none (the
-    // files are let go), or not at all (a failure: the icons stay).
-    enum class FileStep { Next, StopAll, Failed };
-    // Asks `question`, then runs `each` on the files of the current drop in turn.
-    void askThenRunOnDrop(const char* question,
-                          const std::function<FileStep(const DroppedFile&, int drop)>& each);
-    bool ownsDropPanel(int drop) const;
-    void caution(const std::string& text);
+    void showDropPanel(bool unpackable);
+    bool mayTakeDrop() const;
 
     Services& services_;
     PictureStore& pictures_;
@@ -198,12 +175,6 @@ private:
     WindowShifts shifts_;
     ResourceMonitor resources_;
     FreeResources freeNow_;
-    // The files of the last drop (the kept-files panel lists its own, in List1).
-    std::vector<DroppedFile> droppedFiles_;
-    std::string droppedExt_; // of the last dropped name with a dot; kept between drops
-    // A burn, keep, view or kept-files action is running: no other starts, no drop is taken.
-    bool fileActionRunning_ = false;
-    int dropCount_ = 0; // accepted drops so far: an action knows whether its drop still shows
 
     // The controls, each with its form name as object name.
     PictureBox* characterBox_ = nullptr;      // Picture1
@@ -233,6 +204,8 @@ private:
     std::unique_ptr<Timer> timer7_;
     // Her reactions, idle animation and doze (Timer3, Timer5, Timer10, Timer11).
     std::unique_ptr<CharacterReactions> reactions_;
+    // The actions on the dropped and the kept files, with the files of the last drop.
+    std::unique_ptr<FileActions> files_;
     // The clock, alarm, reminders and calls and the management panel's controls.
     std::unique_ptr<Timekeeping> clock_;
 };
