@@ -57,6 +57,15 @@ struct Drops : AppRig {
         while (state.PanelState != 4)
             w->AdvancePanel();
     }
+    FilesPanelList* list() const { return Control<FilesPanelList>(w, "List1"); }
+    // a.txt and b.txt kept, the kept-files panel open with the first selected: its path.
+    std::string twoKeptFirstSelected() {
+        kept("a.txt", "a");
+        kept("b.txt", "b");
+        openKeptFiles();
+        list()->setCurrentRow(0);
+        return list()->rows().pathAt(0);
+    }
     // The texts of the message boxes after the confirmation.
     std::vector<std::string> cautions() const {
         std::vector<std::string> out;
@@ -238,7 +247,7 @@ TEST(DroppedFiles, BurnInterruptedByAPanelTurnDeletesExactlyTheDroppedFiles) {
     EXPECT_TRUE(t.exists("FILE_X/k2.txt"));
     // The kept-files panel the user turned to stays as it is.
     EXPECT_EQ(t.state.PanelState, 4);
-    EXPECT_EQ(Control<FilesPanelList>(t.w, "List1")->count(), 2);
+    EXPECT_EQ(t.list()->count(), 2);
     EXPECT_TRUE(Control<IconButton>(t.w, "Image1")->isVisible());
     EXPECT_EQ(Control<IconButton>(t.w, "Image1")->picture(), t.pictures.load("BURN.PNG"));
 }
@@ -445,10 +454,9 @@ TEST(DroppedFiles, ACp932NamedFileIsKeptShownAndBurned) {
 
     t.w->pictureDoubleClick();
     t.openKeptFiles();
-    ASSERT_EQ(Control<FilesPanelList>(t.w, "List1")->count(), 1);
-    EXPECT_EQ(Control<FilesPanelList>(t.w, "List1")->rows().textAt(0).toStdString(), "表示.txt");
-    EXPECT_EQ(Control<FilesPanelList>(t.w, "List1")->rows().pathAt(0),
-              t.home.file("FILE_X/" + Cp932Name));
+    ASSERT_EQ(t.list()->count(), 1);
+    EXPECT_EQ(t.list()->rows().textAt(0).toStdString(), "表示.txt");
+    EXPECT_EQ(t.list()->rows().pathAt(0), t.home.file("FILE_X/" + Cp932Name));
 
     t.w->pictureDoubleClick();
     dropOnPicture(t.w, {t.home.file("FILE_X/" + Cp932Name)});
@@ -477,19 +485,15 @@ TEST(DroppedFiles, ViewListsFirstLinesAndClosesAgain) {
     t.w->acceptDrop({t.file("memo.txt", "一行目\r\n二行目"), t.home.file("folder"), pipe,
                      t.file(Cp932Name, "x")});
     t.w->slotUp(3, Qt::LeftButton);
-    ASSERT_EQ(Control<FilesPanelList>(t.w, "List1")->count(), 4);
-    EXPECT_EQ(Control<FilesPanelList>(t.w, "List1")->rows().textAt(0).toStdString(),
-              "memo.txt   一行目");
-    EXPECT_EQ(Control<FilesPanelList>(t.w, "List1")->rows().textAt(1).toStdString(),
-              "folder   （読めません）");
-    EXPECT_EQ(Control<FilesPanelList>(t.w, "List1")->rows().textAt(2).toStdString(),
-              "pipe   （読めません）");
-    EXPECT_EQ(Control<FilesPanelList>(t.w, "List1")->rows().textAt(3).toStdString(),
-              "表示.txt   x");
+    ASSERT_EQ(t.list()->count(), 4);
+    EXPECT_EQ(t.list()->rows().textAt(0).toStdString(), "memo.txt   一行目");
+    EXPECT_EQ(t.list()->rows().textAt(1).toStdString(), "folder   （読めません）");
+    EXPECT_EQ(t.list()->rows().textAt(2).toStdString(), "pipe   （読めません）");
+    EXPECT_EQ(t.list()->rows().textAt(3).toStdString(), "表示.txt   x");
     EXPECT_EQ(OuterSize(t.w).width(), 6770 / TwipsPerPixelX());
     t.w->slotUp(3, Qt::LeftButton);
     EXPECT_EQ(t.w->width(), 121);
-    EXPECT_EQ(Control<FilesPanelList>(t.w, "List1")->count(), 0);
+    EXPECT_EQ(t.list()->count(), 0);
 }
 
 TEST(DroppedFiles, UnpackAsksWhereAndExtractsTheFirstFile) {
@@ -575,10 +579,9 @@ TEST(KeptFiles, PanelListsFileXAndLeavesTheDroppedFilesAlone) {
     fs::create_directory(t.home.file("FILE_X/sub"));
     t.w->acceptDrop({t.file("dropped.txt")});
     t.openKeptFiles();
-    ASSERT_EQ(Control<FilesPanelList>(t.w, "List1")->count(), 2);
-    EXPECT_EQ(Control<FilesPanelList>(t.w, "List1")->rows().pathAt(0),
-              t.home.file("FILE_X/") +
-                  Control<FilesPanelList>(t.w, "List1")->rows().textAt(0).toStdString());
+    ASSERT_EQ(t.list()->count(), 2);
+    EXPECT_EQ(t.list()->rows().pathAt(0),
+              t.home.file("FILE_X/") + t.list()->rows().textAt(0).toStdString());
     ASSERT_EQ(t.w->droppedFiles().size(), 1u);
     EXPECT_EQ(t.w->droppedFiles()[0].name, "dropped.txt");
 }
@@ -590,7 +593,7 @@ TEST(KeptFiles, ManyFilesAreReadOnlyAsFarAsTheListShowsThem) {
     for (int i = 0; i < total; ++i)
         t.home.write("FILE_X/" + std::to_string(i) + ".txt", "");
     t.openKeptFiles();
-    FilesPanelModel& rows = Control<FilesPanelList>(t.w, "List1")->rows();
+    FilesPanelModel& rows = t.list()->rows();
     EXPECT_LT(rows.rowCount(), total); // only the first rows at once
     EXPECT_GT(rows.rowCount(), 20);    // more than the panel shows
     while (rows.canFetchMore({}))
@@ -607,7 +610,7 @@ TEST(KeptFiles, CopyNeedsADestinationAndTellsItOnThePlate) {
     Drops t;
     t.kept("k.txt", "kept");
     t.openKeptFiles();
-    Control<FilesPanelList>(t.w, "List1")->setCurrentRow(0);
+    t.list()->setCurrentRow(0);
     t.w->copyPlateUp(Qt::LeftButton); // no destination yet: nothing
     EXPECT_TRUE(t.dialogs.asked.empty());
 
@@ -633,7 +636,7 @@ TEST(KeptFiles, CopyIntoFileXItselfLeavesTheFile) {
     t.kept("k.txt", "kept");
     t.openKeptFiles();
     t.state.CopyDir = t.home.file("FILE_X/");
-    Control<FilesPanelList>(t.w, "List1")->setCurrentRow(0);
+    t.list()->setCurrentRow(0);
     t.w->copyPlateUp(Qt::LeftButton);
     EXPECT_EQ(t.home.read("FILE_X/k.txt"), "kept");
     EXPECT_EQ(t.cautions(), (std::vector<std::string>{"コピー先は元のファイルそのものです。\n" +
@@ -642,26 +645,18 @@ TEST(KeptFiles, CopyIntoFileXItselfLeavesTheFile) {
 
 TEST(KeptFiles, DeleteRemovesTheSelectedFile) {
     Drops t;
-    t.kept("a.txt", "a");
-    t.kept("b.txt", "b");
-    t.openKeptFiles();
-    Control<FilesPanelList>(t.w, "List1")->setCurrentRow(0);
-    const std::string gone = Control<FilesPanelList>(t.w, "List1")->rows().pathAt(0);
-    const std::string stays = Control<FilesPanelList>(t.w, "List1")->rows().pathAt(1);
+    const std::string gone = t.twoKeptFirstSelected();
+    const std::string stays = t.list()->rows().pathAt(1);
     t.w->slotUp(1, Qt::LeftButton);
     EXPECT_FALSE(fs::exists(gone));
     EXPECT_TRUE(fs::exists(stays));
-    ASSERT_EQ(Control<FilesPanelList>(t.w, "List1")->count(), 1);
-    EXPECT_EQ(Control<FilesPanelList>(t.w, "List1")->rows().pathAt(0), stays);
+    ASSERT_EQ(t.list()->count(), 1);
+    EXPECT_EQ(t.list()->rows().pathAt(0), stays);
 }
 
 TEST(KeptFiles, DeleteInterruptedByAPanelTurnDeletesOnlyTheSelectedFile) {
     Drops t;
-    t.kept("a.txt", "a");
-    t.kept("b.txt", "b");
-    t.openKeptFiles();
-    Control<FilesPanelList>(t.w, "List1")->setCurrentRow(0);
-    const std::string gone = Control<FilesPanelList>(t.w, "List1")->rows().pathAt(0);
+    const std::string gone = t.twoKeptFirstSelected();
     auto turning = t.turnPanelUntil(5, 200);
     t.w->deleteKeptFiles();
     turning->setEnabled(false);
