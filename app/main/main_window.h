@@ -1,7 +1,16 @@
 #pragma once
-// Form1, the character window: the girl's picture cut from the frame strip, her idle
-// animation and reactions, the pop-up menu, the chain of panels opened from the panel button,
-// the free-resource read-outs, the boss button and the doze.
+// Form1, the character window: the girl's picture cut from the frame strip, the pop-up menu,
+// the chain of panels opened from the panel button, the free-resource read-outs and the boss
+// button. It is made of parts that each read alone:
+//   layout and pictures          main_window_layout.cpp
+//   the panel chain              panel_chain.h (the rule), main_window_panels.cpp (the step),
+//                                main_window_picture.cpp (the pictures of each state)
+//   the icon slots               slot_role.h (the rule), slot_icons.h
+//   the menu and boss button     menu_box.h, main_window_menu.cpp
+//   reactions, idle, doze        character_reactions.h; main_window_mouse.cpp routes the mouse
+//   resource monitor, caption    main_window_monitor.cpp
+//   accessories, launcher row    main_window_accessories.cpp
+//   dropped and kept files       file_actions.h; main_window_files.cpp (the window's side)
 
 #include "cdplayer/cd_control.h"
 #include "core/form_names.h"
