@@ -106,6 +106,48 @@ void CharacterReactions::hotspotDoubleClick() {
     ++nightTouchCount_;
 }
 
+void CharacterReactions::filesTaken() {
+    Voice& v = services_.voice;
+    if (night()) {
+        v.PlayVoice("URESII.WAV");
+        return;
+    }
+    showFrame(5);
+    v.PlayVoice("HAIT.WAV");
+    v.WaitSeconds(0.5);
+    showFrame(6);
+    v.PlayVoice("DOKONI.WAV");
+    v.WaitSeconds(0.5);
+    showFrame(16);
+}
+
+void CharacterReactions::clipHandedOut() {
+    Voice& v = services_.voice;
+    if (night()) {
+        showFrame(nightTouchCount_ > 20 ? 22 : 15);
+        v.PlayVoice("TAISETU.WAV");
+        v.WaitSeconds(1);
+        showFrame(nightTouchCount_ > 20 ? 14 : 13);
+        return;
+    }
+    showFrame(10);
+    v.WaitSeconds(0.5);
+    showFrame(17);
+    v.PlayVoice("KOREDE.WAV");
+}
+
+void CharacterReactions::clipTaken() {
+    Voice& v = services_.voice;
+    if (night()) {
+        v.PlayVoice("UFUT.WAV");
+        return;
+    }
+    showFrame(5);
+    v.PlayVoice("HAIT.WAV");
+    v.WaitSeconds(0.5);
+    showFrame(16);
+}
+
 void CharacterReactions::lonelyReaction() {
     Voice& v = services_.voice;
     idleLoop_.setEnabled(false);

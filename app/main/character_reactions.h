@@ -28,7 +28,10 @@ public:
 
     void leftClick(); // a left-button release on the picture
     void hotspotDoubleClick();
-    void idleBlink(); // Timer2's blink
+    void filesTaken();    // files were dropped on her
+    void clipHandedOut(); // a clipboard slot's text goes to the clipboard
+    void clipTaken();     // the clipboard's text goes into a slot
+    void idleBlink();     // Timer2's blink
     bool night() const;
 
     // Hold still while files are taken or a file action runs; on again when it ends.

@@ -77,7 +77,6 @@ bool FileActions::ownsDropPanel(int drop) const {
 
 void FileActions::acceptDrop(const std::vector<std::string>& paths) {
     SharedState& s = services_.state;
-    Voice& v = services_.voice;
     if (fileActionRunning_ || !window_.mayTakeDrop())
         return;
     reactions_.urgeWhileFilesWait();
@@ -93,17 +92,7 @@ void FileActions::acceptDrop(const std::vector<std::string>& paths) {
             droppedExt_ = split.ext;
     }
 
-    if (reactions_.night()) {
-        v.PlayVoice("URESII.WAV");
-    } else {
-        window_.showFrame(5);
-        v.PlayVoice("HAIT.WAV");
-        v.WaitSeconds(0.5);
-        window_.showFrame(6);
-        v.PlayVoice("DOKONI.WAV");
-        v.WaitSeconds(0.5);
-        window_.showFrame(16);
-    }
+    reactions_.filesTaken();
 
     window_.showDropPanel(IsLzhExtension(droppedExt_) && hooks_.archiver &&
                           hooks_.archiver->available());

@@ -29,7 +29,6 @@ public:
     };
     // What the actions ask of the window.
     struct Window {
-        std::function<void(int frame)> showFrame;
         std::function<bool()> mayTakeDrop; // compact, no slots and no management panel showing
         std::function<void(bool unpackable)> showDropPanel;
         std::function<bool()> compact;    // not widened

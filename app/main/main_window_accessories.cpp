@@ -30,7 +30,6 @@ void MainWindow::slotDown(int slot, Qt::MouseButton button) {
 
 void MainWindow::clipSlotUp(int slot, Qt::MouseButton button) {
     std::string& text = services_.state.ClipSlot[static_cast<std::size_t>(slot)];
-    Voice& v = services_.voice;
     if (button == Qt::RightButton) {
         slotText_->hide();
         slotText_->clear();
@@ -39,29 +38,12 @@ void MainWindow::clipSlotUp(int slot, Qt::MouseButton button) {
     if (button != Qt::LeftButton)
         return;
     if (!text.empty()) {
-        if (night()) {
-            ShowFrame(reactions_->NightTouchCount() > 20 ? 22 : 15);
-            v.PlayVoice("TAISETU.WAV");
-            v.WaitSeconds(1);
-            ShowFrame(reactions_->NightTouchCount() > 20 ? 14 : 13);
-        } else {
-            ShowFrame(10);
-            v.WaitSeconds(0.5);
-            ShowFrame(17);
-            v.PlayVoice("KOREDE.WAV");
-        }
+        reactions_->clipHandedOut();
         services_.clipboard.clear();
         services_.clipboard.setText(text);
         text.clear();
     } else {
-        if (night()) {
-            v.PlayVoice("UFUT.WAV");
-        } else {
-            ShowFrame(5);
-            v.PlayVoice("HAIT.WAV");
-            v.WaitSeconds(0.5);
-            ShowFrame(16);
-        }
+        reactions_->clipTaken();
         text = services_.clipboard.text();
     }
     slots_->setRole(slot, ClipSlotRole(!text.empty()));

@@ -45,7 +45,6 @@ void MainWindow::letFilesGo() {
 
 void MainWindow::buildFileActions() {
     FileActions::Window window;
-    window.showFrame = [this](int n) { ShowFrame(n); };
     window.mayTakeDrop = [this] { return mayTakeDrop(); };
     window.showDropPanel = [this](bool unpackable) { showDropPanel(unpackable); };
     window.compact = [this] { return isCompact(); };
