@@ -30,74 +30,61 @@ bool CharacterReactions::night() const {
     return services_.voice.IsNight();
 }
 
-void CharacterReactions::leftClick() {
+void CharacterReactions::play(std::initializer_list<Beat> beats) {
     Voice& v = services_.voice;
-    const int r = RandomFrom1To(services_.random, 10);
-    if (r <= 3) {
-        if (night()) {
-            v.PlayVoice("URESII.WAV");
-        } else {
-            showFrame(4);
-            v.PlayVoice("UFUT.WAV");
-            v.WaitSeconds(0.5);
-            showFrame(1);
-        }
-    } else if (r == 4) {
-        if (night())
-            nightLeftClick();
-        else
-            dayLeftClick();
+    for (const Beat& b : beats) {
+        if (b.frame >= 0)
+            showFrame(b.frame);
+        if (b.clip)
+            v.PlayVoice(b.clip);
+        if (b.wait > 0)
+            v.WaitSeconds(b.wait);
     }
 }
 
-void CharacterReactions::nightLeftClick() {
-    Voice& v = services_.voice;
-    const bool later = nightTouchCount_ >= 20;
-    showFrame(later ? 22 : 15);
-    v.PlayVoice("UFUT.WAV");
-    v.WaitSeconds(1);
-    v.PlayVoice("HAYAKU.WAV");
-    v.WaitSeconds(2);
-    showFrame(later ? 14 : 13);
-}
-
-void CharacterReactions::dayLeftClick() {
-    Voice& v = services_.voice;
-    // Undisturbed by the idle animation for its whole length.
-    idleLoop_.setEnabled(false);
-    showFrame(3);
-    v.PlayVoice("HIDOI.WAV");
-    v.WaitSeconds(1);
-    showFrame(8);
-    v.WaitSeconds(1);
-    showFrame(2);
-    idleLoop_.setEnabled(true);
+void CharacterReactions::leftClick() {
+    const int r = RandomFrom1To(services_.random, 10);
+    if (r <= 3) {
+        if (night())
+            services_.voice.PlayVoice("URESII.WAV");
+        else
+            play({{4, "UFUT.WAV", 0.5}, {1}});
+    } else if (r == 4) {
+        if (night()) {
+            const bool later = nightTouchCount_ >= 20;
+            play({{later ? 22 : 15, "UFUT.WAV", 1}, {NoFrame, "HAYAKU.WAV", 2}, {later ? 14 : 13}});
+        } else {
+            // Undisturbed by the idle animation for its whole length.
+            idleLoop_.setEnabled(false);
+            play({{3, "HIDOI.WAV", 1}, {8, nullptr, 1}, {2}});
+            idleLoop_.setEnabled(true);
+        }
+    }
 }
 
 void CharacterReactions::hotspotDoubleClick() {
     if (!night())
         return;
-    Voice& v = services_.voice;
     const HotspotReaction reaction = NightHotspotReaction(nightTouchCount_);
     switch (reaction) {
     case HotspotReaction::Ah:
     case HotspotReaction::Dameee:
-        showFrame(12);
-        v.PlayVoice(reaction == HotspotReaction::Ah ? "AH.WAV" : "DAMEEE.WAV");
-        v.WaitSeconds(0.5);
-        showFrame(13);
+        play({{12, reaction == HotspotReaction::Ah ? "AH.WAV" : "DAMEEE.WAV", 0.5}, {13}});
         break;
     case HotspotReaction::Hayaku:
-        showFrame(22);
-        v.PlayVoice("AH.WAV");
-        v.PlayVoice("DAMEEE.WAV");
-        v.WaitSeconds(0.5);
-        v.PlayVoice("HAYAKU.WAV");
-        v.WaitSeconds(3);
-        showFrame(7);
+        play({{22, "AH.WAV"}, {NoFrame, "DAMEEE.WAV", 0.5}, {NoFrame, "HAYAKU.WAV", 3}, {7}});
         break;
     case HotspotReaction::Lonely:
-        lonelyReaction();
+        idleLoop_.setEnabled(false);
+        play({{23, "UFUT.WAV"},
+              {24, "SAMISII.WAV"},
+              {23, "TAISETU.WAV", 1},
+              {24, nullptr, 1},
+              {23, nullptr, 1},
+              {24, nullptr, 1},
+              {23, nullptr, 1},
+              {24, nullptr, 1}});
+        idleLoop_.setEnabled(true);
         nightTouchCount_ = -1;
         break;
     case HotspotReaction::None:
@@ -107,62 +94,26 @@ void CharacterReactions::hotspotDoubleClick() {
 }
 
 void CharacterReactions::filesTaken() {
-    Voice& v = services_.voice;
-    if (night()) {
-        v.PlayVoice("URESII.WAV");
-        return;
-    }
-    showFrame(5);
-    v.PlayVoice("HAIT.WAV");
-    v.WaitSeconds(0.5);
-    showFrame(6);
-    v.PlayVoice("DOKONI.WAV");
-    v.WaitSeconds(0.5);
-    showFrame(16);
+    if (night())
+        services_.voice.PlayVoice("URESII.WAV");
+    else
+        play({{5, "HAIT.WAV", 0.5}, {6, "DOKONI.WAV", 0.5}, {16}});
 }
 
 void CharacterReactions::clipHandedOut() {
-    Voice& v = services_.voice;
     if (night()) {
-        showFrame(nightTouchCount_ > 20 ? 22 : 15);
-        v.PlayVoice("TAISETU.WAV");
-        v.WaitSeconds(1);
-        showFrame(nightTouchCount_ > 20 ? 14 : 13);
-        return;
+        play({{nightTouchCount_ > 20 ? 22 : 15, "TAISETU.WAV", 1}});
+        showFrame(nightTouchCount_ > 20 ? 14 : 13); // the count as it is after the wait
+    } else {
+        play({{10, nullptr, 0.5}, {17, "KOREDE.WAV"}});
     }
-    showFrame(10);
-    v.WaitSeconds(0.5);
-    showFrame(17);
-    v.PlayVoice("KOREDE.WAV");
 }
 
 void CharacterReactions::clipTaken() {
-    Voice& v = services_.voice;
-    if (night()) {
-        v.PlayVoice("UFUT.WAV");
-        return;
-    }
-    showFrame(5);
-    v.PlayVoice("HAIT.WAV");
-    v.WaitSeconds(0.5);
-    showFrame(16);
-}
-
-void CharacterReactions::lonelyReaction() {
-    Voice& v = services_.voice;
-    idleLoop_.setEnabled(false);
-    showFrame(23);
-    v.PlayVoice("UFUT.WAV");
-    showFrame(24);
-    v.PlayVoice("SAMISII.WAV");
-    showFrame(23);
-    v.PlayVoice("TAISETU.WAV");
-    for (int frame : {24, 23, 24, 23, 24}) {
-        v.WaitSeconds(1);
-        showFrame(frame);
-    }
-    v.WaitSeconds(1);
-    idleLoop_.setEnabled(true);
+    if (night())
+        services_.voice.PlayVoice("UFUT.WAV");
+    else
+        play({{5, "HAIT.WAV", 0.5}, {16}});
 }
 
 void CharacterReactions::idleBlink() {
@@ -207,17 +158,10 @@ void CharacterReactions::tickTimer5() {
 }
 
 void CharacterReactions::fallAsleep() {
-    Voice& v = services_.voice;
     idleLoop_.setEnabled(false);
     timer3_->setEnabled(false);
-    if (!night()) {
-        showFrame(1);
-        v.WaitSeconds(1);
-        showFrame(10);
-        v.WaitSeconds(1);
-        showFrame(19);
-        v.WaitSeconds(2);
-    }
+    if (!night())
+        play({{1, nullptr, 1}, {10, nullptr, 1}, {19, nullptr, 2}});
     timer11_->setEnabled(true);
 }
 

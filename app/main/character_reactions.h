@@ -11,6 +11,7 @@
 #include "main/idle_watch.h"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 namespace lumika {
@@ -49,10 +50,15 @@ public:
     bool sleeping() const { return doze_.Sleeping; }
 
 private:
+    // One beat of a reaction: a frame shown, then a clip said, then a pause.
+    static constexpr int NoFrame = -1;
+    struct Beat {
+        int frame = NoFrame;
+        const char* clip = nullptr;
+        double wait = 0;
+    };
+    void play(std::initializer_list<Beat> beats);
     void showFrame(int n) { window_.showFrame(n); }
-    void nightLeftClick();
-    void dayLeftClick();
-    void lonelyReaction();
     void fallAsleep();
     void wakeUp();
     void tickTimer3();
