@@ -66,37 +66,13 @@ struct ChooserRig : ServiceRig {
     }
 };
 
-// A chooser's controls, found by their form names.
+// A chooser's control, found by its form name.
 template <class Control> Control* Named(const QWidget& chooser, const char* name) {
     // dynamic_cast: the list and picture classes carry no Q_OBJECT, so qobject_cast cannot
     // tell them.
     auto* control = dynamic_cast<Control*>(chooser.findChild<QWidget*>(name));
     EXPECT_NE(control, nullptr) << "no control " << name;
     return control;
-}
-inline QComboBox* Drive1(const QWidget& c) {
-    return Named<QComboBox>(c, "Drive1");
-}
-inline FolderList* Dir1(const QWidget& c) {
-    return Named<FolderList>(c, "Dir1");
-}
-inline QLineEdit* Text1(const QWidget& c) {
-    return Named<QLineEdit>(c, "Text1");
-}
-inline QPushButton* Command1(const QWidget& c) {
-    return Named<QPushButton>(c, "Command1");
-}
-inline QPushButton* Command2(const QWidget& c) {
-    return Named<QPushButton>(c, "Command2");
-}
-inline PictureBox* Image1(const QWidget& c) {
-    return Named<PictureBox>(c, "Image1");
-}
-inline QComboBox* Combo1(const QWidget& c) {
-    return Named<QComboBox>(c, "Combo1");
-}
-inline FileList* File1(const QWidget& c) {
-    return Named<FileList>(c, "File1");
 }
 
 // What a list shows, without the folder list's indentation.
