@@ -3,6 +3,7 @@
 // the three reminder tables. It edits the shared state: what it saves is in force at once, and
 // Cancel puts back what the settings file holds.
 
+#include "core/form_names.h"
 #include "core/services.h"
 #include "settings/list_lines.h"
 #include "settings/settings_hooks.h"
@@ -25,7 +26,7 @@ namespace lumika {
 
 class SettingsDialog : public Form {
 public:
-    static constexpr const char* Name = "Form2";
+    static constexpr const char* Name = FormName::Settings;
 
     SettingsDialog(Forms& forms, Services& services, PictureStore& pictures, SettingsHooks& hooks);
     ~SettingsDialog() override;

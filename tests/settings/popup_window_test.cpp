@@ -1,6 +1,7 @@
 // Form3 … Form6 on the offscreen platform with virtual time: what each shows, the walks, the
 // chirp, the sound icon and the ways they close.
 
+#include "core/form_names.h"
 #include "rig.h"
 #include "settings/popup_window.h"
 #include "ui/window_ops.h"
@@ -224,7 +225,7 @@ TEST(Popups, RepeatedAnnouncementOnlyBringsItToTheFront) {
     const int okLeft = Popups::okLeftTwips(w);
     p.clock.advance(1000);
     EXPECT_EQ(p.open(PopupKind::WeeklyCall), w);
-    EXPECT_EQ(p.forms.loads("Form5"), 1);
+    EXPECT_EQ(p.forms.loads(FormName::WeeklyPopup), 1);
     EXPECT_EQ(Popups::okLeftTwips(w), okLeft);
     EXPECT_EQ(w->windowTitle().toStdString(), "★★★ 14:05:09 ★★★"); // still the first opening's
     p.scheduler.advance(59000 - 3000 - 1);
@@ -251,7 +252,7 @@ TEST(Popups, ProgramEndClosesThemAndResetsTheIndex) {
     p.state.CurrentCallIndex = 4;
     for (PopupKind k : AllKinds)
         p.open(k);
-    p.forms.unloadAllExcept("Form1");
+    p.forms.unloadAllExcept(FormName::Main);
     for (PopupKind k : AllKinds)
         EXPECT_FALSE(p.isOpen(k));
     EXPECT_EQ(p.state.CurrentCallIndex, 0);
