@@ -86,7 +86,7 @@ HelpViewer::HelpViewer(Forms& forms, PictureStore& pictures) : Form(Name, forms)
     icon->onClick = [this] { showOpening(); };
 
     textPanel_ = panel(this, "Frame1", FaceFont("標準明朝", 12, true, true));
-    text1_ = textBox(textPanel_, "Text1");
+    topicPage_ = textBox(textPanel_, "Text1");
 
     guidePanel_ = panel(this, "Frame2", FaceFont("System", 13.5, true, true));
     guidePanel_->setTitle(QString::fromUtf8(UsageGuideTitle));
@@ -100,7 +100,7 @@ HelpViewer::HelpViewer(Forms& forms, PictureStore& pictures) : Form(Name, forms)
         connect(b, &QPushButton::clicked, this, [this, index] { showSubTopic(index); });
         subTopics_[i] = b;
     }
-    text2_ = textBox(guidePanel_, "Text2");
+    guidePage_ = textBox(guidePanel_, "Text2");
 }
 
 void HelpViewer::onLoad() {
@@ -121,7 +121,7 @@ void HelpViewer::showTextPanel(const char* title, const std::string& page) {
     guidePanel_->hide();
     textPanel_->move(0, ButtonBand);
     textPanel_->setTitle(QString::fromUtf8(title));
-    text1_->setPlainText(QString::fromStdString(page));
+    topicPage_->setPlainText(QString::fromStdString(page));
     textPanel_->show();
 }
 
@@ -141,14 +141,14 @@ void HelpViewer::showUsageGuide() {
         subTopics_[i]->setText(QString::fromUtf8(SubTopicCaptions[i]));
         subTopics_[i]->setEnabled(true);
     }
-    text2_->setPlainText(QString::fromStdString(PageText(HelpTopic::UsageGuide)));
+    guidePage_->setPlainText(QString::fromStdString(PageText(HelpTopic::UsageGuide)));
     guidePanel_->show();
 }
 
 void HelpViewer::showSubTopic(int index) {
     if (!usageGuide_)
         return;
-    text2_->setPlainText(QString::fromStdString(SubTopicPage(index)));
+    guidePage_->setPlainText(QString::fromStdString(SubTopicPage(index)));
 }
 
 } // namespace lumika
