@@ -1,6 +1,7 @@
 #include "fakes.h"
 
 #include <algorithm>
+#include <ostream>
 
 namespace lumika::testing {
 
@@ -143,6 +144,11 @@ int FakeDialogs::messageBox(const std::string& text, int style, const std::strin
 std::optional<std::string> FakeDialogs::inputBox(const InputRequest& r) {
     Open(*this, {r.prompt, r.title, 0, r.masked, r.defaultText});
     return NextAnswer(inputAnswers, std::optional<std::string>());
+}
+
+void PrintTo(const FakeDialogs::Asked& box, std::ostream* out) {
+    *out << "{text \"" << box.text << "\", title \"" << box.title << "\", style " << box.style
+         << (box.masked ? ", masked" : "") << ", default \"" << box.defaultText << "\"}";
 }
 
 bool FakeSystem::startCommand(const std::string& c) {
