@@ -4,6 +4,7 @@
 #include "calculator/placement.h"
 #include "calculator/switch_store.h"
 #include "ui/mouse_target.h"
+#include "ui/window_look.h"
 #include "ui/window_ops.h"
 
 #include <QKeyEvent>
@@ -24,13 +25,6 @@ QFont face(const char* family, double points, bool bold) {
     return f;
 }
 
-void setBack(QWidget* w, const QColor& c) {
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, c);
-    w->setPalette(p);
-}
-
 const QColor LightYellow(255, 255, 128);
 const QColor LightCyan(128, 255, 255);
 constexpr int ReadingPauseMs = 200;
@@ -40,11 +34,7 @@ constexpr int ReadingPauseMs = 200;
 CalculatorWindow::CalculatorWindow(Forms& forms, Services& services, PictureStore& pictures,
                                    CalculatorHooks& hooks)
     : Form(Name, forms), services_(services), pictures_(pictures), hooks_(hooks) {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setWindowTitle(QString::fromUtf8(Title));
-    setWindowIcon(QIcon(pictures_.load("CALC.PNG").pixmap()));
-    setBack(this, QColor(192, 192, 192));
+    SetFixedDialogLook(this, QString::fromUtf8(Title), pictures_.load("CALC.PNG"));
     setFont(face("System", 13.5, true));
 
     // Keys typed anywhere in the window land here, never on a push button.
@@ -61,7 +51,7 @@ CalculatorWindow::CalculatorWindow(Forms& forms, Services& services, PictureStor
     display_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     display_->setFrameShape(QFrame::Box);
     display_->setFont(face("標準明朝", 9.75, true));
-    setBack(display_, QColor(0, 255, 255));
+    SetBackColour(display_, QColor(0, 255, 255));
     QPalette dp = display_->palette();
     dp.setColor(QPalette::WindowText, Qt::black);
     display_->setPalette(dp);
@@ -121,7 +111,7 @@ QLabel* CalculatorWindow::switchLabel(const char* name, int left, int top, const
     l->setObjectName(name);
     MoveTwips(l, left, top, 255, 255);
     l->setAlignment(Qt::AlignCenter);
-    setBack(l, back);
+    SetBackColour(l, back);
     return l;
 }
 
@@ -285,7 +275,7 @@ bool CalculatorWindow::displayCopyable() const {
 }
 
 void CalculatorWindow::setCopyBack(const QColor& c) {
-    setBack(copySwitch_, c);
+    SetBackColour(copySwitch_, c);
 }
 
 void CalculatorWindow::focusReceiver() {

@@ -8,6 +8,7 @@
 #include "settings/start_at_login.h"
 #include "settings/weekdays.h"
 #include "ui/fitted_font.h"
+#include "ui/window_look.h"
 #include "ui/window_ops.h"
 
 #include <algorithm>
@@ -130,12 +131,7 @@ constexpr SoundRow SoundRows[5] = {
 SettingsDialog::SettingsDialog(Forms& forms, Services& services, PictureStore& pictures,
                                SettingsHooks& hooks)
     : Form(Name, forms), services_(services), pictures_(pictures), hooks_(hooks) {
-    // Fixed border and a caption without the window buttons.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setWindowTitle("サービス設定");
-    setWindowIcon(QIcon(pictures_.load("HEARTS.PNG").pixmap()));
-    setBackground(this, QColor(192, 192, 192));
+    SetFixedDialogLook(this, "サービス設定", pictures_.load("HEARTS.PNG"));
 
     buildOptions();
     label(this, "彼女の名前", 300, 1410, 1500, 300);
