@@ -1,8 +1,8 @@
 #include "help/help_viewer.h"
 
-#include "help/click_picture.h"
 #include "help/help_look.h"
 #include "help/program_title.h"
+#include "ui/on_click.h"
 #include "ui/window_ops.h"
 
 #include <QGroupBox>
@@ -77,13 +77,13 @@ HelpViewer::HelpViewer(Forms& forms, PictureStore& pictures) : Form(Name, forms)
     MoveTwips(cancel, 8340, 60, 1065, 615);
     connect(cancel, &QPushButton::clicked, this, [this] { this->forms().unload(formName()); });
 
-    auto* icon = new ClickPicture(this);
+    auto* icon = new PictureBox(this);
     icon->setObjectName("Image1");
     icon->setAlignment(Qt::AlignCenter);
     MoveTwips(icon, 180, 120, 510, 510);
     icon->setPicture(pictures.load("LUMIKA.PNG"));
     icon->setCursor(Qt::PointingHandCursor);
-    icon->onClick = [this] { showOpening(); };
+    OnClick(icon, [this] { showOpening(); });
 
     textPanel_ = panel(this, "Frame1", FaceFont("標準明朝", 12, true, true));
     topicPage_ = textBox(textPanel_, "Text1");

@@ -1,6 +1,6 @@
 #include "settings/popup_window.h"
 
-#include "settings/on_click.h"
+#include "ui/on_click.h"
 #include "ui/window_ops.h"
 
 #include <QLabel>

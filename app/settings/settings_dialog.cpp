@@ -2,12 +2,12 @@
 
 #include "core/text_encoding.h"
 #include "settings/entry_input.h"
-#include "settings/on_click.h"
 #include "settings/option_boxes.h"
 #include "settings/options_store.h"
 #include "settings/start_at_login.h"
 #include "settings/weekdays.h"
 #include "ui/fitted_font.h"
+#include "ui/on_click.h"
 #include "ui/window_look.h"
 #include "ui/window_ops.h"
 
