@@ -18,13 +18,6 @@ namespace {
 using calc::Key;
 using calc::KeyKind;
 
-QFont face(const char* family, double points, bool bold) {
-    QFont f(QString::fromUtf8(family));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
 const QColor LightYellow(255, 255, 128);
 const QColor LightCyan(128, 255, 255);
 constexpr int ReadingPauseMs = 200;
@@ -35,7 +28,7 @@ CalculatorWindow::CalculatorWindow(Forms& forms, Services& services, PictureStor
                                    CalculatorHooks& hooks)
     : Form(Name, forms), services_(services), pictures_(pictures), hooks_(hooks) {
     SetFixedDialogLook(this, QString::fromUtf8(Title), pictures_.load("CALC.PNG"));
-    setFont(face("System", 13.5, true));
+    setFont(FaceFont("System", 13.5, true));
 
     // Keys typed anywhere in the window land here, never on a push button.
     keyReceiver_ = new QWidget(this);
@@ -50,8 +43,8 @@ CalculatorWindow::CalculatorWindow(Forms& forms, Services& services, PictureStor
     MoveTwips(display_, 0, 0, 1350, 255);
     display_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     display_->setFrameShape(QFrame::Box);
-    display_->setFont(face("標準明朝", 9.75, true));
-    SetBackColour(display_, QColor(0, 255, 255));
+    display_->setFont(FaceFont("標準明朝", 9.75, true));
+    SetBackground(display_, QColor(0, 255, 255));
     QPalette dp = display_->palette();
     dp.setColor(QPalette::WindowText, Qt::black);
     display_->setPalette(dp);
@@ -59,7 +52,7 @@ CalculatorWindow::CalculatorWindow(Forms& forms, Services& services, PictureStor
     off_ = new QPushButton("OFF", this);
     off_->setObjectName("OffKey");
     MoveTwips(off_, 0, 240, 615, 270);
-    off_->setFont(face("標準明朝", 9.75, false));
+    off_->setFont(FaceFont("標準明朝", 9.75, false));
     off_->setFocusPolicy(Qt::TabFocus); // the one key in the tab order
     off_->installEventFilter(this);
     connect(off_, &QPushButton::clicked, this, [this] {
@@ -70,7 +63,7 @@ CalculatorWindow::CalculatorWindow(Forms& forms, Services& services, PictureStor
     sizeSwitch_ = switchLabel("SizeSwitch", 600, 240, QColor(128, 255, 128));
     copySwitch_ = switchLabel("CopySwitch", 820, 240, QColor(255, 255, 0));
     copySwitch_->setText("Ｃ");
-    copySwitch_->setFont(face("標準ゴシック", 12, false));
+    copySwitch_->setFont(FaceFont("標準ゴシック", 12, false));
     soundSwitch_ = switchLabel("SoundSwitch", 1080, 240, Qt::white);
 
     auto* size = new MouseTarget(sizeSwitch_);
@@ -111,7 +104,7 @@ QLabel* CalculatorWindow::switchLabel(const char* name, int left, int top, const
     l->setObjectName(name);
     MoveTwips(l, left, top, 255, 255);
     l->setAlignment(Qt::AlignCenter);
-    SetBackColour(l, back);
+    SetBackground(l, back);
     return l;
 }
 
@@ -127,9 +120,9 @@ QPushButton* CalculatorWindow::key(const char* name, const char* text, int left,
 }
 
 void CalculatorWindow::buildKeys() {
-    const QFont digitFont = face("標準明朝", 9.75, true);
-    const QFont systemFont = face("System", 13.5, true);
-    const QFont smallFont = face("標準明朝", 8.25, true);
+    const QFont digitFont = FaceFont("標準明朝", 9.75, true);
+    const QFont systemFont = FaceFont("System", 13.5, true);
+    const QFont smallFont = FaceFont("標準明朝", 8.25, true);
     struct DigitKey {
         int digit, left, top, width;
     };
@@ -166,7 +159,8 @@ void CalculatorWindow::buildKeys() {
             o.systemFace ? systemFont : digitFont, {KeyKind::Operator, o.index});
     }
     key("Decimal", ".", 480, 1200, 255, 270, digitFont, {KeyKind::Point, 0});
-    key("Percent", "%", 1080, 1200, 255, 270, face("ＭＳ 明朝", 12, true), {KeyKind::Percent, 0});
+    key("Percent", "%", 1080, 1200, 255, 270, FaceFont("ＭＳ 明朝", 12, true),
+        {KeyKind::Percent, 0});
 }
 
 void CalculatorWindow::onLoad() {
@@ -275,7 +269,7 @@ bool CalculatorWindow::displayCopyable() const {
 }
 
 void CalculatorWindow::setCopyBack(const QColor& c) {
-    SetBackColour(copySwitch_, c);
+    SetBackground(copySwitch_, c);
 }
 
 void CalculatorWindow::focusReceiver() {

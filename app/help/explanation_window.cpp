@@ -2,8 +2,8 @@
 
 #include "help/caption_wrap.h"
 #include "help/explanation_panels.h"
-#include "help/help_look.h"
 #include "ui/on_click.h"
+#include "ui/window_look.h"
 #include "ui/window_ops.h"
 
 #include <QFontMetrics>

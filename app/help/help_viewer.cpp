@@ -1,8 +1,8 @@
 #include "help/help_viewer.h"
 
-#include "help/help_look.h"
 #include "help/program_title.h"
 #include "ui/on_click.h"
+#include "ui/window_look.h"
 #include "ui/window_ops.h"
 
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #include "help/version_box.h"
 
-#include "help/help_look.h"
 #include "help/program_title.h"
+#include "ui/window_look.h"
 #include "ui/window_ops.h"
 
 #include <QEvent>

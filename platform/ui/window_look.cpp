@@ -3,23 +3,38 @@
 #include "ui/picture.h"
 
 #include <QIcon>
+#include <QPalette>
 #include <QWidget>
 
 namespace lumika {
+
+QFont FaceFont(const char* face, double points, bool bold, bool italic) {
+    QFont f(QString::fromUtf8(face));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+void SetBackground(QWidget* w, QColor back) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, back);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void SetTextColour(QWidget* w, QColor text) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, text);
+    w->setPalette(p);
+}
 
 void SetFixedDialogLook(QWidget* window, const QString& title, const Picture& icon) {
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::MSWindowsFixedSizeDialogHint);
     window->setWindowTitle(title);
     window->setWindowIcon(QIcon(icon.pixmap()));
-    SetBackColour(window, QColor(192, 192, 192));
-}
-
-void SetBackColour(QWidget* widget, const QColor& colour) {
-    widget->setAutoFillBackground(true);
-    QPalette p = widget->palette();
-    p.setColor(QPalette::Window, colour);
-    widget->setPalette(p);
+    SetBackground(window, QColor(192, 192, 192));
 }
 
 } // namespace lumika

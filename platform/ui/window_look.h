@@ -1,7 +1,9 @@
 #pragma once
-// The look the program's small fixed windows share.
+// The look the program's windows share: faces, colours, and the frame of its small fixed
+// dialogs.
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 
 class QWidget;
@@ -10,11 +12,17 @@ namespace lumika {
 
 class Picture;
 
+// A face name of the program ("標準明朝", "System") at a size in points.
+QFont FaceFont(const char* face, double points, bool bold = false, bool italic = false);
+
+// Fills the widget's background with `back`.
+void SetBackground(QWidget* w, QColor back);
+
+// The text colour of a label or of a frame's caption.
+void SetTextColour(QWidget* w, QColor text);
+
 // A fixed border the user cannot drag, a caption without the window buttons, the caption's
 // text and icon, and the grey face of a dialog.
 void SetFixedDialogLook(QWidget* window, const QString& title, const Picture& icon);
-
-// Fills a widget's background with `colour`.
-void SetBackColour(QWidget* widget, const QColor& colour);
 
 } // namespace lumika
