@@ -4,6 +4,7 @@
 #include "calculator/calculator_forms.h"
 #include "calculator/calculator_window.h"
 #include "core/settings_store.h"
+#include "named_child.h"
 #include "service_rig.h"
 #include "temp_dir.h"
 #include "ui/fonts.h"
@@ -44,9 +45,7 @@ struct CalcRig : ServiceRig {
     CalculatorWindow* window() const { return forms.find<CalculatorWindow>(FormName::Calculator); }
 
     template <class W = QWidget> W* child(const char* name) const {
-        W* c = window()->findChild<W*>(name);
-        EXPECT_NE(c, nullptr) << name;
-        return c;
+        return NamedChild<W>(window(), name);
     }
     QString display() const { return child<QLabel>("Readout")->text(); }
     QString label(const char* name) const { return child<QLabel>(name)->text(); }

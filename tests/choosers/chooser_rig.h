@@ -6,6 +6,7 @@
 #include "choosers/file_chooser.h"
 #include "choosers/folder_chooser.h"
 #include "choosers/folder_paths.h"
+#include "named_child.h"
 #include "service_rig.h"
 #include "temp_dir.h"
 
@@ -65,15 +66,6 @@ struct ChooserRig : ServiceRig {
         return ChooseFolder(forms, current, guarded(script));
     }
 };
-
-// A chooser's control, found by its form name.
-template <class Control> Control* Named(const QWidget& chooser, const char* name) {
-    // dynamic_cast: the list and picture classes carry no Q_OBJECT, so qobject_cast cannot
-    // tell them.
-    auto* control = dynamic_cast<Control*>(chooser.findChild<QWidget*>(name));
-    EXPECT_NE(control, nullptr) << "no control " << name;
-    return control;
-}
 
 // What a list shows, without the folder list's indentation.
 inline std::vector<std::string> Shown(const QListWidget* list) {
