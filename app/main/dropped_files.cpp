@@ -1,5 +1,6 @@
 #include "main/dropped_files.h"
 
+#include "core/failure_cause.h"
 #include "core/profile_file.h"
 #include "core/shared_state.h"
 #include "core/text_encoding.h"
@@ -147,46 +148,12 @@ std::string FileFailureMessage(int code) {
     }
 }
 
-namespace {
-
-// The reason of a failure whose code has no fixed message.
-const char* reasonInWords(int code) {
-    switch (code) {
-    case EISDIR:
-        return "フォルダーです";
-    case ENXIO:
-        return "普通のファイルではありません";
-    case ENOTEMPTY:
-        return "同じ名前のフォルダーがあります";
-    case 58: // the file exists
-        return "同じ名前のファイルがあります";
-    case 61: // the disk is full
-        return "ディスクがいっぱいです";
-    case EFBIG:
-        return "ファイルが大きすぎます";
-    case EBUSY:
-    case ETXTBSY:
-        return "使用中です";
-    case EIO:
-        return "ディスクの読み書きに失敗しました";
-    case ELOOP:
-        return "リンクをたどれません";
-    case EMFILE:
-    case ENFILE:
-        return "開いているファイルが多すぎます";
-    default:
-        return "思いがけない理由です";
-    }
-}
-
-} // namespace
-
 std::string FileFailureNamingFile(const std::string& failed, int code, const std::string& path) {
     static constexpr int fixed[] = {52, 53, 64, 68, 70, 71, 75, 76};
     for (int c : fixed)
         if (c == code)
             return FileFailureMessage(code) + "\n" + NameForDisplay(path);
-    return failed + "（" + reasonInWords(code) + "）\n" + NameForDisplay(path);
+    return WithCause(failed, Error{code, {}}) + "\n" + NameForDisplay(path);
 }
 
 bool DropAccepted(int outerWidthTwips, bool slotsShown, bool exitIconShown) {
