@@ -1,5 +1,6 @@
 #include "notes/note_forms.h"
 
+#include "core/failure_cause.h"
 #include "core/form_names.h"
 #include "core/profile_file.h"
 #include "notes/note_details.h"
@@ -30,8 +31,9 @@ void OpenNote(Forms& forms, int slot) {
     }
 }
 
-std::string NoteNotWrittenMessage(const std::string& path) {
-    return "付箋の文章を保存できません。\n" + path + "\n\n文章は作成欄に残してあります。";
+std::string NoteNotWrittenMessage(const std::string& path, const Error& cause) {
+    return WithCause("付箋の文章を保存できません。", cause) + "\n" + path +
+           "\n\n文章は作成欄に残してあります。";
 }
 
 NoteCreation CreateNoteFromComposer(Forms& forms, Services& services, const std::string& file) {
@@ -51,8 +53,9 @@ NoteCreation CreateNoteFromComposer(Forms& forms, Services& services, const std:
         const std::string name = FormName::Notes.at(static_cast<std::size_t>(slot));
         forms.unload(name); // a window left of the slot's last note must not write over this one
         const std::string path = NoteTextPath(s.ProgramDir, slot);
-        if (!WriteNoteTextFile(path, s.ComposerText)) {
-            services.dialogs.messageBox(NoteNotWrittenMessage(path), Box::Exclamation, "注意");
+        if (const Status st = WriteNoteTextFile(path, s.ComposerText); !st) {
+            services.dialogs.messageBox(NoteNotWrittenMessage(path, st.error()), Box::Exclamation,
+                                        "注意");
             return NoteCreation::NotWritten;
         }
         s.NoteOpenFlag.at(static_cast<std::size_t>(slot)) = "1";

@@ -103,12 +103,13 @@ std::vector<Subject> Subjects() {
                     std::to_string(ini.getInt("Sample_FormPos1", "LEFT", -1));
          },
          [](int v) { return SettingsSummary(SettingsOf(v)) + "|" + std::to_string(v % 5000); }});
-    out.push_back({"note", "PST1.INI",
-                   [](const std::string& dir, int v) {
-                       (void)WriteNoteTextFile(NoteTextPath(dir, 1), TextOf(v, "note"));
-                   },
-                   [](const std::string& dir) { return ReadNoteTextFile(NoteTextPath(dir, 1)); },
-                   [](int v) { return TextOf(v, "note"); }});
+    out.push_back(
+        {"note", "PST1.INI",
+         [](const std::string& dir, int v) {
+             (void)WriteNoteTextFile(NoteTextPath(dir, 1), TextOf(v, "note"));
+         },
+         [](const std::string& dir) { return ReadNoteTextFile(NoteTextPath(dir, 1)).valueOr({}); },
+         [](int v) { return TextOf(v, "note"); }});
     out.push_back({"unsaved", "UNSAVED.TXT",
                    [](const std::string& dir, int v) {
                        (void)WriteUnsavedTexts(UnsavedTextsPath(dir),
