@@ -126,7 +126,7 @@ std::vector<Subject> Subjects() {
              (void)ScheduleStore(dir).save(Day, {v % 10, (v / 10) % 10, 3, TextOf(v, "schedule")});
          },
          [](const std::string& dir) {
-             const std::optional<Schedule> s = ScheduleStore(dir).read(Day);
+             const Result<Schedule> s = ScheduleStore(dir).read(Day);
              if (!s)
                  return std::string("(none)");
              return std::to_string(s->fontCode) + std::to_string(s->textColourCode) +
@@ -143,8 +143,10 @@ std::vector<Subject> Subjects() {
                    },
                    [](const std::string& dir) {
                        const DayMarkStore store(dir);
-                       return store.read(2026, 11) + "|" + store.read(2026, 12) + "|" +
-                              store.read(2027, 1);
+                       auto marks = [&](int year, int month) {
+                           return store.read(year, month).valueOr("(unreadable)");
+                       };
+                       return marks(2026, 11) + "|" + marks(2026, 12) + "|" + marks(2027, 1);
                    },
                    [](int v) { return MarksOf(-1) + "|" + MarksOf(v) + "|" + MarksOf(-2); }});
     return out;
