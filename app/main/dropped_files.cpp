@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -167,13 +168,10 @@ bool IsReadOnly(const std::string& path) {
     return (st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
-std::optional<FileFacts> ReadFileFacts(const std::string& path, int& code) {
+Result<FileFacts> ReadFileFacts(const std::string& path) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) {
-        code = FileErrorCode(errno);
-        return std::nullopt;
-    }
-    code = 0;
+    if (::stat(path.c_str(), &st) != 0)
+        return FileError(errno, path);
     FileFacts f;
     f.size = static_cast<long long>(st.st_size);
     std::tm tm{};
@@ -195,9 +193,9 @@ std::string OverwriteQuestion(const std::string& from, const FileFacts& fromFact
 }
 
 std::string FirstLineOf(const std::string& path) {
-    const std::optional<std::string> read = ReadHead(path, 512);
+    const Result<std::string> read = ReadHead(path, 512);
     if (!read)
-        return "（読めません）";
+        return "（読めません：" + FailureCause(read.error().code) + "）";
     std::string head = read->substr(0, read->find_first_of("\r\n"));
     // The cut may have split the last UTF-8 character of a UTF-8 file.
     for (int drop = 0; drop < 3 && !IsValidUtf8(head) && !head.empty(); ++drop)
