@@ -89,7 +89,15 @@ std::string UnsavedTextsQuestion(const UnsavedTexts& t) {
 void OfferUnsavedTexts(Forms& forms, Services& services) {
     SharedState& s = services.state;
     const std::string path = UnsavedTextsPath(s.ProgramDir);
-    const UnsavedTexts found = ReadUnsavedTexts(path);
+    Result<UnsavedTexts> read = ReadUnsavedTexts(path);
+    if (!read && read.error().code != 53) {
+        // Left as it is: what it holds may be had once it can be read.
+        services.dialogs.messageBox(WithCause("保存されていない文章を読めません。", read.error()) +
+                                        "\n" + path,
+                                    Box::Exclamation, "注意");
+        return;
+    }
+    const UnsavedTexts found = std::move(read).valueOr({});
     if (found.empty() ||
         services.dialogs.messageBox(UnsavedTextsQuestion(found), Box::YesNo | Box::Question,
                                     "確認しまーす。") != Box::Yes) {

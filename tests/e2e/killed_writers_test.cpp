@@ -116,7 +116,7 @@ std::vector<Subject> Subjects() {
                                                {TextOf(v, "composer"), 2, TextOf(v + 1, "edit")});
                    },
                    [](const std::string& dir) {
-                       const UnsavedTexts t = ReadUnsavedTexts(UnsavedTextsPath(dir));
+                       const UnsavedTexts t = ReadUnsavedTexts(UnsavedTextsPath(dir)).valueOr({});
                        return t.composer + "|" + std::to_string(t.editorSlot) + "|" + t.editor;
                    },
                    [](int v) { return TextOf(v, "composer") + "|2|" + TextOf(v + 1, "edit"); }});
