@@ -2,6 +2,7 @@
 
 #include "calendar/calendar_settings.h"
 #include "core/failure_cause.h"
+#include "core/profile_file.h"
 #include "text_tools/clipboard_tools.h"
 #include "text_tools/tool_button.h"
 #include "ui/mouse_target.h"
@@ -378,7 +379,7 @@ void CalendarWindow::ReadDaySchedule() {
     Result<Schedule> read = store_.read(chosenDay());
     // A day without a schedule shows an empty box; one whose file cannot be read says why,
     // before a save writes over it.
-    if (!read && read.error().code != 53)
+    if (!read && read.error().code != FileNotFound)
         services_.dialogs.messageBox(WithCause(ReadFailed, read.error()), Box::Exclamation,
                                      NoticeTitle);
     schedule_ = std::move(read).valueOr({});

@@ -29,13 +29,13 @@ std::string ScheduleStore::pathOf(DayDate d) const {
 Result<Schedule> ScheduleStore::read(DayDate d) const {
     const std::string path = pathOf(d);
     if (path.empty())
-        return Error{53, "no file for that date"};
+        return Error{FileNotFound, "no file for that date"};
     Result<std::string> bytes = ReadFileBytes(path, ReadCap);
     if (!bytes)
         return bytes.error();
     if (bytes->empty()) {
         remove(d);
-        return Error{53, path + ": empty"};
+        return Error{FileNotFound, path + ": empty"};
     }
     return ParseSchedule(*bytes);
 }

@@ -129,7 +129,7 @@ ProfileFile ProfileFile::Load(const std::string& path) {
         return std::move(read).value();
     ProfileFile p;
     p.path_ = path;
-    if (read.error().code != 53)
+    if (read.error().code != FileNotFound)
         p.readFailure_ = read.error();
     return p;
 }

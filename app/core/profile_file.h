@@ -109,6 +109,9 @@ Status WriteFileAtomically(const std::string& path, std::string_view bytes);
 // Maps an errno value to the numeric file-error code the messages are classified by.
 int FileErrorCode(int err);
 
+// The code of a file that is not there: for most readers no failure, only nothing to read.
+inline constexpr int FileNotFound = 53;
+
 // The Error of a failed file operation on `path`: FileErrorCode(err), and the system's words
 // with the path for the log.
 Error FileError(int err, const std::string& path);

@@ -90,7 +90,7 @@ void OfferUnsavedTexts(Forms& forms, Services& services) {
     SharedState& s = services.state;
     const std::string path = UnsavedTextsPath(s.ProgramDir);
     Result<UnsavedTexts> read = ReadUnsavedTexts(path);
-    if (!read && read.error().code != 53) {
+    if (!read && read.error().code != FileNotFound) {
         // Left as it is: what it holds may be had once it can be read.
         services.dialogs.messageBox(WithCause("保存されていない文章を読めません。", read.error()) +
                                         "\n" + path,

@@ -105,7 +105,7 @@ void NoteWindow::onLoad() {
     Result<std::string> text = ReadNoteTextFile(path);
     // A note whose file is missing is empty; one that cannot be read says why, before an edit
     // writes over the text it could not show.
-    if (!text && text.error().code != 53)
+    if (!text && text.error().code != FileNotFound)
         services_.dialogs.messageBox(WithCause("付箋の文章を読めません。", text.error()) + "\n" +
                                          path,
                                      Box::Exclamation, "注意");

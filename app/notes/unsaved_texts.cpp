@@ -112,7 +112,7 @@ void UnsavedTextKeeper::forget() {
 
 void UnsavedTextKeeper::write(const std::string& text) {
     Result<UnsavedTexts> read = ReadUnsavedTexts(path_);
-    if (!read && read.error().code != 53)
+    if (!read && read.error().code != FileNotFound)
         return; // what it holds of the other window would be lost: left as it is
     UnsavedTexts t = std::move(read).valueOr({});
     const UnsavedTexts before = t;
