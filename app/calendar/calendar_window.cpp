@@ -1,6 +1,8 @@
 #include "calendar/calendar_window.h"
 
 #include "calendar/calendar_settings.h"
+#include "core/failure_cause.h"
+#include "core/profile_file.h"
 #include "text_tools/clipboard_tools.h"
 #include "text_tools/tool_button.h"
 #include "ui/mouse_target.h"
@@ -31,6 +33,8 @@ constexpr int ClockMs = 1000;
 constexpr int ChooserDip = 20; // twips
 
 const char* const SavedFailed = "スケジュールを保存できませんでした。";
+const char* const ReadFailed = "スケジュールを読めません。";
+const char* const MarkFailed = "日付の印を保存できませんでした。";
 const char* const NoSuchDay = "日付を選んで下さい。";
 const char* const NoticeTitle = "注意";
 
@@ -300,7 +304,8 @@ void CalendarWindow::onUnload() {
         const QPoint p = WindowPosTwips(this);
         pos = TwipsPos{p.x(), p.y()};
     }
-    WriteCalendarClose(services_.state.SettingsPath, pos, notifyMode_, password_);
+    // The window is going: a failure can only be left to the next start's check.
+    (void)WriteCalendarClose(services_.state.SettingsPath, pos, notifyMode_, password_);
 }
 
 void CalendarWindow::applyHeight() {
@@ -356,7 +361,9 @@ void CalendarWindow::RefreshDayMarks() {
     layout_ = MonthLayoutOf(shown_.year, shown_.month);
     for (QLabel* m : markLabels_)
         m->clear();
-    monthMarks_ = marks_.read(shown_.year, shown_.month);
+    // A mark file that cannot be read shows no marks; setting one then tells why.
+    monthMarks_ =
+        marks_.read(shown_.year, shown_.month).valueOr(std::string(MonthMarksLength, '0'));
     for (int k = 0; k < GridCells; ++k) {
         const int d = layout_.dayIn(k);
         const DayMark mark = d ? MarkOfDay(monthMarks_, d) : DayMark{};
@@ -369,7 +376,13 @@ void CalendarWindow::RefreshDayMarks() {
 }
 
 void CalendarWindow::ReadDaySchedule() {
-    schedule_ = store_.read(chosenDay()).value_or(Schedule{});
+    Result<Schedule> read = store_.read(chosenDay());
+    // A day without a schedule shows an empty box; one whose file cannot be read says why,
+    // before a save writes over it.
+    if (!read && read.error().code != FileNotFound)
+        services_.dialogs.messageBox(WithCause(ReadFailed, read.error()), Box::Exclamation,
+                                     NoticeTitle);
+    schedule_ = std::move(read).valueOr({});
     ShowDaySchedule();
     RefreshDayMarks();
 }
@@ -394,8 +407,9 @@ bool CalendarWindow::saveSchedule() {
         services_.dialogs.messageBox(NoSuchDay, Box::Exclamation, NoticeTitle);
         return false;
     }
-    if (!store_.save(d, schedule_)) {
-        services_.dialogs.messageBox(SavedFailed, Box::Exclamation, NoticeTitle);
+    if (const Status st = store_.save(d, schedule_); !st) {
+        services_.dialogs.messageBox(WithCause(SavedFailed, st.error()), Box::Exclamation,
+                                     NoticeTitle);
         return false;
     }
     textShowsDay_ = true;
@@ -476,9 +490,13 @@ void CalendarWindow::pressLock() {
         break;
     case LockAction::Register: {
         const std::string stored = StoredCalendarPassword(entry);
-        if (stored.empty() || !WriteCalendarPassword(services_.state.SettingsPath, stored)) {
-            services_.dialogs.messageBox("パスワードを保存できませんでした。", Box::Exclamation,
-                                         NoticeTitle);
+        const Status st = stored.empty()
+                              ? Status(Error{0, "the password could not be hashed"})
+                              : WriteCalendarPassword(services_.state.SettingsPath, stored);
+        if (!st) {
+            services_.dialogs.messageBox(
+                WithCause("パスワードを保存できませんでした。", st.error()), Box::Exclamation,
+                NoticeTitle);
             break;
         }
         password_ = stored;
@@ -496,7 +514,11 @@ void CalendarWindow::pressLock() {
             playAndWait("WAKARI.WAV");
             password_ = NoPassword;
             setState(LockState::None);
-            WriteCalendarPassword(services_.state.SettingsPath, password_);
+            if (const Status st = WriteCalendarPassword(services_.state.SettingsPath, password_);
+                !st)
+                services_.dialogs.messageBox(
+                    WithCause("パスワードを保存できませんでした。", st.error()), Box::Exclamation,
+                    NoticeTitle);
         } else {
             playAndWait("OK!.WAV");
         }
@@ -534,7 +556,9 @@ void CalendarWindow::tidyUp() {
 void CalendarWindow::setDayMark() {
     const int day = chosenDay().day;
     monthMarks_ = WithDayMark(monthMarks_, day, colourChoice_, symbolChoice_);
-    marks_.write(shown_.year, shown_.month, monthMarks_);
+    if (const Status st = marks_.write(shown_.year, shown_.month, monthMarks_); !st)
+        services_.dialogs.messageBox(WithCause(MarkFailed, st.error()), Box::Exclamation,
+                                     NoticeTitle);
 }
 
 void CalendarWindow::chooseColour(int choice) {

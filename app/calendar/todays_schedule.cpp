@@ -120,7 +120,8 @@ void ShowTodaySchedule(Forms& forms, Services& services) {
     const SharedState& s = services.state;
     if (ReadNotifyMode(s.SettingsPath) == 1)
         return;
-    const std::optional<Schedule> today = ScheduleStore(s.ProgramDir).read(todayOf(services.clock));
+    // A schedule that cannot be read is told when its day is chosen in the calendar.
+    const Result<Schedule> today = ScheduleStore(s.ProgramDir).read(todayOf(services.clock));
     if (!today)
         return;
     if (auto* w = forms.get<TodaysScheduleWindow>(TodaysScheduleWindow::Name))

@@ -227,20 +227,18 @@ void MainWindow::keep() {
             caution("このファイルはもう預かっています。\n" + shown);
             continue;
         }
-        int code = 0;
-        const auto targetFacts = ReadFileFacts(target, code);
-        if (!targetFacts && code == 71) {
+        const Result<FileFacts> targetFacts = ReadFileFacts(target);
+        if (!targetFacts && targetFacts.error().code == 71) {
             caution(FileFailureMessage(71));
             break;
         }
-        const bool replace = targetFacts.has_value();
+        const bool replace = targetFacts.isOk();
         if (replace) {
             if (KindOf(target) == EntryKind::Folder) {
                 caution("同じ名前のフォルダーがあるので預かれません。\n" + NameForDisplay(target));
                 continue;
             }
-            int sourceCode = 0;
-            const FileFacts source = ReadFileFacts(f.path, sourceCode).value_or(FileFacts{});
+            const FileFacts source = ReadFileFacts(f.path).valueOr({});
             const int answer = d.messageBox(
                 OverwriteQuestion(f.path, source, target, *targetFacts,
                                   "  　上書き　　  パスする　　 すべての転送中止"),
@@ -395,16 +393,15 @@ void MainWindow::copyPlateUp(Qt::MouseButton button) {
             caution("コピー先は元のファイルそのものです。\n" + NameForDisplay(path));
             return;
         }
-        int code = 0;
-        const auto targetFacts = ReadFileFacts(target, code);
-        if (!targetFacts && code != 53) {
-            caution(FileFailureMessage(code == 71 ? 71 : code));
+        const Result<FileFacts> targetFacts = ReadFileFacts(target);
+        if (!targetFacts && targetFacts.error().code != 53) {
+            caution(FileFailureMessage(targetFacts.error().code));
             return;
         }
         auto copy = [&](const char* done) {
             v.PlayVoice("HAIT.WAV");
             v.PlayVoice("WAKARI.WAV");
-            const Status st = CopyRegularFile(path, target, targetFacts.has_value(),
+            const Status st = CopyRegularFile(path, target, targetFacts.isOk(),
                                               [this] { services_.scheduler.runPendingEvents(0); });
             denied = !st && st.error().code == 70;
             if (fileFailed(st))
@@ -416,8 +413,7 @@ void MainWindow::copyPlateUp(Qt::MouseButton button) {
             if (!copy("★コピ－完了★") && !denied)
                 return;
         } else {
-            int sourceCode = 0;
-            const FileFacts source = ReadFileFacts(path, sourceCode).value_or(FileFacts{});
+            const FileFacts source = ReadFileFacts(path).valueOr({});
             const int answer = d.messageBox(OverwriteQuestion(path, source, target, *targetFacts,
                                                               "    　    上書き  　　   パスする"),
                                             Box::YesNo | Box::Exclamation | Box::DefaultButton2,

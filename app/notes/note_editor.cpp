@@ -1,5 +1,6 @@
 #include "notes/note_editor.h"
 
+#include "core/failure_cause.h"
 #include "core/profile_file.h"
 #include "notes/note_details.h"
 #include "notes/note_text_file.h"
@@ -247,10 +248,11 @@ void NoteEditor::save() {
                                "\n（［いいえ］なら付箋のファイルはそのままです。）",
             Box::YesNo | Box::Exclamation | Box::DefaultButton2, "確認しまーす。") != Box::Yes)
         return; // the file stays whole; the editor stays open with the text
-    if (!WriteNoteTextFile(path, text)) {
+    if (const Status st = WriteNoteTextFile(path, text); !st) {
         // The editor stays open with the text, so that nothing typed is lost.
-        services_.dialogs.messageBox("付箋の文章を保存できません。\n" + path, Box::Exclamation,
-                                     "注意");
+        services_.dialogs.messageBox(WithCause("付箋の文章を保存できません。", st.error()) + "\n" +
+                                         path,
+                                     Box::Exclamation, "注意");
         return;
     }
     s.EditedNoteText = text;

@@ -1,5 +1,6 @@
 #include "notes/note_window.h"
 
+#include "core/failure_cause.h"
 #include "core/form_names.h"
 #include "core/profile_file.h"
 #include "notes/note_alarm.h"
@@ -100,7 +101,15 @@ NoteWindow::~NoteWindow() = default;
 
 void NoteWindow::onLoad() {
     SharedState& s = services_.state;
-    noteText_ = ReadNoteTextFile(NoteTextPath(s.ProgramDir, slot_));
+    const std::string path = NoteTextPath(s.ProgramDir, slot_);
+    Result<std::string> text = ReadNoteTextFile(path);
+    // A note whose file is missing is empty; one that cannot be read says why, before an edit
+    // writes over the text it could not show.
+    if (!text && text.error().code != FileNotFound)
+        services_.dialogs.messageBox(WithCause("付箋の文章を読めません。", text.error()) + "\n" +
+                                         path,
+                                     Box::Exclamation, "注意");
+    noteText_ = std::move(text).valueOr({});
     const NoteDetails d = ReadNoteDetails(ProfileFile::Load(s.SettingsPath), slot_);
     alarmValue_ = d.alarm;
     fontChoice_ = d.fontChoice;

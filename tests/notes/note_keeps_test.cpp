@@ -229,7 +229,7 @@ TEST(NoteEditorKeeps, WhatIsTypedIsKeptASecondAfterTypingUntilSavedOrCancelled) 
     r.scheduler.advance(999);
     EXPECT_FALSE(std::filesystem::exists(path));
     r.scheduler.advance(1);
-    EXPECT_EQ(ReadUnsavedTexts(path), (UnsavedTexts{"", 1, "書き直し中"}));
+    EXPECT_EQ(*ReadUnsavedTexts(path), (UnsavedTexts{"", 1, "書き直し中"}));
     editor(r)->cancel();
     EXPECT_FALSE(std::filesystem::exists(path));
 

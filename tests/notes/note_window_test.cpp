@@ -3,10 +3,12 @@
 
 #include "core/password.h"
 #include "core/text_encoding.h"
+#include "file_faults.h"
 #include "mouse_input.h"
 #include "notes/note_text_file.h"
 #include "rig.h"
 #include "ui/window_ops.h"
+#include "without_file_powers.h"
 
 #include <QLabel>
 #include <QTest>
@@ -93,7 +95,10 @@ TEST(NoteCreation, KeepsTheComposerTextWhenTheNoteCannotBeWritten) {
     EXPECT_EQ(r.state.NoteOpenFlag[1], "");
     EXPECT_EQ(r.note(1), nullptr);
     ASSERT_EQ(r.dialogs.asked.size(), 1u);
-    EXPECT_EQ(r.dialogs.asked[0].text, NoteNotWrittenMessage(r.home.file("PST1.INI")));
+    EXPECT_EQ(r.dialogs.asked[0].text,
+              NoteNotWrittenMessage(r.home.file("PST1.INI"), Error{EISDIR, {}}));
+    EXPECT_NE(r.dialogs.asked[0].text.find("付箋の文章を保存できません。（フォルダーです）"),
+              std::string::npos);
 }
 
 TEST(NoteCreation, ASlotFoldedByItsLastNoteStartsItsNextNoteFolded) {
@@ -138,6 +143,39 @@ TEST(NoteWindow, ShowsTheNotesOfTheLastSessionWhereTheyWere) {
     r.open(4); // opening an open note loads nothing again
     EXPECT_EQ(r.forms.loads("MoveForm4"), 1);
 }
+
+// A missing text is an empty note; one that is there and cannot be read tells why, and the
+// note opens empty.
+struct UnreadableNote {
+    ReadFailureCase fault;
+    const char* told; // empty: nothing is told
+};
+
+class NoteTextNotRead : public ::testing::TestWithParam<UnreadableNote> {};
+
+TEST_P(NoteTextNotRead, OpensEmptyAndTellsTheCause) {
+    NoteRig r("[FORMS1]\nFOX_4=1\n[MOVEFORM_4]\nTIME_1=X\n");
+    WithoutFilePowers asAnOrdinaryUser;
+    MakeUnreadable(r.home, "PST4.INI", GetParam().fault.how, Utf8ToCp932("前回の付箋"));
+    NoteWindow* w = r.open(4);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->noteText(), "");
+    if (*GetParam().told == '\0') {
+        EXPECT_TRUE(r.dialogs.asked.empty());
+        return;
+    }
+    ASSERT_EQ(r.dialogs.asked.size(), 1u);
+    EXPECT_EQ(r.dialogs.asked[0].text, GetParam().told + ("\n" + r.home.file("PST4.INI")));
+    EXPECT_EQ(r.dialogs.asked[0].title, "注意");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, NoteTextNotRead,
+    ::testing::Values(
+        UnreadableNote{ReadFailureCases[0], ""},
+        UnreadableNote{ReadFailureCases[1], "付箋の文章を読めません。（フォルダーです）"},
+        UnreadableNote{ReadFailureCases[2], "付箋の文章を読めません。（許可されていません）"}),
+    [](const auto& info) { return std::string(info.param.fault.name); });
 
 TEST(NoteWindow, ANoteTextLongerThan60000BytesShowsItsFirst60000AfterARestart) {
     NoteRig r;

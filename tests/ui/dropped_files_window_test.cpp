@@ -478,8 +478,10 @@ TEST(DroppedFiles, ViewListsFirstLinesAndClosesAgain) {
     t.w->slotUp(3, Qt::LeftButton);
     ASSERT_EQ(t.w->List1->count(), 4);
     EXPECT_EQ(t.w->List1->rows().textAt(0).toStdString(), "memo.txt   一行目");
-    EXPECT_EQ(t.w->List1->rows().textAt(1).toStdString(), "folder   （読めません）");
-    EXPECT_EQ(t.w->List1->rows().textAt(2).toStdString(), "pipe   （読めません）");
+    EXPECT_EQ(t.w->List1->rows().textAt(1).toStdString(),
+              "folder   （読めません：フォルダーです）");
+    EXPECT_EQ(t.w->List1->rows().textAt(2).toStdString(),
+              "pipe   （読めません：普通のファイルではありません）");
     EXPECT_EQ(t.w->List1->rows().textAt(3).toStdString(), "表示.txt   x");
     EXPECT_EQ(OuterSize(t.w).width(), 6770 / TwipsPerPixelX());
     t.w->slotUp(3, Qt::LeftButton);

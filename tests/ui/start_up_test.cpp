@@ -154,7 +154,28 @@ TEST(StartUp, UnwritableHomeStartsAndSaysSoOnce) {
     chmod(r.home.path().c_str(), 0700);
     ASSERT_EQ(r.dialogs.asked.size(), 1u);
     EXPECT_EQ(r.dialogs.asked[0].title, "注意");
+    EXPECT_EQ(r.dialogs.asked[0].text,
+              SettingsUnwritableMessage(r.state.SettingsPath, Status::ok(), Error{70, {}}));
+    EXPECT_EQ(r.dialogs.asked[0].text.substr(0, r.dialogs.asked[0].text.find('\n')),
+              "設定ファイルに書き込めません。（許可されていません）");
     EXPECT_TRUE(r.main()->isVisible());
+}
+
+TEST(StartUp, ASettingsFileThatCannotBeReadIsToldAndNotSavedOver) {
+    Rig r;
+    r.ini("[pach]\nTS4=1\n");
+    chmod(r.home.file("LUMIKAP.INI").c_str(), 0200);
+    {
+        WithoutFilePowers asAnOrdinaryUser;
+        r.start();
+        ASSERT_EQ(r.dialogs.asked.size(), 1u);
+        EXPECT_EQ(r.dialogs.asked[0].text.substr(0, r.dialogs.asked[0].text.find('\n')),
+                  "設定ファイルを読めません。（許可されていません）");
+        r.main()->close();
+    }
+    chmod(r.home.file("LUMIKAP.INI").c_str(), 0600);
+    EXPECT_EQ(r.home.read("LUMIKAP.INI"), "[pach]\nTS4=1\n"); // what it held is still there
+    EXPECT_EQ(r.dialogs.asked.size(), 1u);
 }
 
 TEST(StartUp, VanishedHomeStartsAndSaysSoOnce) {
