@@ -2,7 +2,9 @@
 # Sourced first by every end-to-end script: a temporary work folder with the program's runtime
 # folder (where the single-instance lock lives), its home and its log; fail(); starting and
 # stopping the program; waiting for a window. At exit whatever the script left running is
-# ended.
+# ended and the program's log is read: a Qt warning or a sanitizer report in it fails the
+# script, unless allowed_log_lines.txt holds it as known harmless. With LUMIKA_E2E_LOGS set,
+# the log is kept in that folder.
 set -euo pipefail
 e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
@@ -13,6 +15,18 @@ pid=            # the running program
 export XDG_RUNTIME_DIR="$work/run" LUMIKA_HOME="$work/home" SDL_AUDIODRIVER=dummy
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
+# The lines of a log that tell of a fault: Qt's warnings (its logging categories, and the
+# messages its classes sign with their name, as "QWidget::repaint:" or "QObject:") and the
+# reports of the address, leak and undefined-behaviour sanitizers.
+qt_warning='^qt\.[A-Za-z0-9_.-]+: |(^|[^A-Za-z0-9_])Q[A-Z][A-Za-z0-9]*(::[~A-Za-z0-9_]+)?( \(.*\))?: |^Qt: '
+sanitizer_report='AddressSanitizer|LeakSanitizer|UndefinedBehaviorSanitizer|runtime error: |^==[0-9]+==(ERROR|WARNING)|^SUMMARY: '
+# Prints the faults of the program's log that the allow-list does not hold.
+log_faults() {
+  local allowed
+  allowed=$(grep -vE '^[[:space:]]*(#|$)' "$e2e_dir/allowed_log_lines.txt" || true)
+  grep -aE "$qt_warning|$sanitizer_report" "$log" | grep -avE -e "${allowed:-^$}" || true
+}
+
 fail() { # with what the program said last; a script may define on_fail to tell more
   echo "FAIL: $*" >&2
   if declare -F on_fail >/dev/null; then on_fail >&2 || true; fi
@@ -20,9 +34,10 @@ fail() { # with what the program said last; a script may define on_fail to tell 
   exit 1
 }
 
-# Ends the program (SIGTERM, then -9 after 5 s) and every helper the script started.
+# Ends the program (SIGTERM, then -9 after 5 s) and every helper the script started, then
+# fails the script on a fault in the log.
 finish() {
-  local status=$? job
+  local status=$? faults job
   set +e
   if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
     kill -TERM "$pid"
@@ -31,6 +46,16 @@ finish() {
   fi
   for job in $(jobs -p); do kill "$job" 2>/dev/null; done
   wait 2>/dev/null
+  if [ -n "${LUMIKA_E2E_LOGS:-}" ]; then
+    mkdir -p "$LUMIKA_E2E_LOGS" && cp "$log" "$LUMIKA_E2E_LOGS/$(basename "$0" .sh).log"
+  fi
+  faults=$(log_faults)
+  if [ -n "$faults" ]; then
+    echo "FAIL: the program's log holds warnings or sanitizer reports" \
+      "(tests/e2e/allowed_log_lines.txt lists the harmless ones):" >&2
+    printf '%s\n' "$faults" | head -n 40 >&2
+    status=1
+  fi
   rm -rf "$work"
   exit "$status"
 }
