@@ -4,43 +4,26 @@
 # file in it readably, and the chosen path reaches LUMIKAP.INI as the same bytes (behind the
 # UTF-8 mark, which says "take the bytes as they stand"), also after a restart.
 # With LUMIKA_E2E_SHOTS set, the chooser inside the folder is saved there as a picture.
-set -euo pipefail
-source "$(dirname "$0")/composer.sh"
+source "$(dirname "$0")/setup.sh"
+source "$e2e_dir/composer.sh"
 lumika="$1"
-
-work=$(mktemp -d)
-pid=
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-export XDG_RUNTIME_DIR="$work/run" LUMIKA_HOME="$work/home" SDL_AUDIODRIVER=dummy
 export HOME="$work/user" # the chooser's first place
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-mkdir "$LUMIKA_HOME"
-printf '[pach]\r\nTS4=0\r\n' >"$LUMIKA_HOME/LUMIKAP.INI"
+home_without_voice
 folder="$HOME/$(printf '\x95\x5C\x8E\xA6')"
 mkdir -p "$folder"
 file="$folder/$(printf '\x83\x81\x83\x82').WAV" # メモ.WAV
 echo x >"$file"
 
-fail() { echo "FAIL: $*" >&2; [ ! -s "$work/log" ] || tail -n 20 "$work/log" >&2; exit 1; } # with what the program said
-window() { # the window whose title starts with $1, waited for
-  for _ in $(seq 300); do
-    xdotool search --onlyvisible --name "^$1" 2>/dev/null | head -1 && return
-    sleep 0.1
-  done
-  fail "no window $1"
-}
 stored() { # MOVEFORM_1's FILE_1 line, as hex
   sed -n '/^\[MOVEFORM_1\]/,/^\[/p' "$LUMIKA_HOME/LUMIKAP.INI" | grep -a '^FILE_1=' | od -An -tx1 | tr -d " \n"
 }
 
-"$lumika" >"$work/log" 2>&1 &
-pid=$!
-main=$(window 'Lumika_S')
+launch_shown
 sleep 1
 # The composer, then its 選択.
 open_composer "$main" || fail "the composer did not open"
 xdotool mousemove 344 116 click 1
-chooser=$(window '実行したいﾌｧｲﾙを選んでね。')
+chooser=$(window '^実行したいﾌｧｲﾙを選んでね。') || fail "the chooser did not open"
 sleep 1 # its activation reads the lists afresh: let that pass first
 eval "$(xdotool getwindowgeometry --shell "$chooser")"
 # The folder list opens on the home folder, its only subfolder below it: go down and enter.
@@ -56,30 +39,18 @@ xdotool mousemove $((X + 200)) $((Y + 53)) click 1 # the file
 sleep 0.3
 xdotool mousemove $((X + 336)) $((Y + 128)) click 1 # OK
 # The chooser goes; the click into the composer must not meet it.
-for _ in $(seq 100); do
-  xdotool search --onlyvisible --name '^実行したいﾌｧｲﾙを選んでね。' >/dev/null 2>&1 || break
-  sleep 0.1
-done
+window_gone '^実行したいﾌｧｲﾙを選んでね。' 100 || fail "OK did not close the chooser"
 xdotool mousemove 250 40 click 1
 xdotool type --delay 100 'abc'
 xdotool mousemove 410 116 click 1 # 付箋作成
-for _ in $(seq 50); do
-  [ -s "$LUMIKA_HOME/PST1.INI" ] && break
-  sleep 0.1
-done
+eventually test -s "$LUMIKA_HOME/PST1.INI" || fail "付箋作成 wrote no note"
 
 expected=$(printf 'FILE_1=\xEF\xBB\xBF%s\r\n' "$file" | od -An -tx1 | tr -d " \n")
 [ "$(stored)" = "$expected" ] || fail "the chosen path was stored as $(stored)"
-kill -TERM "$pid"
-wait "$pid" || fail "exit status $?"
-pid=
+stop
 
-"$lumika" >>"$work/log" 2>&1 &
-pid=$!
-window 'Lumika_S' >/dev/null
+launch_shown
 sleep 1
-kill -TERM "$pid"
-wait "$pid" || fail "exit status $?"
-pid=
+stop
 [ "$(stored)" = "$expected" ] || fail "the path changed over a restart: $(stored)"
 echo "ok"
