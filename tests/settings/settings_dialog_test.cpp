@@ -253,7 +253,7 @@ TEST(SettingsDialog, CancelKeepsTheFilesValueButAFrameOkHasSavedTheBoxes) {
     d.check("Check1")->click();
     d.click("Command7");
     EXPECT_FALSE(d.forms.isLoaded(SettingsDialog::Name));
-    EXPECT_TRUE(d.state.settings.on(1)); // the hourly chime stays on
+    EXPECT_TRUE(d.state.settings.hourlyChime()); // the hourly chime stays on
     EXPECT_FALSE(std::filesystem::exists(d.state.SettingsPath));
 
     d.open();
@@ -263,7 +263,7 @@ TEST(SettingsDialog, CancelKeepsTheFilesValueButAFrameOkHasSavedTheBoxes) {
     d.edit("Text1")->setText("10:00");
     d.click("Command1");
     d.click("Command7");
-    EXPECT_FALSE(d.state.settings.on(1)); // the frame "OK" saved it
+    EXPECT_FALSE(d.state.settings.hourlyChime()); // the frame "OK" saved it
     EXPECT_EQ(d.ini().getInt("pach", "TS1", 1), 0);
     d.open();
     EXPECT_FALSE(d.check("Check1")->isChecked());
@@ -291,7 +291,7 @@ TEST(SettingsDialog, OkTakesTheFieldsAndPutsEmptySoundsBackToTheirDefaults) {
     d.edit("Text11")->setText("ミカ");
     d.click("Command4");
     EXPECT_FALSE(d.forms.isLoaded(SettingsDialog::Name));
-    EXPECT_FALSE(d.state.settings.on(4));
+    EXPECT_FALSE(d.state.settings.voice());
     EXPECT_EQ(d.state.AlarmSoundPath, "/sounds/alarm.wav");
     EXPECT_EQ(d.state.BreakSoundPath, d.home.path() + "OTUTOME.WAV");
     EXPECT_EQ(d.state.CharacterName, "ミカ");
@@ -400,7 +400,7 @@ TEST(SettingsDialog, DozeAndNotesBoxesActAtOnceAndCancelUndoesThem) {
     d.check("Check15")->click();
     d.click("Command4");
     EXPECT_EQ(d.dozeTimer, (std::vector<bool>{false, true}));
-    EXPECT_TRUE(d.state.settings.setOn(1));
+    EXPECT_TRUE(d.state.settings.doze());
 }
 
 TEST(SettingsDialog, PortraitPansForEightPointFourSecondsThenTheHeartsShow) {
@@ -437,7 +437,7 @@ TEST(SettingsDialog, FailedSaveIsToldAndTheValuesStayInForce) {
     ASSERT_EQ(d.dialogs.asked.size(), 1u);
     EXPECT_EQ(d.dialogs.asked[0].title, "注意");
     EXPECT_NE(d.dialogs.asked[0].text.find("設定を保存できませんでした。"), std::string::npos);
-    EXPECT_FALSE(d.state.settings.on(1));
+    EXPECT_FALSE(d.state.settings.hourlyChime());
 }
 
 TEST(SettingsDialog, CaptionsLieInsideTheirSpaceWithTheSuppliedFonts) {
