@@ -117,6 +117,25 @@ TEST(SettingsDialog, OpensWithTheFilesValuesAndCutsOverlongFields) {
     EXPECT_TRUE(d.captions.empty()); // a name of her own: the caption is left alone
 }
 
+// Each stored option: its box shows the file's value and "ＯＫ" writes the box back under its
+// key, with the value in force at once.
+TEST(SettingsDialog, EveryOptionsBoxShowsAndSavesItsOwnKey) {
+    for (const OptionRow& r : Options) {
+        if (r.box.shows != BoxShows::Value)
+            continue;
+        const std::string key(r.key);
+        const bool other = !r.byDefault;
+        Dialog d("[" + std::string(r.section) + "]\n" + key + "=" + (other ? "1" : "0") + "\n");
+        d.open();
+        EXPECT_EQ(d.check(r.box.name)->isChecked(), other) << key;
+        EXPECT_EQ(d.state.settings.get(r.option), other) << key;
+        d.check(r.box.name)->setChecked(r.byDefault);
+        d.click("Command4");
+        EXPECT_EQ(d.state.settings.get(r.option), r.byDefault) << key;
+        EXPECT_EQ(d.ini().getInt(r.section, r.key, other ? 1 : 0), r.byDefault ? 1 : 0) << key;
+    }
+}
+
 TEST(SettingsDialog, DoubleClickPutsTheEntryIntoTheFrame) {
     Dialog d("[pach]\nTC2(14)=1\nTC2(24)=12:30\nTC2(34)=会議\nTC2(44)=5\n"
              "TC3(12)=1\nTC3(22)=2026-12-24\nTC3(32)=18:00\nTC3(42)=聖夜\n");

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace lumika;
 using lumika::testing::TempDir;
 
@@ -50,6 +52,15 @@ TEST(SettingsStore, FreshInstallationHasEveryDefault) {
     EXPECT_EQ(h.s.reminders.annual.at(7, 2), "0000-00-00");
     EXPECT_EQ(h.s.reminders.annual.at(7, 4), "");
     EXPECT_EQ(h.s.ClockMode, 0);
+}
+
+TEST(SettingsStore, EveryOptionHasAKeyAndABoxOfItsOwn) {
+    std::set<std::string_view> keys, boxes;
+    for (const OptionRow& r : Options) {
+        EXPECT_TRUE(r.section == "pach" || r.section == "SETDATA") << r.key;
+        EXPECT_TRUE(keys.insert(r.key).second) << r.key;
+        EXPECT_TRUE(boxes.insert(r.box.name).second) << r.box.name;
+    }
 }
 
 TEST(SettingsStore, ReminderKeysAndFieldWidths) {
