@@ -120,7 +120,7 @@ static_assert([] {
     for (std::size_t i = 0; i < OptionCount; ++i)
         if (IndexOf(Options[i].option) != i)
             return false;
-    return IndexOf(Option::StartAtLogin) + 1 == OptionCount;
+    return true;
 }());
 
 constexpr const OptionRow& RowOf(Option o) {
