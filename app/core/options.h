@@ -14,22 +14,22 @@
 namespace lumika {
 
 enum class Option {
-    HourlyChime,
-    BreakReminders,
-    WeeklyCalls,
-    Voice,
-    TimeShown,
-    StartAtTopLeft,
-    PopupsCloseThemselves,
-    LowResourceAtTenPercent,
-    AdultMode,
-    ShiftForWidePanels,
-    PopupSound,
-    Doze,
-    NotesOnTop,
-    CalculatorOnRight,
-    PictureSizedWindow,
-    StartAtLogin,
+    HourlyChime,             // TS1
+    BreakReminders,          // TS2
+    WeeklyCalls,             // TS3
+    Voice,                   // TS4
+    TimeShown,               // TS7
+    StartAtTopLeft,          // TS8
+    PopupsCloseThemselves,   // TS9
+    LowResourceAtTenPercent, // TS10
+    AdultMode,               // TS11
+    ShiftForWidePanels,      // TS12
+    PopupSound,              // TS14
+    Doze,                    // SET_1
+    NotesOnTop,              // SET_2
+    CalculatorOnRight,       // SET_3
+    PictureSizedWindow,      // SET_4
+    StartAtLogin,            // SET_5
 };
 
 // What an option's check box shows when the dialog opens, and where its state goes on save.
@@ -82,7 +82,7 @@ inline constexpr auto Options = std::to_array<OptionRow>({
     // Start-up only: the free-resource warning's threshold.
     {Option::LowResourceAtTenPercent, "pach", "TS10", false,
      {"Check10", "ﾘｿｰｽ  X10% ﾛ20%", 3390, 600, 1980}},
-    // The night check, asked by the voice and the clock face.
+    // The night check (IsNight), asked by the main window's reactions and the clock's hands.
     {Option::AdultMode, "pach", "TS11", false,
      {"Check11", "ｱﾀﾞﾙﾄ ﾓｰﾄﾞ", 3390, 960, 1230}},
     // The main window each time a wide panel opens or closes.
