@@ -165,8 +165,8 @@ void CalculatorWindow::buildKeys() {
 
 void CalculatorWindow::onLoad() {
     const QRect main = hooks_.mainWindowFrame();
-    const calc::TwipsPoint at = calc::CalculatorTopLeft({TwipsX(main.x()), TwipsY(main.y())},
-                                                        services_.state.settings.setOn(3));
+    const calc::TwipsPoint at = calc::CalculatorTopLeft(
+        {TwipsX(main.x()), TwipsY(main.y())}, services_.state.settings.calculatorOnRight());
     MoveWindowTwips(this, at.left, at.top);
 
     const calc::Switches switches = calc::LoadSwitches(services_.state.SettingsPath);

@@ -266,7 +266,7 @@ void MainWindow::buildTimers() {
     Timer11 = s.createTimer(1000, [this] { tickTimer11(); });
     Timer2->setEnabled(true);
     Timer3->setEnabled(true);
-    Timer10->setEnabled(services_.state.settings.setOn(1));
+    Timer10->setEnabled(services_.state.settings.doze());
 }
 
 void MainWindow::ShowFrame(int n) {
@@ -277,12 +277,13 @@ void MainWindow::ShowFrame(int n) {
 }
 
 void MainWindow::SetCompactSize() {
-    compactWidth_ = services_.state.settings.setOn(4) ? Picture1->width() : 121;
-    setFixedSize(compactWidth_, services_.state.settings.setOn(4) ? Picture1->height() : 129);
+    compactWidth_ = services_.state.settings.pictureSizedWindow() ? Picture1->width() : 121;
+    setFixedSize(compactWidth_,
+                 services_.state.settings.pictureSizedWindow() ? Picture1->height() : 129);
 }
 
 void MainWindow::SetCompactWidth() {
-    compactWidth_ = services_.state.settings.setOn(4) ? Picture1->width() : 121;
+    compactWidth_ = services_.state.settings.pictureSizedWindow() ? Picture1->width() : 121;
     setFixedWidth(compactWidth_);
 }
 
@@ -388,18 +389,19 @@ void MainWindow::CollapseAll() {
 }
 
 void MainWindow::undoShifts() {
-    const bool on = services_.state.settings.on(12);
+    const bool on = services_.state.settings.shiftForWidePanels();
     int left = UndoWideShift(leftTwips(), shifts, on);
     left = UndoStorageShift(left, shifts, on);
     setLeftTwips(left);
 }
 
 void MainWindow::shiftForWideView() {
-    setLeftTwips(ShiftForWideView(leftTwips(), shifts, services_.state.settings.on(12)));
+    setLeftTwips(
+        ShiftForWideView(leftTwips(), shifts, services_.state.settings.shiftForWidePanels()));
 }
 
 void MainWindow::undoWideShift() {
-    setLeftTwips(UndoWideShift(leftTwips(), shifts, services_.state.settings.on(12)));
+    setLeftTwips(UndoWideShift(leftTwips(), shifts, services_.state.settings.shiftForWidePanels()));
 }
 
 void MainWindow::fillKeptFiles() {
@@ -476,7 +478,7 @@ void MainWindow::AdvancePanel() {
         Label10->raise();
         Label2->setText(" 保管 ﾌｧｲﾙ");
         setOuterWidthTwips(3345);
-        setLeftTwips(ShiftForStorage(leftTwips(), shifts, s.settings.on(12)));
+        setLeftTwips(ShiftForStorage(leftTwips(), shifts, s.settings.shiftForWidePanels()));
         List1->setFixedWidth(PixelsX(1520));
         fillKeptFiles();
         s.PanelState = 4;

@@ -139,7 +139,7 @@ MainWindow* Program::StartUp(const std::string& programDir) {
     // The saved place is read even when the window starts in the corner: an exit while
     // minimised writes it back unchanged.
     LoadWindowPos(s, ProfileFile::Load(s.SettingsPath));
-    if (s.settings.on(8))
+    if (s.settings.startAtTopLeft())
         main_->move(0, 0);
     else
         main_->move(PixelsX(s.WinLeft), PixelsY(s.WinTop));
@@ -152,7 +152,7 @@ MainWindow* Program::StartUp(const std::string& programDir) {
     s.NightFrom = "21:00:00";
     s.NightTo = "06:00:00";
     main_->SetCompactSize();
-    main_->LowResourceThreshold = s.settings.on(10) ? 10 : 20;
+    main_->LowResourceThreshold = s.settings.lowResourceAtTenPercent() ? 10 : 20;
 
     main_->ShowFrame(2);
     main_->setAttribute(Qt::WA_ShowWithoutActivating);

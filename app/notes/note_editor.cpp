@@ -158,7 +158,7 @@ void NoteEditor::onUnload() {
 
 void NoteEditor::keepAboveNote() {
     // Over its note, even when the notes are kept above the other windows.
-    setWindowFlag(Qt::WindowStaysOnTopHint, services_.state.settings.setOn(2));
+    setWindowFlag(Qt::WindowStaysOnTopHint, services_.state.settings.notesOnTop());
     const Form* note = forms().find(FormName::Notes.at(static_cast<std::size_t>(slot_)));
     if (note && note->windowHandle()) {
         create();

@@ -141,7 +141,7 @@ void NoteWindow::onLoad() {
     }
     AlarmSoundFile = AlarmSoundFor(AlarmFile, s.ProgramDir);
     s.NoteLoadedFlag.at(static_cast<std::size_t>(slot_)) = 1;
-    KeepAbove(this, s.settings.setOn(2)); // shown without being activated
+    KeepAbove(this, s.settings.notesOnTop()); // shown without being activated
     updateAlarmCheck();
 }
 

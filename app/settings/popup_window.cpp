@@ -73,7 +73,7 @@ PopupWindow::~PopupWindow() = default;
 
 void PopupWindow::onLoad() {
     SharedState& s = services_.state;
-    closeTimer_->setEnabled(s.settings.on(9));
+    closeTimer_->setEnabled(s.settings.popupsCloseThemselves());
     walk_ = PopupWalk(RandomFrom1To(services_.random, 4));
     MoveTwips(ok_, walk_.okLeft(), PopupWalk::Top);
     setWindowTitle(QString::fromStdString(PopupCaption(TimeText(services_.clock.now()))));

@@ -2,7 +2,6 @@
 
 #include "core/text_encoding.h"
 #include "settings/entry_input.h"
-#include "settings/option_boxes.h"
 #include "settings/options_store.h"
 #include "settings/start_at_login.h"
 #include "settings/weekdays.h"
@@ -157,16 +156,16 @@ SettingsDialog::~SettingsDialog() = default;
 
 void SettingsDialog::buildOptions() {
     const QFont font = checkBoxFont();
-    for (const OptionBox& o : OptionBoxes) {
-        auto* box = make<QCheckBox>(this, o.name);
-        box->setText(QString::fromUtf8(o.caption));
+    for (const OptionRow& r : Options) {
+        auto* box = make<QCheckBox>(this, r.box.name);
+        box->setText(QString::fromUtf8(r.box.caption));
         box->setFont(font);
-        MoveTwips(box, o.left, o.top, o.width, RowHeight);
+        MoveTwips(box, r.box.left, r.box.top, r.box.width, RowHeight);
     }
     // "PM9-AM6" belongs to the adult mode's box: it stands between the box's caption, as wide
     // as the fonts draw it, and the next column, at its place when there is room, with a gap
     // on either side (a smaller face where even that is too narrow).
-    QCheckBox* adult = optionBox("Check11");
+    QCheckBox* adult = optionBox(Option::AdultMode);
     QStyleOptionButton opt;
     opt.initFrom(adult);
     const int captionRight =
@@ -177,22 +176,17 @@ void SettingsDialog::buildOptions() {
     QLabel* hours = label(this, "PM9-AM6", 4650, 960, 780, RowHeight);
     const int space = 3; // pixels
     const int left = std::max(hours->x(), captionRight + space);
-    const int right = optionBox("Check15")->x() - space;
+    const int right = optionBox(Option::Doze)->x() - space;
     hours->setFont(FittedFont(font, hours->text(), {right - left, hours->height()}));
     hours->setGeometry(left, hours->y(), right - left, hours->height());
-    // Lumika's own option, in the free space below the sound files.
-    startAtLogin_ = make<QCheckBox>(this, "Check19");
-    startAtLogin_->setText("ログイン時に起動");
-    startAtLogin_->setFont(font);
-    MoveTwips(startAtLogin_, 120, 3750, 2040, RowHeight);
 
-    connect(optionBox("Check2"), &QCheckBox::clicked, this,
+    connect(optionBox(Option::BreakReminders), &QCheckBox::clicked, this,
             [this](bool on) { enableFrame(frames_[0], on); });
-    connect(optionBox("Check3"), &QCheckBox::clicked, this,
+    connect(optionBox(Option::WeeklyCalls), &QCheckBox::clicked, this,
             [this](bool on) { enableFrame(frames_[1], on); });
-    connect(optionBox("Check15"), &QCheckBox::clicked, this,
+    connect(optionBox(Option::Doze), &QCheckBox::clicked, this,
             [this](bool on) { hooks_.enableDozeTimer(on); });
-    connect(optionBox("Check16"), &QCheckBox::clicked, this,
+    connect(optionBox(Option::NotesOnTop), &QCheckBox::clicked, this,
             [this](bool on) { hooks_.keepNotesAbove(on); });
 }
 
@@ -291,8 +285,8 @@ void SettingsDialog::enableFrame(Frame& f, bool on) {
         w->setEnabled(on);
 }
 
-QCheckBox* SettingsDialog::optionBox(const char* name) const {
-    return findChild<QCheckBox*>(name);
+QCheckBox* SettingsDialog::optionBox(Option o) const {
+    return findChild<QCheckBox*>(RowOf(o).box.name);
 }
 
 ReminderTable& SettingsDialog::tableOf(const Frame& f) {
@@ -310,9 +304,10 @@ void SettingsDialog::onLoad() {
     SharedState& s = services_.state;
     ReloadOptions(s);
     hooks_.settingsChanged();
-    hooks_.enableDozeTimer(s.settings.setOn(1));
-    for (const OptionBox& o : OptionBoxes)
-        optionBox(o.name)->setChecked(OptionValue(s.settings, o) != 0);
+    hooks_.enableDozeTimer(s.settings.doze());
+    for (const OptionRow& r : Options)
+        if (r.box.shows == BoxShows::Value)
+            optionBox(r.option)->setChecked(s.settings.get(r.option));
     for (Frame& f : frames_)
         fillList(f, ListLayout::AtOpen);
 
@@ -342,23 +337,25 @@ void SettingsDialog::onLoad() {
 void SettingsDialog::showStartAtLogin() {
     SharedState& s = services_.state;
     const bool on = StartsAtLogin(s.AutostartEntry);
-    startAtLogin_->setVisible(!s.AutostartEntry.empty());
-    startAtLogin_->setChecked(on);
-    s.settings.set[5] = on ? 1 : 0;
+    QCheckBox* box = optionBox(Option::StartAtLogin);
+    box->setVisible(!s.AutostartEntry.empty());
+    box->setChecked(on);
+    s.settings.set(Option::StartAtLogin, on);
 }
 
 // Writes or removes the entry when the box no longer says what the folder holds; a failure is
 // told and the box goes back to the truth.
 void SettingsDialog::applyStartAtLogin() {
     SharedState& s = services_.state;
-    const bool on = startAtLogin_->isChecked();
+    QCheckBox* box = optionBox(Option::StartAtLogin);
+    const bool on = box->isChecked();
     if (!s.AutostartEntry.empty() && on != StartsAtLogin(s.AutostartEntry) &&
         !SetStartAtLogin(s.AutostartEntry, s.ProgramPath, on)) {
         services_.dialogs.messageBox(StartAtLoginFailedMessage(s.AutostartEntry, on),
                                      Box::Exclamation, "注意");
-        startAtLogin_->setChecked(StartsAtLogin(s.AutostartEntry));
+        box->setChecked(StartsAtLogin(s.AutostartEntry));
     }
-    s.settings.set[5] = startAtLogin_->isChecked() ? 1 : 0;
+    s.settings.set(Option::StartAtLogin, box->isChecked());
 }
 
 void SettingsDialog::showSoundPath(int slot) {
@@ -438,8 +435,9 @@ void SettingsDialog::frameOk(Frame& f) {
 
 void SettingsDialog::save() {
     SharedState& s = services_.state;
-    for (const OptionBox& o : OptionBoxes)
-        OptionValue(s.settings, o) = optionBox(o.name)->isChecked() ? 1 : 0;
+    for (const OptionRow& r : Options)
+        if (r.box.shows == BoxShows::Value)
+            s.settings.set(r.option, optionBox(r.option)->isChecked());
     applyStartAtLogin();
     hooks_.settingsChanged();
     if (!SaveOptions(s))
@@ -466,17 +464,17 @@ void SettingsDialog::ok() {
 
 void SettingsDialog::cancel() {
     SharedState& s = services_.state;
-    const bool dozing = optionBox("Check15")->isChecked();
-    const bool notesAbove = optionBox("Check16")->isChecked();
+    const bool dozing = optionBox(Option::Doze)->isChecked();
+    const bool notesAbove = optionBox(Option::NotesOnTop)->isChecked();
     ReloadOptions(s);
     hooks_.settingsChanged();
     if (FillInDefaultName(s))
         hooks_.setMainCaption(s.CharacterName);
     // Undo what the two immediate options did to other windows while the dialog was open.
-    if (dozing != s.settings.setOn(1))
-        hooks_.enableDozeTimer(s.settings.setOn(1));
-    if (notesAbove != s.settings.setOn(2))
-        hooks_.keepNotesAbove(s.settings.setOn(2));
+    if (dozing != s.settings.doze())
+        hooks_.enableDozeTimer(s.settings.doze());
+    if (notesAbove != s.settings.notesOnTop())
+        hooks_.keepNotesAbove(s.settings.notesOnTop());
     forms().unload(Name);
 }
 

@@ -67,7 +67,7 @@ private:
     void fillList(Frame& f, ListLayout layout);
     void editEntry(Frame& f, int row);
     void frameOk(Frame& f);
-    QCheckBox* optionBox(const char* name) const;
+    QCheckBox* optionBox(Option o) const;
 
     void save();
     void ok();
@@ -83,7 +83,6 @@ private:
     std::array<QString, 5> soundShown_{};     // what each field was given to show
     void showSoundPath(int slot);
     QLineEdit* name_ = nullptr;
-    QCheckBox* startAtLogin_ = nullptr; // "ログイン時に起動"
     QFrame* portraitFrame_ = nullptr;
     PictureBox* portrait_ = nullptr;
     std::unique_ptr<Timer> panTimer_;

@@ -82,7 +82,7 @@ TEST(Alarm, RingsAgainTheNextDayAndANewEntryRingsEvenIfAlreadyPast) {
 
 TEST(Alarm, WithoutTheAnnouncementSoundOnlyThePopUp) {
     AlarmRig r(At(2026, 12, 20, 9, 0, 0));
-    r.state.settings.ts[14] = 0;
+    r.state.settings.set(Option::PopupSound, false);
     r.enter("08:30");
     r.run(1);
     EXPECT_EQ(r.popups.opened, std::vector<std::string>{"alarm"});

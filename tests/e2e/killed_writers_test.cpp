@@ -62,7 +62,8 @@ struct Subject {
 
 std::string SettingsSummary(const SharedState& s) {
     return s.CharacterName + "|" + s.AlarmSoundPath + "|" + s.BreakSoundPath + "|" +
-           s.WeeklySoundPath + "|" + s.AnnualSoundPath + "|" + std::to_string(s.settings.set[4]);
+           s.WeeklySoundPath + "|" + s.AnnualSoundPath + "|" +
+           std::to_string(s.settings.pictureSizedWindow());
 }
 
 SharedState SettingsOf(int version) {
@@ -73,7 +74,7 @@ SharedState SettingsOf(int version) {
     s.BreakSoundPath = "/snd/break" + std::to_string(version) + ".wav";
     s.WeeklySoundPath = "/snd/weekly" + tail + ".wav";
     s.AnnualSoundPath = "/snd/annual" + std::to_string(version) + ".wav";
-    s.settings.set[4] = version % 2;
+    s.settings.set(Option::PictureSizedWindow, version % 2 == 1);
     return s;
 }
 

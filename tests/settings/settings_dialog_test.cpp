@@ -117,6 +117,25 @@ TEST(SettingsDialog, OpensWithTheFilesValuesAndCutsOverlongFields) {
     EXPECT_TRUE(d.captions.empty()); // a name of her own: the caption is left alone
 }
 
+// Each stored option: its box shows the file's value and "ＯＫ" writes the box back under its
+// key, with the value in force at once.
+TEST(SettingsDialog, EveryOptionsBoxShowsAndSavesItsOwnKey) {
+    for (const OptionRow& r : Options) {
+        if (r.box.shows != BoxShows::Value)
+            continue;
+        const std::string key(r.key);
+        const bool other = !r.byDefault;
+        Dialog d("[" + std::string(r.section) + "]\n" + key + "=" + (other ? "1" : "0") + "\n");
+        d.open();
+        EXPECT_EQ(d.check(r.box.name)->isChecked(), other) << key;
+        EXPECT_EQ(d.state.settings.get(r.option), other) << key;
+        d.check(r.box.name)->setChecked(r.byDefault);
+        d.click("Command4");
+        EXPECT_EQ(d.state.settings.get(r.option), r.byDefault) << key;
+        EXPECT_EQ(d.ini().getInt(r.section, r.key, other ? 1 : 0), r.byDefault ? 1 : 0) << key;
+    }
+}
+
 TEST(SettingsDialog, DoubleClickPutsTheEntryIntoTheFrame) {
     Dialog d("[pach]\nTC2(14)=1\nTC2(24)=12:30\nTC2(34)=会議\nTC2(44)=5\n"
              "TC3(12)=1\nTC3(22)=2026-12-24\nTC3(32)=18:00\nTC3(42)=聖夜\n");
@@ -253,7 +272,7 @@ TEST(SettingsDialog, CancelKeepsTheFilesValueButAFrameOkHasSavedTheBoxes) {
     d.check("Check1")->click();
     d.click("Command7");
     EXPECT_FALSE(d.forms.isLoaded(SettingsDialog::Name));
-    EXPECT_TRUE(d.state.settings.on(1)); // the hourly chime stays on
+    EXPECT_TRUE(d.state.settings.hourlyChime()); // the hourly chime stays on
     EXPECT_FALSE(std::filesystem::exists(d.state.SettingsPath));
 
     d.open();
@@ -263,7 +282,7 @@ TEST(SettingsDialog, CancelKeepsTheFilesValueButAFrameOkHasSavedTheBoxes) {
     d.edit("Text1")->setText("10:00");
     d.click("Command1");
     d.click("Command7");
-    EXPECT_FALSE(d.state.settings.on(1)); // the frame "OK" saved it
+    EXPECT_FALSE(d.state.settings.hourlyChime()); // the frame "OK" saved it
     EXPECT_EQ(d.ini().getInt("pach", "TS1", 1), 0);
     d.open();
     EXPECT_FALSE(d.check("Check1")->isChecked());
@@ -291,7 +310,7 @@ TEST(SettingsDialog, OkTakesTheFieldsAndPutsEmptySoundsBackToTheirDefaults) {
     d.edit("Text11")->setText("ミカ");
     d.click("Command4");
     EXPECT_FALSE(d.forms.isLoaded(SettingsDialog::Name));
-    EXPECT_FALSE(d.state.settings.on(4));
+    EXPECT_FALSE(d.state.settings.voice());
     EXPECT_EQ(d.state.AlarmSoundPath, "/sounds/alarm.wav");
     EXPECT_EQ(d.state.BreakSoundPath, d.home.path() + "OTUTOME.WAV");
     EXPECT_EQ(d.state.CharacterName, "ミカ");
@@ -400,7 +419,7 @@ TEST(SettingsDialog, DozeAndNotesBoxesActAtOnceAndCancelUndoesThem) {
     d.check("Check15")->click();
     d.click("Command4");
     EXPECT_EQ(d.dozeTimer, (std::vector<bool>{false, true}));
-    EXPECT_TRUE(d.state.settings.setOn(1));
+    EXPECT_TRUE(d.state.settings.doze());
 }
 
 TEST(SettingsDialog, PortraitPansForEightPointFourSecondsThenTheHeartsShow) {
@@ -437,7 +456,7 @@ TEST(SettingsDialog, FailedSaveIsToldAndTheValuesStayInForce) {
     ASSERT_EQ(d.dialogs.asked.size(), 1u);
     EXPECT_EQ(d.dialogs.asked[0].title, "注意");
     EXPECT_NE(d.dialogs.asked[0].text.find("設定を保存できませんでした。"), std::string::npos);
-    EXPECT_FALSE(d.state.settings.on(1));
+    EXPECT_FALSE(d.state.settings.hourlyChime());
 }
 
 TEST(SettingsDialog, CaptionsLieInsideTheirSpaceWithTheSuppliedFonts) {

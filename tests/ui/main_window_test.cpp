@@ -28,7 +28,7 @@ struct Window : AppRig {
     }
     int leftTwips() const { return WindowPosTwips(w).x(); }
     void atNight() {
-        state.settings.ts[11] = 1;
+        state.settings.set(Option::AdultMode, true);
         clock.set(At(2026, 12, 20, 22, 0, 0));
     }
 };

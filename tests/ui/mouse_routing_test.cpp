@@ -192,7 +192,7 @@ TEST(MouseRouting, TheHotspotsPressesNeverReachThePicture) {
     EXPECT_EQ(t.w->NightTouchCount, 0);
 
     Box night(Setup::Compact);
-    night.state.settings.ts[11] = 1;
+    night.state.settings.set(Option::AdultMode, true);
     night.clock.set(At(2026, 12, 20, 22, 0, 0));
     QTest::mouseDClick(night.window(), Qt::LeftButton, {}, {8, 82});
     EXPECT_EQ(night.w->NightTouchCount, 1);
