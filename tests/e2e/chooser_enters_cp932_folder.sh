@@ -39,7 +39,7 @@ main=$(window 'Lumika_S')
 sleep 1
 # The composer, then its 選択.
 open_composer "$main" || fail "the composer did not open"
-xdotool mousemove 344 116 click 1
+xdotool mousemove 344 $((116 + title)) click 1
 chooser=$(window '実行したいﾌｧｲﾙを選んでね。')
 sleep 1 # its activation reads the lists afresh: let that pass first
 eval "$(xdotool getwindowgeometry --shell "$chooser")"
@@ -60,9 +60,9 @@ for _ in $(seq 100); do
   xdotool search --onlyvisible --name '^実行したいﾌｧｲﾙを選んでね。' >/dev/null 2>&1 || break
   sleep 0.1
 done
-xdotool mousemove 250 40 click 1
+xdotool mousemove 250 $((40 + title)) click 1
 xdotool type --delay 100 'abc'
-xdotool mousemove 410 116 click 1 # 付箋作成
+xdotool mousemove 410 $((116 + title)) click 1 # 付箋作成
 for _ in $(seq 50); do
   [ -s "$LUMIKA_HOME/PST1.INI" ] && break
   sleep 0.1

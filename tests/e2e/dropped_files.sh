@@ -6,6 +6,7 @@
 set -euo pipefail
 lumika="$1"
 drag_source="$2"
+source "$(dirname "$0")/title_bar.sh"
 
 work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; rm -rf "$work"' EXIT
@@ -82,9 +83,9 @@ eventually() {
   return 1
 }
 
-burn_icon() { xdotool mousemove 16 112 click 1; sleep 0.5; }
-keep_icon() { xdotool mousemove 48 112 click 1; sleep 0.5; }
-panel_button() { xdotool mousemove 103 12 click 1; sleep 0.3; }
+burn_icon() { xdotool mousemove 16 $((112 + title)) click 1; sleep 0.5; }
+keep_icon() { xdotool mousemove 48 $((112 + title)) click 1; sleep 0.5; }
+panel_button() { xdotool mousemove 103 $((12 + title)) click 1; sleep 0.3; }
 
 "$lumika" >"$work/log" 2>&1 &
 pid=$!

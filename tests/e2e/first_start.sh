@@ -4,6 +4,7 @@
 # SIGTERM saves the position on the way out.
 set -euo pipefail
 lumika="$1"
+source "$(dirname "$0")/title_bar.sh"
 
 work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; rm -rf "$work"' EXIT
@@ -27,9 +28,9 @@ timeout 10 "$lumika" || fail "a second start did not end at once"
 sleep 2 # let the greeting finish
 
 # Dragging from the picture to the top edge opens the menu with its green highlight.
-xdotool mousemove 60 60 mousedown 1 mousemove 60 30 mousemove 60 0 mouseup 1
+xdotool mousemove 60 $((60 + title)) mousedown 1 mousemove 60 $((30 + title)) mousemove 60 "$title" mouseup 1
 sleep 0.5
-pixel=$(import -window root -crop 1x1+70+10 -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1)
+pixel=$(import -window root -crop 1x1+70+$((10 + title)) -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1)
 [ "$pixel" = "#00FF00" ] || fail "the menu did not open (pixel $pixel)"
 kill -TERM "$pid"
 wait "$pid" || fail "exit status $?"

@@ -6,6 +6,7 @@
 # (a window that is not redrawn during a clip shows frame 16 only 4 s after frame 0).
 set -euo pipefail
 lumika="$1"
+source "$(dirname "$0")/title_bar.sh"
 here=$(cd "$(dirname "$0")" && pwd)
 strip="$(dirname "$lumika")/../share/lumika/FRAMES.BMP"
 
@@ -42,7 +43,7 @@ i=0
 while below "$(since)" 8; do
   n=$(printf '%03d' $i)
   t=$(since)
-  if import -window root -crop 121x129+0+0 "$work/shots/$n.png" 2>/dev/null; then
+  if import -window root -crop 121x129+0+"$title" +repage "$work/shots/$n.png" 2>/dev/null; then
     echo "$n $t" >>"$work/times"
   fi
   i=$((i + 1))

@@ -6,6 +6,7 @@
 # Run under Xvfb: installed.sh BUILD_DIR [CMAKE]
 set -euo pipefail
 source "$(dirname "$0")/greeting.sh"
+source "$(dirname "$0")/title_bar.sh"
 build="$1" cmake="${2:-cmake}"
 
 work=$(mktemp -d)
@@ -53,7 +54,7 @@ cmp -s "$prefix/share/lumika/UFUT.WAV" "$HOME/.local/share/lumika/UFUT.WAV" ||
   fail "the home was not seeded from the installed media"
 wait_greeting_over "$work/audio.raw"
 
-pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1; }
+pixel() { import -window root -crop "1x1+$1+$(($2 + title))" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1; }
 # The panel button twice: the accessories, then the launcher row along the bottom edge, five
 # buttons of 24 pixels with black edges between their white faces.
 row_shown() {
@@ -63,13 +64,13 @@ row_shown() {
 # Each click turns the panel one step along its chain, which comes round again: click until the
 # row shows, so that a click the program was not yet taking only costs one more round.
 for _ in $(seq 12); do
-  xdotool mousemove 105 8 click 1
+  xdotool mousemove 105 $((8 + title)) click 1
   for _ in $(seq 15); do row_shown && break 2; sleep 0.2; done
 done
 row_shown || { import -window root "$work/row.png"; fail "the launcher row shows no buttons"; }
 
 # Resting on a button brings up the library's own tool-tip window.
-xdotool mousemove 12 116
+xdotool mousemove 12 $((116 + title))
 for _ in $(seq 50); do
   xwininfo -root -tree | grep -qi '"lumika": ("lumika" "lumika")  [0-9]*x16+' && break
   sleep 0.1

@@ -8,6 +8,7 @@
 # the random moments, SHOTS=folder keeps a screenshot of each round.
 set -euo pipefail
 lumika="$1"
+source "$(dirname "$0")/title_bar.sh"
 rounds="${ROUNDS:-12}"
 RANDOM="${SEED:-17}"
 
@@ -103,6 +104,7 @@ start() {
   main=$(waitWindow 'Lumika_S')
   [ -n "$main" ] || fail "the character window did not appear"
   read -r mx my _ _ < <(client "$main")
+  my=$((my + title)) # the character box, below the title bar
   # The greeting takes the clicks until it is over. A kill while the editor held typing that
   # was kept but not saved brings the question whether to take it back: no.
   local box end=$((${EPOCHREALTIME/./} + 3000000))

@@ -38,13 +38,13 @@ stop() {
 start
 sleep 1
 open_composer "$main" || fail "the composer did not open (the window is $(width "$main") wide)"
-xdotool mousemove 250 40 click 1
+xdotool mousemove 250 $((40 + title)) click 1
 # Characters the keyboard map lacks get keys of their own first, so that each stays typed
 # however late the program reads the map.
 text='漢字メモ😀𠮷end'
 python3 "$here/bind_keys.py" "$text"
 xdotool type --delay 100 "$text"
-xdotool mousemove 410 116 click 1 # 付箋作成
+xdotool mousemove 410 $((116 + title)) click 1 # 付箋作成
 for _ in $(seq 200); do
   [ -s "$LUMIKA_HOME/PST1.INI" ] && break
   sleep 0.1

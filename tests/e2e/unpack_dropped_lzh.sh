@@ -5,6 +5,7 @@
 # contents the lha tool finds in the same archive.
 set -euo pipefail
 lumika="$1" drag_source="$2" fixture="$3" lha="$4"
+source "$(dirname "$0")/title_bar.sh"
 
 work=$(mktemp -d)
 pids=()
@@ -29,7 +30,7 @@ pids+=($!)
 main=$(wait_for '^Lumika_S$') || fail "the character window did not appear"
 sleep 2 # let the greeting finish
 eval "$(xdotool getwindowgeometry --shell "$main")"
-mainX=$X mainY=$Y
+mainX=$X mainY=$((Y + title)) # the character box, below the title bar
 
 "$drag_source" 420 320 "$work/in/SOFT.LZH" >"$work/drag.log" 2>&1 &
 pids+=($!)
