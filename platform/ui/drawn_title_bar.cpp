@@ -84,6 +84,11 @@ QFont DrawnTitleBar::captionFont() const {
 void DrawnTitleBar::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
+    // A window manager that offers it moves the window from the press on, as its own title
+    // bars do; without one the window follows the pointer once it has left the drag distance.
+    QWindow* handle = window()->windowHandle();
+    if (handle && handle->startSystemMove())
+        return;
     pressed_ = true;
     moving_ = false;
     pressedAt_ = event->globalPosition().toPoint();
@@ -94,16 +99,9 @@ void DrawnTitleBar::mouseMoveEvent(QMouseEvent* event) {
     if (!pressed_ || !(event->buttons() & Qt::LeftButton))
         return;
     const QPoint delta = event->globalPosition().toPoint() - pressedAt_;
-    if (!moving_) {
-        if (delta.manhattanLength() < QApplication::startDragDistance())
-            return;
-        QWindow* handle = window()->windowHandle();
-        if (handle && handle->startSystemMove()) {
-            pressed_ = false; // the window manager moves it from here
-            return;
-        }
-        moving_ = true;
-    }
+    if (!moving_ && delta.manhattanLength() < QApplication::startDragDistance())
+        return;
+    moving_ = true;
     window()->move(windowFrom_ + delta);
 }
 

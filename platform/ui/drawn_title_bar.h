@@ -37,9 +37,9 @@ private:
     QRect captionRoom() const;
 
     QWidget* client_;
-    bool pressed_ = false;
-    bool moving_ = false; // moving the window ourselves: the platform has no system move
-    QPoint pressedAt_;    // global
+    bool pressed_ = false; // we move the window: the platform has no system move
+    bool moving_ = false;
+    QPoint pressedAt_; // global
     QPoint windowFrom_;
 };
 
