@@ -209,6 +209,7 @@ driveSettings() {
     [ -n "$dialog" ] || return 0
     ready
     read -r dx dy _ _ < <(client "$dialog")
+    dy=$((dy + title)) # below its title bar
     k=$((k + 1))
     # The field takes ten characters; the caption must still start "Lumika_S".
     local name="Lumika_S${digits:$((round % 62)):1}${digits:$((k % 62)):1}"
