@@ -2,6 +2,7 @@
 
 #include "choosers/folder_listing.h"
 #include "core/text_encoding.h"
+#include "ui/drawn_title_bar.h"
 #include "ui/window_ops.h"
 
 #include <QCloseEvent>
@@ -30,16 +31,16 @@ ChooserWindow::ChooserWindow(const char* name, Forms& forms, Services& services,
                              PictureStore& pictures, std::vector<Place> places,
                              const ChooserLayout& layout)
     : Form(name, forms), services_(services), places_(std::move(places)), layout_(layout) {
-    // Fixed border, a caption without the window buttons; above the companion, which stays
-    // on top of the desktop.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
+    // A fixed size and a title bar of our own, without the window buttons; above the
+    // companion, which stays on top of the desktop.
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
+    new DrawnTitleBar(this);
     QPalette grey = palette();
     grey.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(grey);
     setAutoFillBackground(true);
 
-    Drive1 = make<QComboBox>(this, "Drive1", layout.drive);
+    Drive1 = make<QComboBox>(ClientArea(this), "Drive1", layout.drive);
     for (const Place& p : places_) {
         Drive1->addItem(QString::fromStdString(NameForDisplay(p.caption)));
         Drive1->setItemData(Drive1->count() - 1, QString::fromStdString(NameForDisplay(p.path)),
@@ -47,21 +48,21 @@ ChooserWindow::ChooserWindow(const char* name, Forms& forms, Services& services,
     }
     connect(Drive1, &QComboBox::activated, this, [this](int index) { chooseDrive(index); });
 
-    Dir1 = make<FolderList>(this, "Dir1", layout.folders);
+    Dir1 = make<FolderList>(ClientArea(this), "Dir1", layout.folders);
     Dir1->onEnter = [this](const std::string& folder) { enterFolder(folder); };
 
-    Text1 = make<QLineEdit>(this, "Text1", layout.answer);
+    Text1 = make<QLineEdit>(ClientArea(this), "Text1", layout.answer);
 
-    Command1 = make<QPushButton>(this, "Command1", layout.ok);
+    Command1 = make<QPushButton>(ClientArea(this), "Command1", layout.ok);
     Command1->setText("OK");
     connect(Command1, &QPushButton::clicked, this, [this] { ok(); });
-    Command2 = make<QPushButton>(this, "Command2", layout.cancel);
+    Command2 = make<QPushButton>(ClientArea(this), "Command2", layout.cancel);
     Command2->setText("ｷｬﾝｾﾙ");
     connect(Command2, &QPushButton::clicked, this, [this] { cancel(); });
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] { cancel(); });
 
-    Image1 = make<PictureBox>(this, "Image1", layout.picture);
+    Image1 = make<PictureBox>(ClientArea(this), "Image1", layout.picture);
     Image1->setPicture(pictures.load("MOUSE.PNG"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "choosers/chooser_answers.h"
 #include "choosers/file_patterns.h"
+#include "ui/drawn_title_bar.h"
 #include "ui/window_ops.h"
 
 #include <QComboBox>
@@ -29,12 +30,12 @@ FileChooser::FileChooser(Forms& forms, Services& services, PictureStore& picture
     : ChooserWindow(Name, forms, services, pictures, std::move(places), Layout) {
     setWindowTitle("実行したいﾌｧｲﾙを選んでね。♪");
 
-    Combo1 = new QComboBox(this);
+    Combo1 = new QComboBox(ClientArea(this));
     Combo1->setObjectName("Combo1");
     MoveTwips(Combo1, 120, 2400, 2055, 390);
     connect(Combo1, &QComboBox::activated, this, [this] { listFiles(); });
 
-    File1 = new FileList(this);
+    File1 = new FileList(ClientArea(this));
     File1->setObjectName("File1");
     MoveTwips(File1, 2400, 600, 2055, 2190);
     connect(File1, &QListWidget::itemSelectionChanged, this, [this] {

@@ -43,6 +43,7 @@ xdotool mousemove 344 $((116 + title)) click 1
 chooser=$(window '実行したいﾌｧｲﾙを選んでね。')
 sleep 1 # its activation reads the lists afresh: let that pass first
 eval "$(xdotool getwindowgeometry --shell "$chooser")"
+Y=$((Y + title)) # below its title bar
 # The folder list opens on the home folder, its only subfolder below it: go down and enter.
 xdotool mousemove $((X + 80)) $((Y + 103)) click 1
 sleep 0.3
@@ -51,7 +52,7 @@ sleep 0.3
 xdotool key Return
 sleep 1.5
 [ -z "${LUMIKA_E2E_SHOTS:-}" ] ||
-  import -window root -crop 380x220+$X+$Y "$LUMIKA_E2E_SHOTS/chooser_enters_cp932_folder.png"
+  import -window root -crop 380x220+$X+$((Y - title)) "$LUMIKA_E2E_SHOTS/chooser_enters_cp932_folder.png"
 xdotool mousemove $((X + 200)) $((Y + 53)) click 1 # the file
 sleep 0.3
 xdotool mousemove $((X + 336)) $((Y + 128)) click 1 # OK
