@@ -30,7 +30,11 @@ DrawnTitleBar* titleBarOf(const QWidget* window) {
 DrawnTitleBar::DrawnTitleBar(QWidget* window) : QWidget(window), client_(new QWidget(window)) {
     setObjectName("DrawnTitleBar");
     client_->setObjectName("ClientArea");
-    window->setWindowFlag(Qt::FramelessWindowHint, true);
+    // Frameless, and no button asked of anyone who still reads the hints.
+    window->setWindowFlags(
+        (window->windowFlags() | Qt::FramelessWindowHint | Qt::CustomizeWindowHint) &
+        ~(Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+          Qt::WindowCloseButtonHint));
     window->installEventFilter(this);
     fitToWindow();
     raise();

@@ -31,6 +31,9 @@ TEST(DrawnTitleBar, TheWindowIsFramelessWithTheStripOnTopAndItsControlsBelow) {
     t.window.show();
     EXPECT_TRUE(t.window.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(t.window.windowFlags() & Qt::WindowStaysOnTopHint);
+    for (Qt::WindowType button : {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
+                                  Qt::WindowMaximizeButtonHint, Qt::WindowSystemMenuHint})
+        EXPECT_FALSE(t.window.windowFlags() & button) << button;
     EXPECT_EQ(t.bar->geometry(), QRect(0, 0, 121, DrawnTitleBar::Height));
     EXPECT_EQ(ClientArea(&t.window), t.bar->client());
     EXPECT_EQ(t.bar->client()->geometry(), QRect(0, DrawnTitleBar::Height, 121, 129));
