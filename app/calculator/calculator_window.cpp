@@ -3,6 +3,7 @@
 #include "calculator/keyboard.h"
 #include "calculator/placement.h"
 #include "calculator/switch_store.h"
+#include "ui/drawn_title_bar.h"
 #include "ui/mouse_target.h"
 #include "ui/window_look.h"
 #include "ui/window_ops.h"
@@ -31,14 +32,14 @@ CalculatorWindow::CalculatorWindow(Forms& forms, Services& services, PictureStor
     setFont(FaceFont("System", 13.5, true));
 
     // Keys typed anywhere in the window land here, never on a push button.
-    keyReceiver_ = new QWidget(this);
+    keyReceiver_ = new QWidget(ClientArea(this));
     keyReceiver_->setObjectName("KeyReceiver");
     keyReceiver_->setGeometry(0, 0, 0, 0);
     keyReceiver_->setFocusPolicy(Qt::StrongFocus);
     keyReceiver_->setAttribute(Qt::WA_InputMethodEnabled, false); // plain characters, no IME
     keyReceiver_->installEventFilter(this);
 
-    display_ = new QLabel(QString::fromStdString(calculator_.display()), this);
+    display_ = new QLabel(QString::fromStdString(calculator_.display()), ClientArea(this));
     display_->setObjectName("Readout");
     MoveTwips(display_, 0, 0, 1350, 255);
     display_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -49,7 +50,7 @@ CalculatorWindow::CalculatorWindow(Forms& forms, Services& services, PictureStor
     dp.setColor(QPalette::WindowText, Qt::black);
     display_->setPalette(dp);
 
-    off_ = new QPushButton("OFF", this);
+    off_ = new QPushButton("OFF", ClientArea(this));
     off_->setObjectName("OffKey");
     MoveTwips(off_, 0, 240, 615, 270);
     off_->setFont(FaceFont("標準明朝", 9.75, false));
@@ -100,7 +101,7 @@ CalculatorWindow::CalculatorWindow(Forms& forms, Services& services, PictureStor
 CalculatorWindow::~CalculatorWindow() = default;
 
 QLabel* CalculatorWindow::switchLabel(const char* name, int left, int top, const QColor& back) {
-    auto* l = new QLabel(this);
+    auto* l = new QLabel(ClientArea(this));
     l->setObjectName(name);
     MoveTwips(l, left, top, 255, 255);
     l->setAlignment(Qt::AlignCenter);
@@ -110,7 +111,7 @@ QLabel* CalculatorWindow::switchLabel(const char* name, int left, int top, const
 
 QPushButton* CalculatorWindow::key(const char* name, const char* text, int left, int top, int width,
                                    int height, const QFont& font, Key k) {
-    auto* b = new QPushButton(QString::fromUtf8(text), this);
+    auto* b = new QPushButton(QString::fromUtf8(text), ClientArea(this));
     b->setObjectName(name);
     MoveTwips(b, left, top, width, height);
     b->setFont(font);
@@ -247,7 +248,7 @@ void CalculatorWindow::play(const std::string& clip) {
 void CalculatorWindow::applySize() {
     const QSize frame = frameGeometry().size() - geometry().size();
     setFixedSize(PixelsX(calc::WidthTwips) - frame.width(),
-                 PixelsY(calc::ClientHeightTwips(sizeState_)));
+                 PixelsY(calc::ClientHeightTwips(sizeState_)) + DrawnTitleHeight(this));
 }
 
 void CalculatorWindow::setSizeState(int state) {

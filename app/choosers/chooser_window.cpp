@@ -2,6 +2,7 @@
 
 #include "choosers/folder_listing.h"
 #include "core/text_encoding.h"
+#include "ui/drawn_title_bar.h"
 #include "ui/window_ops.h"
 
 #include <QCloseEvent>
@@ -30,17 +31,17 @@ ChooserWindow::ChooserWindow(const char* name, Forms& forms, Services& services,
                              PictureStore& pictures, std::vector<Place> places,
                              const ChooserLayout& layout)
     : Form(name, forms), services_(services), places_(std::move(places)), layout_(layout) {
-    // Fixed border, a caption without the window buttons; above the companion, which stays
-    // on top of the desktop.
+    // A fixed size and a title bar of our own, without the window buttons; above the
+    // companion, which stays on top of the desktop.
     setWindowTitle(QString::fromUtf8(layout.title));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
+    new DrawnTitleBar(this);
     QPalette grey = palette();
     grey.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(grey);
     setAutoFillBackground(true);
 
-    driveList_ = make<QComboBox>(this, "Drive1", layout.drive);
+    driveList_ = make<QComboBox>(ClientArea(this), "Drive1", layout.drive);
     for (const Place& p : places_) {
         driveList_->addItem(QString::fromStdString(NameForDisplay(p.caption)));
         driveList_->setItemData(driveList_->count() - 1,
@@ -48,21 +49,21 @@ ChooserWindow::ChooserWindow(const char* name, Forms& forms, Services& services,
     }
     connect(driveList_, &QComboBox::activated, this, [this](int index) { chooseDrive(index); });
 
-    folderList_ = make<FolderList>(this, "Dir1", layout.folders);
+    folderList_ = make<FolderList>(ClientArea(this), "Dir1", layout.folders);
     folderList_->onEnter = [this](const std::string& folder) { enterFolder(folder); };
 
-    answerBox_ = make<QLineEdit>(this, "Text1", layout.answer);
+    answerBox_ = make<QLineEdit>(ClientArea(this), "Text1", layout.answer);
 
-    okButton_ = make<QPushButton>(this, "Command1", layout.ok);
+    okButton_ = make<QPushButton>(ClientArea(this), "Command1", layout.ok);
     okButton_->setText("OK");
     connect(okButton_, &QPushButton::clicked, this, [this] { ok(); });
-    cancelButton_ = make<QPushButton>(this, "Command2", layout.cancel);
+    cancelButton_ = make<QPushButton>(ClientArea(this), "Command2", layout.cancel);
     cancelButton_->setText("ｷｬﾝｾﾙ");
     connect(cancelButton_, &QPushButton::clicked, this, [this] { cancel(); });
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] { cancel(); });
 
-    mouse_ = make<PictureBox>(this, "Image1", layout.picture);
+    mouse_ = make<PictureBox>(ClientArea(this), "Image1", layout.picture);
     mouse_->setPicture(pictures.load("MOUSE.PNG"));
 }
 

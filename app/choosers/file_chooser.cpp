@@ -2,6 +2,7 @@
 
 #include "choosers/chooser_answers.h"
 #include "choosers/file_patterns.h"
+#include "ui/drawn_title_bar.h"
 #include "ui/window_ops.h"
 
 #include <QComboBox>
@@ -28,12 +29,12 @@ const ChooserLayout Layout{
 FileChooser::FileChooser(Forms& forms, Services& services, PictureStore& pictures,
                          std::vector<Place> places)
     : ChooserWindow(Name, forms, services, pictures, std::move(places), Layout) {
-    patternBox_ = new QComboBox(this);
+    patternBox_ = new QComboBox(ClientArea(this));
     patternBox_->setObjectName("Combo1");
     MoveTwips(patternBox_, 120, 2400, 2055, 390);
     connect(patternBox_, &QComboBox::activated, this, [this] { listFiles(); });
 
-    fileList_ = new FileList(this);
+    fileList_ = new FileList(ClientArea(this));
     fileList_->setObjectName("File1");
     MoveTwips(fileList_, 2400, 600, 2055, 2190);
     connect(fileList_, &QListWidget::itemSelectionChanged, this, [this] {

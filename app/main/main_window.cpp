@@ -1,5 +1,6 @@
 #include "main/main_window.h"
 
+#include "ui/drawn_title_bar.h"
 #include "ui/window_ops.h"
 
 #include <QCloseEvent>
@@ -70,9 +71,9 @@ MainWindow::MainWindow(Forms& forms, Services& services, PictureStore& pictures,
                        LaunchButtons* launchButtons, MainWindowHooks h)
     : Form(Name, forms), hooks(std::move(h)), services_(services), pictures_(pictures),
       launch_(launchButtons) {
-    // Fixed border and a title bar without the minimise, maximise and close buttons.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowStaysOnTopHint);
+    // A fixed size and a title bar of our own, without minimise, maximise and close buttons.
+    setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
+    new DrawnTitleBar(this);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -88,7 +89,7 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::buildLayout(Popups& popups) {
-    Picture1 = new PictureBox(this);
+    Picture1 = new PictureBox(ClientArea(this));
     Picture1->setObjectName("Picture1");
     Picture1->setGeometry(0, 0, 121, 129);
     Picture1->setMouseTracking(true); // the top row opens the menu even with no button held
@@ -239,11 +240,11 @@ void MainWindow::buildLayout(Popups& popups) {
 
     // Right of the picture, seen when the window is widened.
     // The composer is made the first time it is wanted: it is the costliest part to build.
-    Label2 = makeLabel(this, "Label2", {121, 0, 335, 23}, 13.5);
+    Label2 = makeLabel(ClientArea(this), "Label2", {121, 0, 335, 23}, 13.5);
     Label2->setAutoFillBackground(true);
     Label2->setAttribute(Qt::WA_TranslucentBackground, false);
     Label2->setStyleSheet("background: rgb(255,255,192);");
-    List1 = new FilesPanelList(this);
+    List1 = new FilesPanelList(ClientArea(this));
     List1->setObjectName("List1");
     List1->setGeometry(121, 23, PixelsX(4935), 106);
     List1->setStyleSheet("background: rgb(0,255,255);");
@@ -277,9 +278,9 @@ void MainWindow::ShowFrame(int n) {
 }
 
 void MainWindow::SetCompactSize() {
-    compactWidth_ = services_.state.settings.pictureSizedWindow() ? Picture1->width() : 121;
-    setFixedSize(compactWidth_,
-                 services_.state.settings.pictureSizedWindow() ? Picture1->height() : 129);
+    const bool pictureSized = services_.state.settings.pictureSizedWindow();
+    compactWidth_ = pictureSized ? Picture1->width() : 121;
+    setFixedSize(compactWidth_, (pictureSized ? Picture1->height() : 129) + DrawnTitleHeight(this));
 }
 
 void MainWindow::SetCompactWidth() {
@@ -760,7 +761,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 Composer* MainWindow::composer() {
     if (!Frame1) {
-        Frame1 = new Composer(this, services_, pictures_, forms(), [this] {
+        Frame1 = new Composer(ClientArea(this), services_, pictures_, forms(), [this] {
             return hooks.chooseFile ? hooks.chooseFile() : std::string();
         });
     }

@@ -5,6 +5,7 @@
 #include "settings/options_store.h"
 #include "settings/start_at_login.h"
 #include "settings/weekdays.h"
+#include "ui/drawn_title_bar.h"
 #include "ui/fitted_font.h"
 #include "ui/on_click.h"
 #include "ui/window_look.h"
@@ -32,13 +33,6 @@ QString q(const std::string& s) {
 
 std::string text(const QLineEdit* e) {
     return e ? e->text().toStdString() : std::string();
-}
-
-void setBackground(QWidget* w, QColor colour) {
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, colour);
-    w->setPalette(p);
 }
 
 QFont checkBoxFont() {
@@ -133,18 +127,18 @@ SettingsDialog::SettingsDialog(Forms& forms, Services& services, PictureStore& p
     SetFixedDialogLook(this, "サービス設定", pictures_.load("HEARTS.PNG"));
 
     buildOptions();
-    label(this, "彼女の名前", 300, 1410, 1500, 300);
-    name_ = field(this, "Text11", NameMaxLength, 1980, 1380, 1545, 405);
+    label(ClientArea(this), "彼女の名前", 300, 1410, 1500, 300);
+    name_ = field(ClientArea(this), "Text11", NameMaxLength, 1980, 1380, 1545, 405);
     buildSounds();
     for (int i = 0; i < 3; ++i)
         buildFrame(i);
     buildPortrait();
 
-    auto* okButton = make<QPushButton>(this, "Command4");
+    auto* okButton = make<QPushButton>(ClientArea(this), "Command4");
     okButton->setText("ＯＫ");
     MoveTwips(okButton, 120, 5520, 855, 615);
     connect(okButton, &QPushButton::clicked, this, [this] { ok(); });
-    auto* cancelButton = make<QPushButton>(this, "Command7");
+    auto* cancelButton = make<QPushButton>(ClientArea(this), "Command7");
     cancelButton->setText("Cancel");
     MoveTwips(cancelButton, 1200, 5520, 855, 615);
     connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
@@ -157,7 +151,7 @@ SettingsDialog::~SettingsDialog() = default;
 void SettingsDialog::buildOptions() {
     const QFont font = checkBoxFont();
     for (const OptionRow& r : Options) {
-        auto* box = make<QCheckBox>(this, r.box.name);
+        auto* box = make<QCheckBox>(ClientArea(this), r.box.name);
         box->setText(QString::fromUtf8(r.box.caption));
         box->setFont(font);
         MoveTwips(box, r.box.left, r.box.top, r.box.width, RowHeight);
@@ -173,7 +167,7 @@ void SettingsDialog::buildOptions() {
         adult->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, adult).left() +
         adult->fontMetrics().horizontalAdvance(adult->text());
     adult->resize(std::max(adult->width(), captionRight - adult->x() + 1), adult->height());
-    QLabel* hours = label(this, "PM9-AM6", 4650, 960, 780, RowHeight);
+    QLabel* hours = label(ClientArea(this), "PM9-AM6", 4650, 960, 780, RowHeight);
     const int space = 3; // pixels
     const int left = std::max(hours->x(), captionRight + space);
     const int right = optionBox(Option::Doze)->x() - space;
@@ -191,20 +185,21 @@ void SettingsDialog::buildOptions() {
 }
 
 void SettingsDialog::buildSounds() {
-    label(this, "音声ファイル　　(ﾌﾙﾊﾟｽで設定)", 240, 1860, 3800, 300);
+    label(ClientArea(this), "音声ファイル　　(ﾌﾙﾊﾟｽで設定)", 240, 1860, 3800, 300);
     for (int slot = 1; slot <= 4; ++slot) {
         const SoundRow& row = SoundRows[slot];
-        auto* l = make<QLabel>(this, row.labelName);
+        auto* l = make<QLabel>(ClientArea(this), row.labelName);
         l->setText(QString::fromUtf8(row.caption));
         l->setFrameStyle(QFrame::Box | QFrame::Plain);
-        setBackground(l, QColor(128, 128, 128));
+        SetBackground(l, QColor(128, 128, 128));
         MoveTwips(l, 120, row.top, 1095, 255);
         if (slot == 3) {
             QFont f("System");
             f.setPointSizeF(13.5);
             l->setFont(FittedFont(f, l->text(), l->contentsRect().size()));
         }
-        soundFields_[slot] = field(this, row.fieldName, PathMaxLength, 1320, row.top, 2775, 285);
+        soundFields_[slot] =
+            field(ClientArea(this), row.fieldName, PathMaxLength, 1320, row.top, 2775, 285);
         // A click on the label puts the slot's default sound back, in the field and in force.
         OnClick(l, [this, slot] {
             SoundPath(services_.state, slot) = DefaultSoundPath(services_.state, slot);
@@ -217,13 +212,13 @@ void SettingsDialog::buildFrame(int index) {
     const FrameLayout& lay = FrameLayouts[index];
     Frame& f = frames_[index];
     f.table = index + 1;
-    f.box = new QGroupBox(QString::fromUtf8(lay.title), this);
+    f.box = new QGroupBox(QString::fromUtf8(lay.title), ClientArea(this));
     MoveTwips(f.box, lay.left, lay.top, lay.width, FrameHeight);
 
     f.on = make<QCheckBox>(f.box, lay.onName);
     f.on->setText("ON");
     f.on->setFont(checkBoxFont());
-    setBackground(f.on, QColor(224, 224, 224));
+    SetBackground(f.on, QColor(224, 224, 224));
     MoveTwips(f.on, lay.onLeft, 360, 660, RowHeight);
     QLabel* heading =
         label(f.box, lay.heading, lay.headingLeft, 360, lay.width - lay.headingLeft - 120, 300);
@@ -266,12 +261,12 @@ void SettingsDialog::buildPortrait() {
     } hearts[] = {{"HEART1.PNG", 1320, 4320}, {"HEART2.PNG", 360, 4440}, {"HEART3.PNG", 960, 4800}};
     int n = 0;
     for (const auto& h : hearts) {
-        auto* heart = new PictureBox(this);
+        auto* heart = new PictureBox(ClientArea(this));
         heart->setObjectName(QString("Heart%1").arg(++n));
         heart->setPicture(pictures_.load(h.file));
         heart->setGeometry(PixelsX(h.left), PixelsY(h.top), 32, 32);
     }
-    portraitFrame_ = make<QFrame>(this, "Picture1");
+    portraitFrame_ = make<QFrame>(ClientArea(this), "Picture1");
     portraitFrame_->setFrameStyle(QFrame::Box | QFrame::Plain);
     MoveTwips(portraitFrame_, 120, 4200, 1935, 1095);
     portrait_ = new PictureBox(portraitFrame_);

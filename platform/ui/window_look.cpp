@@ -1,5 +1,7 @@
 #include "ui/window_look.h"
 
+#include "ui/drawn_title_bar.h"
+
 #include "ui/picture.h"
 
 #include <QIcon>
@@ -30,8 +32,8 @@ void SetTextColour(QWidget* w, QColor text) {
 }
 
 void SetFixedDialogLook(QWidget* window, const QString& title, const Picture& icon) {
-    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::MSWindowsFixedSizeDialogHint);
+    window->setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
+    new DrawnTitleBar(window);
     window->setWindowTitle(title);
     window->setWindowIcon(QIcon(icon.pixmap()));
     SetBackground(window, QColor(192, 192, 192));

@@ -21,8 +21,8 @@ void SetBackground(QWidget* w, QColor back);
 // The text colour of a label or of a frame's caption.
 void SetTextColour(QWidget* w, QColor text);
 
-// A fixed border the user cannot drag, a caption without the window buttons, the caption's
-// text and icon, and the grey face of a dialog.
+// A fixed size, a title bar of our own without the window buttons (the dialog's controls go in
+// ClientArea), the caption's text and icon, and the grey face of a dialog.
 void SetFixedDialogLook(QWidget* window, const QString& title, const Picture& icon);
 
 } // namespace lumika

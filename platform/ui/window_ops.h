@@ -69,8 +69,9 @@ QPoint ClampToScreens(QPoint topLeft, QSize size);
 // on (or, when it is on none, the screen nearest to it).
 QPoint ReachablePosition(QRect frame, QRect grip, const std::vector<QRect>& screens);
 
-// The part of a window that must stay on a screen: its title bar when it has one, else
-// `untitled` (client coordinates; a 32 × 32 square at the top left when empty).
+// The part of a window that must stay on a screen: its title bar when it has one (the window
+// manager's or one drawn in the window), else `untitled` (client coordinates; a 32 × 32 square
+// at the top left when empty).
 QRect GripOf(const QWidget* window, QRect untitled = {});
 
 // Moves a shown window, measured with its real frame, so that its grip is on a screen; returns

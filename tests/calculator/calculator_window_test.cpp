@@ -7,6 +7,7 @@
 #include "named_child.h"
 #include "service_rig.h"
 #include "temp_dir.h"
+#include "ui/drawn_title_bar.h"
 #include "ui/fonts.h"
 #include "ui/window_ops.h"
 
@@ -73,7 +74,7 @@ TEST(CalculatorWindow, OpensRightOfTheMainWindowOrLeftOfItBySet3) {
         EXPECT_EQ(w->windowTitle(), "Lumika  電卓");
         EXPECT_TRUE(w->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
         EXPECT_FALSE(w->windowFlags() & Qt::WindowCloseButtonHint);
-        EXPECT_EQ(w->height(), PixelsY(1455));
+        EXPECT_EQ(w->height(), PixelsY(1455) + DrawnTitleBar::Height);
         EXPECT_EQ(OuterSize(w).width(), PixelsX(1350));
         EXPECT_EQ(rig.display(), "0.");
         EXPECT_EQ(rig.label("SizeSwitch"), "Ｗ");
@@ -162,7 +163,7 @@ TEST(CalculatorWindow, TheSizeSwitchShrinksToTheDisplayRowAndIsKeptAcrossOpening
     CalculatorWindow* w = rig.open();
     rig.release("SizeSwitch");
     EXPECT_EQ(rig.label("SizeSwitch"), "Ｓ");
-    EXPECT_EQ(w->height(), PixelsY(495));
+    EXPECT_EQ(w->height(), PixelsY(495) + DrawnTitleBar::Height);
     EXPECT_EQ(rig.heard(), (Clips{"OK!.WAV"}));
     rig.release("SoundSwitch");
     rig.click("OffKey");
@@ -173,11 +174,11 @@ TEST(CalculatorWindow, TheSizeSwitchShrinksToTheDisplayRowAndIsKeptAcrossOpening
     w = rig.open();
     EXPECT_EQ(rig.label("SizeSwitch"), "Ｓ");
     EXPECT_EQ(rig.label("SoundSwitch"), "♯");
-    EXPECT_EQ(w->height(), PixelsY(495));
+    EXPECT_EQ(w->height(), PixelsY(495) + DrawnTitleBar::Height);
     EXPECT_EQ(rig.display(), "0."); // the arithmetic starts afresh
     rig.release("SizeSwitch");
     EXPECT_EQ(rig.label("SizeSwitch"), "Ｗ");
-    EXPECT_EQ(w->height(), PixelsY(1455));
+    EXPECT_EQ(w->height(), PixelsY(1455) + DrawnTitleBar::Height);
     rig.forms.unload(FormName::Calculator); // closed by the program: kept too
     EXPECT_NE(rig.ini().find("WS=0"), std::string::npos);
 }

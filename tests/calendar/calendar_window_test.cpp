@@ -59,6 +59,13 @@ TEST(Calendar, OpensOnTodaysMonthWithTodaysScheduleAndBoldDays) {
     EXPECT_GT(r.busyCalls, 0);
 }
 
+TEST(Calendar, StaysAboveLikeTheCharacterWindowItOpensFrom) {
+    CalendarRig r;
+    CalendarWindow* w = r.open();
+    EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(w->isVisible());
+}
+
 TEST(Calendar, ShowingItAgainDoesNotReloadAndUnloadingStartsAfresh) {
     CalendarRig r;
     r.open();

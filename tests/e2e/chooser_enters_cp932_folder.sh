@@ -22,10 +22,11 @@ launch_shown
 sleep 1
 # The composer, then its 選択.
 open_composer "$main" || fail "the composer did not open"
-xdotool mousemove 344 116 click 1
+xdotool mousemove 344 $((116 + title)) click 1
 chooser=$(window '^実行したいﾌｧｲﾙを選んでね。') || fail "the chooser did not open"
 sleep 1 # its activation reads the lists afresh: let that pass first
 eval "$(xdotool getwindowgeometry --shell "$chooser")"
+Y=$((Y + title)) # below its title bar
 # The folder list opens on the home folder, its only subfolder below it: go down and enter.
 xdotool mousemove $((X + 80)) $((Y + 103)) click 1
 sleep 0.3
@@ -34,15 +35,15 @@ sleep 0.3
 xdotool key Return
 sleep 1.5
 [ -z "${LUMIKA_E2E_SHOTS:-}" ] ||
-  import -window root -crop 380x220+$X+$Y "$LUMIKA_E2E_SHOTS/chooser_enters_cp932_folder.png"
+  import -window root -crop 380x220+$X+$((Y - title)) "$LUMIKA_E2E_SHOTS/chooser_enters_cp932_folder.png"
 xdotool mousemove $((X + 200)) $((Y + 53)) click 1 # the file
 sleep 0.3
 xdotool mousemove $((X + 336)) $((Y + 128)) click 1 # OK
 # The chooser goes; the click into the composer must not meet it.
 window_gone '^実行したいﾌｧｲﾙを選んでね。' 100 || fail "OK did not close the chooser"
-xdotool mousemove 250 40 click 1
+xdotool mousemove 250 $((40 + title)) click 1
 xdotool type --delay 100 'abc'
-xdotool mousemove 410 116 click 1 # 付箋作成
+xdotool mousemove 410 $((116 + title)) click 1 # 付箋作成
 eventually test -s "$LUMIKA_HOME/PST1.INI" || fail "付箋作成 wrote no note"
 
 expected=$(printf 'FILE_1=\xEF\xBB\xBF%s\r\n' "$file" | od -An -tx1 | tr -d " \n")

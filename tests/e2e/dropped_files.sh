@@ -56,9 +56,9 @@ caution() {
   ! xdotool search --name '^注意' >/dev/null 2>&1 || fail "the caution box for $1 stayed"
 }
 
-burn_icon() { xdotool mousemove 16 112 click 1; sleep 0.5; }
-keep_icon() { xdotool mousemove 48 112 click 1; sleep 0.5; }
-panel_button() { xdotool mousemove 103 12 click 1; sleep 0.3; }
+burn_icon() { xdotool mousemove 16 $((112 + title)) click 1; sleep 0.5; }
+keep_icon() { xdotool mousemove 48 $((112 + title)) click 1; sleep 0.5; }
+panel_button() { xdotool mousemove 103 $((12 + title)) click 1; sleep 0.3; }
 
 shots=0
 launch_shown

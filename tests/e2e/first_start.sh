@@ -13,9 +13,9 @@ timeout 10 "$lumika" >>"$log" 2>&1 || fail "a second start did not end at once"
 sleep 2 # let the greeting finish
 
 # Dragging from the picture to the top edge opens the menu with its green highlight.
-xdotool mousemove 60 60 mousedown 1 mousemove 60 30 mousemove 60 0 mouseup 1
+xdotool mousemove 60 $((60 + title)) mousedown 1 mousemove 60 $((30 + title)) mousemove 60 "$title" mouseup 1
 sleep 0.5
-colour=$(pixel 70 10)
+colour=$(pixel 70 $((10 + title)))
 [ "$colour" = "#00FF00" ] || fail "the menu did not open (pixel $colour)"
 stop
 

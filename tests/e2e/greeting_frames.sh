@@ -33,7 +33,7 @@ i=0
 while below "$(since)" 8; do
   n=$(printf '%03d' $i)
   t=$(since)
-  if import -window root -crop 121x129+0+0 "$work/shots/$n.png" 2>/dev/null; then
+  if import -window root -crop 121x129+0+"$title" +repage "$work/shots/$n.png" 2>/dev/null; then
     echo "$n $t" >>"$work/times"
   fi
   i=$((i + 1))

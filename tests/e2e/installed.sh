@@ -46,19 +46,19 @@ wait_greeting_over "$work/audio.raw"
 # The panel button twice: the accessories, then the launcher row along the bottom edge, five
 # buttons of 24 pixels with black edges between their white faces.
 row_shown() {
-  [ "$(pixel 24 116)" = "#000000" ] && [ "$(pixel 48 116)" = "#000000" ] &&
-    [ "$(pixel 12 116)" = "#FFFFFF" ] && [ "$(pixel 36 116)" = "#FFFFFF" ]
+  [ "$(pixel 24 $((116 + title)))" = "#000000" ] && [ "$(pixel 48 $((116 + title)))" = "#000000" ] &&
+    [ "$(pixel 12 $((116 + title)))" = "#FFFFFF" ] && [ "$(pixel 36 $((116 + title)))" = "#FFFFFF" ]
 }
 # Each click turns the panel one step along its chain, which comes round again: click until the
 # row shows, so that a click the program was not yet taking only costs one more round.
 for _ in $(seq 12); do
-  xdotool mousemove 105 8 click 1
+  xdotool mousemove 105 $((8 + title)) click 1
   for _ in $(seq 15); do row_shown && break 2; sleep 0.2; done
 done
 row_shown || { import -window root "$work/row.png"; fail "the launcher row shows no buttons"; }
 
 # Resting on a button brings up the library's own tool-tip window.
-xdotool mousemove 12 116
+xdotool mousemove 12 $((116 + title))
 for _ in $(seq 50); do
   xwininfo -root -tree | grep -qi '"lumika": ("lumika" "lumika")  [0-9]*x16+' && break
   sleep 0.1

@@ -95,6 +95,7 @@ start() {
   main=$(waitWindow 'Lumika_S')
   [ -n "$main" ] || fail "the character window did not appear"
   read -r mx my _ _ < <(client "$main")
+  my=$((my + title)) # the character box, below the title bar
   # The greeting takes the clicks until it is over. A kill while the editor held typing that
   # was kept but not saved brings the question whether to take it back: no.
   local box end=$((${EPOCHREALTIME/./} + 3000000))
@@ -185,6 +186,7 @@ driveSettings() {
     [ -n "$dialog" ] || return 0
     ready
     read -r dx dy _ _ < <(client "$dialog")
+    dy=$((dy + title)) # below its title bar
     k=$((k + 1))
     # The field takes ten characters; the caption must still start "Lumika_S".
     local name="Lumika_S${digits:$((round % 62)):1}${digits:$((k % 62)):1}"

@@ -12,13 +12,13 @@ width() { xwininfo -id "$1" | awk '/Width:/ {print $NF}'; }
 launch_shown
 sleep 1
 open_composer "$main" || fail "the composer did not open (the window is $(width "$main") wide)"
-xdotool mousemove 250 40 click 1
+xdotool mousemove 250 $((40 + title)) click 1
 # Characters the keyboard map lacks get keys of their own first, so that each stays typed
 # however late the program reads the map.
 text='漢字メモ😀𠮷end'
 python3 "$e2e_dir/bind_keys.py" "$text"
 xdotool type --delay 100 "$text"
-xdotool mousemove 410 116 click 1 # 付箋作成
+xdotool mousemove 410 $((116 + title)) click 1 # 付箋作成
 eventually test -s "$LUMIKA_HOME/PST1.INI" || true
 printf '\xEF\xBB\xBF漢字メモ😀𠮷end' >"$work/expected"
 cmp -s "$work/expected" "$LUMIKA_HOME/PST1.INI" ||

@@ -33,7 +33,7 @@ start() {
   sleep 2.5 # the greeting
   read -r mx my _ _ < <(client "$main")
 }
-click() { xdotool mousemove $((mx + $1)) $((my + $2)) click "${3:-1}"; sleep "${4:-0.6}"; }
+click() { xdotool mousemove $((mx + $1)) $((my + title + $2)) click "${3:-1}"; sleep "${4:-0.6}"; }
 openComposer() {
   click 103 14 1 1.5  # the panel button: the accessories panel
   click 108 106 1 2.5 # the composer icon widens the window

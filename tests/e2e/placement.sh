@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real binary on a 3840 × 1080 Xvfb screen: a saved place far right (FormLeft 45000 twips,
 # beyond 16 bits) is kept; without a window manager a window saved off the right edge comes back
-# with its panel button on the screen, and our message box opens in the middle of the screen, not
+# with its title bar on the screen, and our message box opens in the middle of the screen, not
 # at (0, 0); under openbox a window saved partly above and left of the screen comes back with its
 # title bar on it. A place pulled onto the screen is not saved over the remembered one.
 source "$(dirname "$0")/setup.sh"
@@ -25,11 +25,12 @@ waitWindow() {
   fail "$1 did not appear"
 }
 placeAt() { printf '[pach]\r\nTS8=0\r\nTS4=0\r\n[Sample_FormPos]\r\nFormLeft=%s\r\nFormTop=%s\r\n' "$1" "$2" >"$ini"; }
-frameOf() { # frameOf ID -> "x y" of the outer frame: the client less the frame's extents
+frameOf() { # frameOf ID -> "x y" of the outer frame: the client less the frame's extents (none
+  # for the character window, which draws its own title bar)
   local cx cy
   read -r cx cy < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
   xprop -id "$1" _NET_FRAME_EXTENTS | tr -d ',' |
-    awk -v cx="$cx" -v cy="$cy" '{print cx - $3, cy - $5; t = $5} END {if (t < 10) print "no title bar" > "/dev/stderr"}'
+    awk -v cx="$cx" -v cy="$cy" '{print cx - $3, cy - $5}'
 }
 
 # A first start seeds the home.
@@ -42,11 +43,10 @@ read -r x y < <(xdotool getwindowgeometry --shell "$(captioned Lumika_S)" | awk 
 stop
 grep -q '^FormLeft=45000' "$ini" || fail "FormLeft became $(grep FormLeft "$ini")"
 
-placeAt $((3830 * 15)) 1005 # right of the panel button's reach
+placeAt $((3830 * 15)) 1005 # its title bar mostly off the right edge
 launch; waitWindow Lumika_S; sleep 1.5
 read -r x y < <(xdotool getwindowgeometry --shell "$(captioned Lumika_S)" | awk -F= '/^X=/ {x=$2} /^Y=/ {y=$2} END {print x, y}')
-[ $((x + 87 + 32)) -le 3840 ] || fail "the panel button is off the screen (x = $x)"
-[ $((x + 121)) -gt 3840 ] || fail "the window was moved further than needed (x = $x)"
+[ $((x + 121)) -eq 3840 ] || fail "the title bar is not just on the screen (x = $x)"
 stop
 grep -q "^FormLeft=$((3830 * 15))" "$ini" || fail "the pulled place was saved: $(grep FormLeft "$ini")"
 

@@ -18,15 +18,15 @@ today=$(window '^今日の予定でぇーす。') || fail "today's schedule did 
 sleep 0.5
 shot schedule_at_start
 eval "$(xdotool getwindowgeometry --shell "$today")"
-xdotool mousemove $((X + 191)) $((Y + 192)) click 1 # 確認OK
+xdotool mousemove $((X + 191)) $((Y + title + 192)) click 1 # 確認OK
 sleep 0.5
 
 # The menu (drag to the top edge), its accessories, the calendar.
-xdotool mousemove 60 60 mousedown 1 mousemove 60 30 mousemove 60 0 mouseup 1
+xdotool mousemove 60 $((60 + title)) mousedown 1 mousemove 60 $((30 + title)) mousemove 60 "$title" mouseup 1
 sleep 0.5
-xdotool mousemove 30 28 click 1
+xdotool mousemove 30 $((28 + title)) click 1
 sleep 0.5
-xdotool mousemove 110 48 click 1
+xdotool mousemove 110 $((48 + title)) click 1
 calendar=$(window '^スケジュールカレンダー') || fail "the calendar did not open"
 sleep 0.5
 shot schedule_in_calendar

@@ -158,5 +158,10 @@ window_manager() {
   openbox >/dev/null 2>&1 &
   sleep "${1:-0.5}"
 }
+# The character window (and today's schedule) carry the title bar Lumika draws itself,
+# DrawnTitleBar::Height pixels high: a point of the character box lies that much lower on the
+# screen than its place in the box.
+title=18
+
 # pixel X Y: the colour of the screen at (X, Y), as #RRGGBB.
 pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1; }

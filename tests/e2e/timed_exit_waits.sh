@@ -32,8 +32,8 @@ saved=$(stat -c %Y.%s "$ini")
 
 # Five clicks on the panel button open the management panel; a right click on its exit icon
 # opens the timed-exit box, which offers the current minute (12:29).
-for _ in 1 2 3 4 5; do xdotool mousemove 100 8 click 1; sleep 0.2; done
-xdotool mousemove 48 112 click 3
+for _ in 1 2 3 4 5; do xdotool mousemove 100 $((8 + title)) click 1; sleep 0.2; done
+xdotool mousemove 48 $((112 + title)) click 3
 window 'Windows の終了時間' >/dev/null || fail "the timed-exit box did not open"
 sleep 12 # over 12:30, with the box open
 [ ! -s "$calls" ] || fail "the session end was asked while the box was open: $(cat "$calls")"
@@ -44,7 +44,7 @@ sleep 2
 [ ! -s "$calls" ] || fail "a cancelled box asked for the session end"
 
 # Confirming the offered minute asks at once; the refusal is told and Lumika goes on.
-xdotool mousemove 48 112 click 3
+xdotool mousemove 48 $((112 + title)) click 3
 window 'Windows の終了時間' >/dev/null || fail "the timed-exit box did not open again"
 xdotool key Return
 window '^注意$' >/dev/null || fail "the refusal was not shown"

@@ -9,12 +9,12 @@ audio_on_disk
 launch_shown
 sleep 2 # let the greeting finish
 
-xdotool mousemove 20 80 mousedown 1 mousemove 20 40 mousemove 20 0 mouseup 1
+xdotool mousemove 20 $((80 + title)) mousedown 1 mousemove 20 $((40 + title)) mousemove 20 "$title" mouseup 1
 sleep 0.5
-[ "$(pixel 70 10)" = "#00FF00" ] || fail "a drag from (20, 80) did not open the menu"
+[ "$(pixel 70 $((10 + title)))" = "#00FF00" ] || fail "a drag from (20, 80) did not open the menu"
 
-xdotool mousemove 30 28 click 1 # 1_ｱｸｾｻﾘｰ
+xdotool mousemove 30 $((28 + title)) click 1 # 1_ｱｸｾｻﾘｰ
 sleep 1
-xdotool mousemove 76 10 click 1
+xdotool mousemove 76 $((10 + title)) click 1
 window 'タロット' 50 >/dev/null || fail "a click at (76, 10) did not open the tarot"
 echo "ok"

@@ -12,7 +12,7 @@ mkdir -p "$work/in" "$work/out" "$work/lha"
 launch_shown
 sleep 2 # let the greeting finish
 eval "$(xdotool getwindowgeometry --shell "$main")"
-mainX=$X mainY=$Y
+mainX=$X mainY=$((Y + title)) # the character box, below the title bar
 
 "$drag_source" 420 320 "$work/in/SOFT.LZH" >"$work/drag.log" 2>&1 &
 window '^drag_source$' >/dev/null || fail "the drag source did not appear"

@@ -4,6 +4,7 @@
 #include "help/program_title.h"
 #include "help/version_box.h"
 #include "help_rig.h"
+#include "ui/drawn_title_bar.h"
 #include "ui/window_ops.h"
 
 namespace lumika::testing {
@@ -23,7 +24,7 @@ TEST_F(HelpViewerTest, OpensOnTheOpeningPageAboveOtherWindows) {
     EXPECT_EQ(w->windowTitle(), "説明書　＆　ヘルプ");
     EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_FALSE(w->windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_EQ(w->size(), QSize(PixelsX(9435), 50 + 70 + PixelsY(4185)));
+    EXPECT_EQ(w->size(), QSize(PixelsX(9435), DrawnTitleBar::Height + 50 + 70 + PixelsY(4185)));
     EXPECT_TRUE(frame("Frame1")->isVisible());
     EXPECT_EQ(frame("Frame1")->pos(), QPoint(0, 50));
     EXPECT_EQ(frame("Frame1")->title().toStdString(), ProgramTitle::Title);

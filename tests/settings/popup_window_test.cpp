@@ -4,6 +4,7 @@
 #include "core/form_names.h"
 #include "rig.h"
 #include "settings/popup_window.h"
+#include "ui/drawn_title_bar.h"
 #include "ui/window_ops.h"
 
 #include <QLabel>
@@ -92,6 +93,8 @@ TEST_P(EachPopup, OpensAtItsPlaceWithItsCaptionSizeAndColours) {
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle().toStdString(), "★★★ 14:05:09 ★★★");
     EXPECT_EQ(OuterSize(w), QSize(270, 100));
+    EXPECT_EQ(DrawnTitleHeight(w), DrawnTitleBar::Height); // our own title bar, no buttons
+    EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(WindowPosTwips(w), QPoint(look.left, look.top));
     EXPECT_EQ(w->palette().color(QPalette::Window), QColor(look.back.r, look.back.g, look.back.b));
     auto* label = Popups::child<QLabel>(w, "Label1");
