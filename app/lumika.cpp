@@ -30,6 +30,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <malloc.h>
 #include <memory>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -76,6 +77,11 @@ private:
 
 int main(int argc, char** argv) {
     using namespace lumika;
+
+    // A fixed threshold: every large block (a picture strip read for one cell, a clip) is
+    // mapped on its own and goes back to the system when freed, rather than the heap growing
+    // to hold the largest block ever freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 
     lumika::InstanceLock lock;
     if (!lock.acquired()) {
