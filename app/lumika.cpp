@@ -24,6 +24,7 @@
 #endif
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
@@ -33,6 +34,7 @@
 #include <malloc.h>
 #include <memory>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -97,6 +99,10 @@ int main(int argc, char** argv) {
     const CopiedFrames copiedFrames;
     QApplication app(argc, argv);
     copiedFrames.connected();
+    // The first widget to change state asks for the accessibility bridge, which connects to the
+    // session bus (starting one where the session has none): that connection is made on a
+    // thread of its own while the windows are built, rather than before the first frame.
+    std::thread sessionBus([] { QDBusConnection::sessionBus(); });
     // No display name: the window system would append it to every caption.
     QApplication::setApplicationName("lumika");
     QApplication::setQuitOnLastWindowClosed(false);
@@ -184,6 +190,7 @@ int main(int argc, char** argv) {
 
     lock.listen([&program] { program.RaiseMainWindow(); });
     MainWindow* mainWindow = program.StartUp(home.dir);
+    sessionBus.join();
     // Told from inside the event loop, so that a close while the box is up ends the program.
     if (auto notice = DisplayNotice(QApplication::platformName().toStdString()))
         QTimer::singleShot(0, &app, [&dialogs, text = *notice] {
