@@ -4,7 +4,7 @@
 # Its drawn title bar is dark blue and the keyboard goes to it, with no click needed.
 source "$(dirname "$0")/setup.sh"
 lumika="$1"
-audio_on_disk
+audio_on_disk paced # the focus arrives while the greeting plays
 window_manager
 
 launch_shown
