@@ -93,9 +93,8 @@ CalendarWindow::CalendarWindow(Forms& forms, Services& services, PictureStore& p
     : Form(Name, forms), services_(services), pictures_(pictures), hooks_(hooks),
       store_(services.state.ProgramDir), marks_(services.state.ProgramDir) {
     setWindowTitle("スケジュールカレンダー");
-    // Kept above others like the character window, which it opens from: her window stays on
-    // top and would otherwise hide the calendar's left part at the place both start at.
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
+    StayAboveLikeTheCharacter(this); // she would hide its left part where both start
     setWindowIcon(QIcon(pictures_.load("CALENDAR.PNG").pixmap()));
     buildUpper();
     buildLower();

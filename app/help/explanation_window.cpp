@@ -72,6 +72,7 @@ ExplanationWindow::ExplanationWindow(Forms& forms, const SharedState& state, Pic
                                      HelpHooks& hooks)
     : Form(Name, forms), state_(state), hooks_(hooks) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    StayAboveLikeTheCharacter(this);
     setWindowTitle("機能説明");
     SetBackground(this, Cyan);
 

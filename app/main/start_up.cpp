@@ -155,7 +155,9 @@ MainWindow* Program::StartUp(const std::string& programDir) {
     main_->LowResourceThreshold = s.settings.lowResourceAtTenPercent() ? 10 : 20;
 
     main_->ShowFrame(2);
-    main_->setAttribute(Qt::WA_ShowWithoutActivating);
+    // Shown as a program's first window, which the window manager gives the focus (a window
+    // shown without activating tells it to leave the focus where it is). The focus arrives
+    // during the greeting's clip and is taken then; keys and clicks wait for the clip's end.
     main_->show();
     voice.PlayVoice("UFUT.WAV");
     main_->ShowFrame(0);

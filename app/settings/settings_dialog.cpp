@@ -125,6 +125,7 @@ SettingsDialog::SettingsDialog(Forms& forms, Services& services, PictureStore& p
                                SettingsHooks& hooks)
     : Form(Name, forms), services_(services), pictures_(pictures), hooks_(hooks) {
     SetFixedDialogLook(this, "サービス設定", pictures_.load("HEARTS.PNG"));
+    StayAboveLikeTheCharacter(this);
 
     buildOptions();
     label(ClientArea(this), "彼女の名前", 300, 1410, 1500, 300);

@@ -51,6 +51,7 @@ TarotWindow::TarotWindow(Forms& forms, Services& services, PictureStore& picture
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
+    StayAboveLikeTheCharacter(this);
     setWindowIcon(QIcon(pictures_.load("TAROT.PNG").pixmap()));
     buildMenu();
     buildTable();

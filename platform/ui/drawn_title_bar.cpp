@@ -1,6 +1,7 @@
 #include "drawn_title_bar.h"
 
 #include "fitted_font.h"
+#include "sizing_border.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -27,7 +28,9 @@ DrawnTitleBar* titleBarOf(const QWidget* window) {
 
 } // namespace
 
-DrawnTitleBar::DrawnTitleBar(QWidget* window) : QWidget(window), client_(new QWidget(window)) {
+DrawnTitleBar::DrawnTitleBar(QWidget* window, Border border)
+    : QWidget(window), client_(new QWidget(window)),
+      inset_(border == Sizable ? SizingBorder::Width : 0) {
     setObjectName("DrawnTitleBar");
     client_->setObjectName("ClientArea");
     // Frameless, and no button asked of anyone who still reads the hints.
@@ -35,6 +38,12 @@ DrawnTitleBar::DrawnTitleBar(QWidget* window) : QWidget(window), client_(new QWi
         (window->windowFlags() | Qt::FramelessWindowHint | Qt::CustomizeWindowHint) &
         ~(Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
           Qt::WindowCloseButtonHint));
+    if (border == Sizable) {
+        new SizingBorder(window);
+        // Room for the border, the strip and a little of the controls.
+        window->setMinimumSize(window->minimumSize().expandedTo(
+            QSize(2 * inset_ + 4 * Height, 2 * inset_ + Height + SizingBorder::Width)));
+    }
     window->installEventFilter(this);
     fitToWindow();
     raise();
@@ -42,8 +51,10 @@ DrawnTitleBar::DrawnTitleBar(QWidget* window) : QWidget(window), client_(new QWi
 
 void DrawnTitleBar::fitToWindow() {
     const QWidget* w = parentWidget();
-    setGeometry(0, 0, w->width(), Height);
-    client_->setGeometry(0, Height, w->width(), std::max(0, w->height() - Height));
+    const int width = std::max(0, w->width() - 2 * inset_);
+    setGeometry(inset_, inset_, width, Height);
+    client_->setGeometry(inset_, inset_ + Height, width,
+                         std::max(0, w->height() - 2 * inset_ - Height));
 }
 
 bool DrawnTitleBar::eventFilter(QObject* watched, QEvent* event) {
@@ -75,7 +86,8 @@ void DrawnTitleBar::paintEvent(QPaintEvent*) {
 
 QRect DrawnTitleBar::captionRoom() const {
     // By the window's width: the strip itself follows it only once the window is shown.
-    return QRect(TextInset, 0, std::max(0, parentWidget()->width() - 2 * TextInset), Height);
+    return QRect(TextInset, 0, std::max(0, parentWidget()->width() - 2 * inset_ - 2 * TextInset),
+                 Height);
 }
 
 QFont DrawnTitleBar::captionFont() const {

@@ -4,7 +4,7 @@
 // either), so such a window is frameless and carries this strip along its top instead. It shows
 // the window's caption exactly, dark blue with white bold text while the window is active and
 // grey while it is not, and dragging it moves the window. It looks the same with and without a
-// window manager.
+// window manager. A sizable window gets a sizing border around the strip and its controls.
 
 #include <QFont>
 #include <QPoint>
@@ -15,10 +15,12 @@ namespace lumika {
 class DrawnTitleBar : public QWidget {
 public:
     static constexpr int Height = 18; // pixels
+    enum Border { Plain, Sizable };
 
     // Makes `window` frameless and lays the strip along its top; the window's controls belong
-    // in client(), which takes the rest of the window below the strip.
-    explicit DrawnTitleBar(QWidget* window);
+    // in client(), which takes the rest of the window below the strip. With a Sizable border
+    // both lie inside a SizingBorder.
+    explicit DrawnTitleBar(QWidget* window, Border border = Plain);
 
     QWidget* client() const { return client_; }
     // The face the caption is drawn in: bold, made smaller only for a caption that would not
@@ -37,6 +39,7 @@ private:
     QRect captionRoom() const;
 
     QWidget* client_;
+    int inset_;            // the sizing border's width, or 0
     bool pressed_ = false; // we move the window: the platform has no system move
     bool moving_ = false;
     QPoint pressedAt_; // global

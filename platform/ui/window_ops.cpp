@@ -90,6 +90,10 @@ void KeepAbove(QWidget* window, bool above) {
         window->show();
 }
 
+void StayAboveLikeTheCharacter(QWidget* window) {
+    window->setWindowFlag(Qt::WindowStaysOnTopHint);
+}
+
 namespace {
 
 std::vector<QRect> screenAreas() {

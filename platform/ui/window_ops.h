@@ -59,6 +59,10 @@ void CentreOnScreen(QWidget* window);
 // Keeps a window above the others (or not) without moving, resizing or activating it; shows it.
 void KeepAbove(QWidget* window, bool above);
 
+// For a window the user opens from the character window, before its first show: it stays on
+// top as she does, so that she never hides it wherever the window manager puts it.
+void StayAboveLikeTheCharacter(QWidget* window);
+
 // A position that keeps a window of `size` reachable on a screen that exists (see KeepReachable);
 // a window placed before it is shown, whose frame is not known yet.
 QPoint ClampToScreens(QPoint topLeft, QSize size);

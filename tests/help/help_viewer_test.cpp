@@ -4,7 +4,9 @@
 #include "help/program_title.h"
 #include "help/version_box.h"
 #include "help_rig.h"
+#include "mouse_input.h"
 #include "ui/drawn_title_bar.h"
+#include "ui/sizing_border.h"
 #include "ui/window_ops.h"
 
 namespace lumika::testing {
@@ -128,6 +130,19 @@ TEST_F(VersionBoxTest, ActivationPutsTheHeightBackAndKeepsTheWidth) {
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(box, &activate);
     EXPECT_EQ(OuterSize(box), QSize(PixelsX(5520) + 40, PixelsY(1900)));
+}
+
+TEST_F(VersionBoxTest, ACaptionWithoutButtonsOverASizableBorder) {
+    Form* box = rig.open(About);
+    EXPECT_TRUE(box->windowFlags() & Qt::FramelessWindowHint);
+    ASSERT_NE(box->findChild<DrawnTitleBar*>("DrawnTitleBar"), nullptr);
+    auto* border = box->findChild<SizingBorder*>("SizingBorder");
+    ASSERT_NE(border, nullptr);
+    EXPECT_EQ(rig.child<QPushButton>(About, "Command1")->parentWidget(), ClientArea(box));
+    // The user makes it wider from its right side.
+    const QRect from = box->geometry();
+    Drag(border, {40, 0}, {from.width() - 2, from.height() / 2});
+    EXPECT_EQ(box->geometry(), from.adjusted(0, 0, 40, 0));
 }
 
 TEST_F(VersionBoxTest, ManualOpensTheViewerAndTheBoxStaysOpen) {

@@ -96,6 +96,13 @@ TEST(SettingsDialog, FreshInstallationOpensWithEveryDefault) {
     EXPECT_FALSE(std::filesystem::exists(d.state.SettingsPath)); // opening writes nothing
 }
 
+TEST(SettingsDialog, StaysAboveLikeTheCharacterWindowItOpensFrom) {
+    Dialog d;
+    Form* f = d.open();
+    EXPECT_TRUE(f->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(f->isVisible());
+}
+
 TEST(SettingsDialog, OpensWithTheFilesValuesAndCutsOverlongFields) {
     Dialog d("[pach]\nTS1=0\nTS10=1\nTC1(11)=1\nTC1(21)=07:3012345\n"
              "TC2(13)=1\nTC2(23)=ab:cd\nTC2(33)=" +

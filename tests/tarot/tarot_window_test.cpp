@@ -163,6 +163,14 @@ TEST_P(OpensWithTheStoredColourChoice, AndTheIntroduction) {
     EXPECT_EQ(w->card(1), nullptr);
 }
 
+TEST(TarotWindow, StaysAboveLikeTheCharacterWindowItOpensFrom) {
+    Tarot t("", 8);
+    TarotWindow* w = t.open();
+    EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint); // its own buttons stay
+    EXPECT_TRUE(w->isVisible());
+}
+
 INSTANTIATE_TEST_SUITE_P(Tarot, OpensWithTheStoredColourChoice,
                          ::testing::Values(Opening{"", 8, {true, false, false}, ColourMode::Low},
                                            Opening{"", 24, {true, false, false}, ColourMode::High},
