@@ -45,6 +45,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, SystemTextPolicy,
                          ::testing::ValuesIn(lumika::testing::TextPolicyCases()),
                          [](const auto& info) { return info.param.name; });
 
+TEST(TextEncoding, CrLfLinesGivesEachLineBreakACarriageReturnOnce) {
+    const struct {
+        const char* text;
+        const char* crLf;
+    } cases[] = {
+        {"", ""},
+        {"one line", "one line"},
+        {"a\nb\n", "a\r\nb\r\n"},
+        {"\n\n", "\r\n\r\n"},
+        {"a\r\nb", "a\r\nb"},   // already CR LF: kept
+        {"a\rb\n", "a\rb\r\n"}, // a lone CR is no line break of ours: kept
+        {"ﾃｽﾄ\n瀑", "ﾃｽﾄ\r\n瀑"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CrLfLines(c.text), c.crLf) << c.text;
+}
+
 TEST(TextEncoding, TextThatFitsCp932IsWrittenAsBefore) {
     for (const char* s : {"ﾜﾝﾀｯﾁﾀｲﾏ", "①～－―", "C:\\DIR\\~A", "今日の予定は\r\n", "ﾕｷ", ""})
         EXPECT_EQ(EncodeSystemText(s), Utf8ToCp932(s)) << s;
