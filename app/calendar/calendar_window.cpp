@@ -6,6 +6,7 @@
 #include "text_tools/clipboard_tools.h"
 #include "text_tools/tool_button.h"
 #include "ui/mouse_target.h"
+#include "ui/window_look.h"
 #include "ui/window_ops.h"
 
 #include <QEvent>
@@ -42,20 +43,10 @@ QString q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-QColor qcolour(ColourRgb c) {
-    return QColor(c.r, c.g, c.b);
-}
-
 QLabel* label(QWidget* parent, const QString& name, const QString& text) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
     return l;
-}
-
-void setTextColour(QWidget* w, ColourRgb c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, qcolour(c));
-    w->setPalette(p);
 }
 
 void setFrame(QLabel* l, bool on) {
@@ -174,9 +165,9 @@ void CalendarWindow::buildUpper() {
         day->setAlignment(Qt::AlignCenter);
         day->setFont(dayFont);
         if (col == 0)
-            setTextColour(day, Colours::Red);
+            SetTextColour(day, QtColour(Colours::Red));
         else if (col == GridColumns - 1)
-            setTextColour(day, Colours::Blue);
+            SetTextColour(day, QtColour(Colours::Blue));
         auto* mouse = new MouseTarget(day);
         mouse->onRelease = [this, k](Qt::MouseButton b) {
             if (b == Qt::LeftButton)
@@ -189,7 +180,7 @@ void CalendarWindow::buildUpper() {
     markerFont.setPointSize(18);
     marker_->setFont(markerFont);
     marker_->setAlignment(Qt::AlignCenter);
-    setTextColour(marker_, Colours::Magenta);
+    SetTextColour(marker_, QtColour(Colours::Magenta));
     marker_->setAttribute(Qt::WA_TransparentForMouseEvents);
     marker_->hide();
 }
@@ -208,7 +199,7 @@ void CalendarWindow::buildLower() {
         MoveTwips(c, 120 + i * 330, 60, 300, 300);
         c->setAlignment(Qt::AlignCenter);
         c->setFont(chooserFont);
-        setTextColour(c, colours[i].second);
+        SetTextColour(c, QtColour(colours[i].second));
         makeChooser(c, [this, i] { chooseColour(i + 1); });
         colourChoosers_[i] = c;
         QLabel* s = label(lower_, QString("lblSymbol%1").arg(i + 1), std::array{"●", "★", "■"}[i]);
@@ -371,7 +362,7 @@ void CalendarWindow::RefreshDayMarks() {
         const DayMark mark = d ? MarkOfDay(monthMarks_, d) : DayMark{};
         markLabels_[k]->setVisible(mark.visible);
         markLabels_[k]->setText(q(mark.symbol));
-        setTextColour(markLabels_[k], mark.colour);
+        SetTextColour(markLabels_[k], QtColour(mark.colour));
         days_[k]->raise();
     }
     marker_->raise();

@@ -11,6 +11,7 @@
 #include "notes/note_look.h"
 #include "notes/note_place.h"
 #include "notes/note_text_file.h"
+#include "text_tools/text_look.h"
 #include "ui/mouse_target.h"
 #include "ui/window_ops.h"
 
@@ -44,10 +45,6 @@ std::string alarmPrompt() {
            "ベルが鳴ります、呼び出しの時間を設定して下さい。\r\n\r\n\r\n\r\n\r\n"
            "年月日時間設定\r\n"
            "YYYY/MM/NN hh:mm ";
-}
-
-QColor qcolour(ColourRgb c) {
-    return QColor(c.r, c.g, c.b);
 }
 
 NoteRect rectOf(const QRect& r) {
@@ -236,8 +233,8 @@ void NoteWindow::applyLook() {
     QPalette label = Label1->palette();
     QPalette window = palette();
     label.setColor(QPalette::WindowText,
-                   qcolour(NoteColour(textColourChoice_).value_or(NoteDesignedText)));
-    const QColor back = qcolour(NoteColour(backColourChoice_).value_or(NoteDesignedBack));
+                   QtColour(NoteColour(textColourChoice_).value_or(NoteDesignedText)));
+    const QColor back = QtColour(NoteColour(backColourChoice_).value_or(NoteDesignedBack));
     label.setColor(QPalette::Window, back);
     window.setColor(QPalette::Window, back);
     Label1->setPalette(label);

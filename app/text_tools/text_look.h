@@ -3,6 +3,8 @@
 
 #include "text_tools/colour_cycle.h"
 
+#include <QColor>
+
 class QPlainTextEdit;
 
 namespace lumika {
@@ -12,6 +14,9 @@ struct TextLook {
     ColourRgb text = Colours::Black;
     ColourRgb back = Colours::White;
 };
+
+// `c` as Qt takes a colour.
+QColor QtColour(ColourRgb c);
 
 // The look a size code and two colour codes stand for.
 TextLook LookOfCodes(int sizeCode, int textColourCode, int backColourCode);
