@@ -455,7 +455,11 @@ TEST(SettingsDialog, FailedSaveIsToldAndTheValuesStayInForce) {
     d.click("Command4");
     ASSERT_EQ(d.dialogs.asked.size(), 1u);
     EXPECT_EQ(d.dialogs.asked[0].title, "注意");
-    EXPECT_NE(d.dialogs.asked[0].text.find("設定を保存できませんでした。"), std::string::npos);
+    EXPECT_EQ(d.dialogs.asked[0].text.rfind("設定を保存できませんでした。（フォルダーです）\n" +
+                                                d.state.SettingsPath + "\n",
+                                            0),
+              0u)
+        << d.dialogs.asked[0].text;
     EXPECT_FALSE(d.state.settings.hourlyChime());
 }
 
