@@ -126,7 +126,7 @@ TEST(NoteEditor, ShowsTheAlarmAndTheToolsWorkOnTheText) {
     NoteEditor* e = editor(r);
     EXPECT_EQ(NamedChild<QLabel>(e, "Label2")->text(), "2030/04/01 07:30");
     EXPECT_EQ(NamedChild<QLabel>(e, "Label4")->text(), "ring.wav");
-    QTest::mouseClick(e->findChild<QWidget*>("Image4"), Qt::LeftButton); // copy all
+    QTest::mouseClick(NamedChild(e, "Image4"), Qt::LeftButton); // copy all
     EXPECT_EQ(r.clipboard.value, "コピーする文章");
 }
 
