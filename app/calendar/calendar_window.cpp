@@ -227,13 +227,9 @@ void CalendarWindow::buildLower() {
         {"picTextColour", "TOOL_TEXTCOLOR.PNG", &CalendarWindow::stepTextColour},
         {"picBackColour", "TOOL_BACKCOLOR.PNG", &CalendarWindow::stepBackColour},
     };
-    scheduleBox_ = new QPlainTextEdit(lower_);
-    scheduleBox_->setObjectName("txtEdit");
+    scheduleBox_ = NewTextBox(lower_);
     MoveTwips(scheduleBox_, 60, 870, 3900, 1800);
     scheduleBox_->setFont(QFont("標準明朝"));
-    scheduleBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    scheduleBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    scheduleBox_->setLineWrapMode(QPlainTextEdit::NoWrap);
     const std::array<std::function<void()>, 3> clipboard = {
         [this] { CopySelection(scheduleBox_, services_.clipboard); },
         [this] { PasteOverSelection(scheduleBox_, services_.clipboard); },

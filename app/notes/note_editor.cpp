@@ -5,8 +5,10 @@
 #include "notes/note_details.h"
 #include "notes/note_text_file.h"
 #include "text_tools/clipboard_tools.h"
+#include "text_tools/text_look.h"
 #include "text_tools/tool_button.h"
 #include "ui/frame_extents_watch.h"
+#include "ui/window_look.h"
 #include "ui/window_ops.h"
 
 #include <QLabel>
@@ -43,11 +45,8 @@ QLabel* box(QWidget* parent, const char* name, const QColor& back, QRect at) {
     l->setTextFormat(Qt::PlainText);
     l->setGeometry(at);
     if (back.isValid()) {
-        l->setAutoFillBackground(true);
-        QPalette p = l->palette();
-        p.setColor(QPalette::Window, back);
-        p.setColor(QPalette::WindowText, Qt::black);
-        l->setPalette(p);
+        SetBackground(l, back);
+        SetTextColour(l, Qt::black);
     }
     return l;
 }
@@ -70,11 +69,7 @@ NoteEditor::NoteEditor(Forms& forms, Services& services, PictureStore& pictures)
     : Form(Name, forms), services_(services) {
     setWindowTitle("付箋 Text EDIT");
 
-    textBox_ = new QPlainTextEdit(this);
-    textBox_->setObjectName("txtEdit");
-    textBox_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    textBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    textBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    textBox_ = NewTextBox(this);
     QFont font("標準明朝");
     font.setPointSizeF(12);
     textBox_->setFont(font);

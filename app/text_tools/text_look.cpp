@@ -9,6 +9,15 @@ QColor QtColour(ColourRgb c) {
     return QColor(c.r, c.g, c.b);
 }
 
+QPlainTextEdit* NewTextBox(QWidget* parent) {
+    auto* box = new QPlainTextEdit(parent);
+    box->setObjectName("txtEdit");
+    box->setLineWrapMode(QPlainTextEdit::NoWrap);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    return box;
+}
+
 TextLook LookOfCodes(int sizeCode, int textColourCode, int backColourCode) {
     return {TypeSizeOfCode(sizeCode), TextColourOfCode(textColourCode),
             BackColourOfCode(backColourCode)};

@@ -6,6 +6,7 @@
 #include <QColor>
 
 class QPlainTextEdit;
+class QWidget;
 
 namespace lumika {
 
@@ -22,6 +23,10 @@ QColor QtColour(ColourRgb c);
 TextLook LookOfCodes(int sizeCode, int textColourCode, int backColourCode);
 
 void ApplyTextLook(QPlainTextEdit* box, const TextLook& look);
+
+// A text box as the program's text windows have it: object name "txtEdit", lines not wrapped,
+// both scroll bars always shown.
+QPlainTextEdit* NewTextBox(QWidget* parent);
 
 // One press of a type-size, letter-colour or background button on `box`: that part of `look`
 // steps on through its cycle and the box shows it. Returns the code to store, or nothing for
