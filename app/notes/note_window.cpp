@@ -243,20 +243,7 @@ void NoteWindow::applyLook() {
 
 void NoteWindow::setFace(NoteFace face) {
     face_ = face;
-    switch (face) {
-    case NoteFace::Empty:
-        menuButton_->setPicture(pictures_.load("NOTE_EMPTY.PNG"));
-        break;
-    case NoteFace::Bell:
-        menuButton_->setPicture(pictures_.load("NOTE_BELL.PNG"));
-        break;
-    case NoteFace::BellRight:
-        menuButton_->setPicture(pictures_.load("NOTE_BELL_R.PNG"));
-        break;
-    case NoteFace::BellLeft:
-        menuButton_->setPicture(pictures_.load("NOTE_BELL_L.PNG"));
-        break;
-    }
+    menuButton_->setPicture(pictures_.load(NoteFacePicture(face)));
 }
 
 void NoteWindow::setShape(NoteShape shape) {
