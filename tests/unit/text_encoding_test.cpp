@@ -33,7 +33,7 @@ class SystemTextPolicy : public ::testing::TestWithParam<lumika::testing::TextPo
 
 TEST_P(SystemTextPolicy, DecodesAndEncodesByThePolicy) {
     const auto& c = GetParam();
-    const std::string text = lumika::testing::WithCrLf(c.text); // no line-break conversion here
+    const std::string text = CrLfLines(c.text); // no line-break conversion here
     EXPECT_EQ(DecodeSystemText(c.bytes), text);
     if (c.written) {
         EXPECT_EQ(EncodeSystemText(text), c.bytes);
