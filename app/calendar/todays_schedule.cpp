@@ -5,6 +5,7 @@
 #include "calendar/era_date.h"
 #include "text_tools/text_look.h"
 #include "ui/drawn_title_bar.h"
+#include "ui/window_look.h"
 #include "ui/window_ops.h"
 
 #include <QLabel>
@@ -42,17 +43,11 @@ TodaysScheduleWindow::TodaysScheduleWindow(Forms& forms, Services& services, Pic
     date_ = new QLabel(client);
     date_->setObjectName("lblDate");
     MoveTwips(date_, 720, 150, 4500, 330);
-    QPalette p = date_->palette();
-    p.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    date_->setPalette(p);
+    SetTextColour(date_, QColor(0, 0, 255));
 
-    text_ = new QPlainTextEdit(client);
-    text_->setObjectName("txtEdit");
+    text_ = NewTextBox(client);
     MoveTwips(text_, 120, 600, 5100, 1950);
     text_->setFont(QFont("標準明朝"));
-    text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
 
     auto* ok = new QPushButton("確認OK", client);
     ok->setObjectName("cmdOk");

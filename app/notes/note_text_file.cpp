@@ -22,7 +22,7 @@ Result<std::string> ReadNoteTextFile(const std::string& path) {
 }
 
 Status WriteNoteTextFile(const std::string& path, const std::string& text) {
-    return WriteFileAtomically(path, EncodeSystemText(ToCrLf(text)));
+    return WriteFileAtomically(path, EncodeSystemText(CrLfLines(ToLf(text))));
 }
 
 std::string ToLf(const std::string& text) {
@@ -36,18 +36,6 @@ std::string ToLf(const std::string& text) {
         } else {
             out += text[i];
         }
-    }
-    return out;
-}
-
-std::string ToCrLf(const std::string& text) {
-    const std::string lf = ToLf(text);
-    std::string out;
-    out.reserve(lf.size() + lf.size() / 16);
-    for (char c : lf) {
-        if (c == '\n')
-            out += '\r';
-        out += c;
     }
     return out;
 }

@@ -27,7 +27,5 @@ Status WriteNoteTextFile(const std::string& path, const std::string& text);
 
 // "\r\n" and lone "\r" become "\n".
 std::string ToLf(const std::string& text);
-// Every line break becomes "\r\n".
-std::string ToCrLf(const std::string& text);
 
 } // namespace lumika

@@ -2,7 +2,7 @@
 
 #include "ui/drawn_title_bar.h"
 #include "ui/on_click.h"
-
+#include "ui/window_look.h"
 #include "ui/window_ops.h"
 
 #include <QLabel>
@@ -35,19 +35,13 @@ PopupWindow::PopupWindow(Forms& forms, Services& services, PictureStore& picture
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
     QWidget* client = (new DrawnTitleBar(this))->client();
     setWindowIcon(QIcon(pictures_.load("MOUSE_FRONT.PNG").pixmap()));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, colour(look_.back));
-    setPalette(pal);
+    SetBackground(this, colour(look_.back));
 
     message_ = new QLabel(client);
     message_->setObjectName("Label1");
     MoveTwips(message_, 600, 120, 2775, 375);
-    message_->setAutoFillBackground(true);
-    QPalette lp = message_->palette();
-    lp.setColor(QPalette::Window, colour(look_.labelBack));
-    lp.setColor(QPalette::WindowText, colour(look_.labelText));
-    message_->setPalette(lp);
+    SetBackground(message_, colour(look_.labelBack));
+    SetTextColour(message_, colour(look_.labelText));
     if (look_.systemFont) {
         QFont f("System");
         f.setPointSizeF(13.5);

@@ -436,8 +436,9 @@ void SettingsDialog::save() {
             s.settings.set(r.option, optionBox(r.option)->isChecked());
     applyStartAtLogin();
     hooks_.settingsChanged();
-    if (!SaveOptions(s))
-        services_.dialogs.messageBox(SaveFailedMessage(s.SettingsPath), Box::Exclamation, "注意");
+    if (const Status st = SaveOptions(s); !st)
+        services_.dialogs.messageBox(SaveFailedMessage(s.SettingsPath, st.error()),
+                                     Box::Exclamation, "注意");
 }
 
 void SettingsDialog::ok() {

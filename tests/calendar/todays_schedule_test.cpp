@@ -19,9 +19,7 @@ struct Today_ : CalendarRig {
         return forms.find<TodaysScheduleWindow>(TodaysScheduleWindow::Name);
     }
     template <class W = QWidget> W* part(const char* name) const {
-        W* c = window()->findChild<W*>(name);
-        EXPECT_NE(c, nullptr) << name;
-        return c;
+        return NamedChild<W>(window(), name);
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "../ui/app_rig.h"
 #include "core/text_encoding.h"
+#include "named_child.h"
 #include "notes/note_editor.h"
 #include "notes/note_window.h"
 #include "notes/unsaved_texts.h"
@@ -110,7 +111,8 @@ TEST(ComposerUnsaved, TextsACrashLeftAreOfferedBackAtTheNextStart) {
     EXPECT_EQ(yes.dialogs.asked[0].style, Box::YesNo | Box::Question);
     auto* e = yes.forms.find<NoteEditor>(FormName::NoteEditor);
     ASSERT_NE(e, nullptr);
-    EXPECT_EQ(e->txtEdit->toPlainText().toStdString(), "編集中だった");
+    EXPECT_EQ(NamedChild<QPlainTextEdit>(e, "txtEdit")->toPlainText().toStdString(),
+              "編集中だった");
     EXPECT_EQ(w->composer()->txtEdit->toPlainText().toStdString(), "作成中だった");
     EXPECT_EQ(*ReadUnsavedTexts(UnsavedTextsPath(yes.home.path())), left); // still unsaved
 

@@ -1,6 +1,7 @@
 // Form2 on the offscreen platform with fake ports: what it shows at open, what its frames
 // accept and store, and what "ＯＫ", Cancel and the immediate options do.
 
+#include "named_child.h"
 #include "rig.h"
 #include "settings/entry_input.h"
 #include "settings/settings_dialog.h"
@@ -31,12 +32,7 @@ struct Dialog : Rig {
 
     Form* open() { return forms.show(SettingsDialog::Name); }
     Form* form() const { return forms.find(SettingsDialog::Name); }
-    template <class W> W* get(const char* name) const {
-        Form* f = form();
-        W* w = f ? f->findChild<W*>(name) : nullptr;
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
+    template <class W> W* get(const char* name) const { return NamedChild<W>(form(), name); }
     QCheckBox* check(const char* name) const { return get<QCheckBox>(name); }
     QLineEdit* edit(const char* name) const { return get<QLineEdit>(name); }
     QListWidget* list(const char* name) const { return get<QListWidget>(name); }
@@ -462,7 +458,11 @@ TEST(SettingsDialog, FailedSaveIsToldAndTheValuesStayInForce) {
     d.click("Command4");
     ASSERT_EQ(d.dialogs.asked.size(), 1u);
     EXPECT_EQ(d.dialogs.asked[0].title, "注意");
-    EXPECT_NE(d.dialogs.asked[0].text.find("設定を保存できませんでした。"), std::string::npos);
+    EXPECT_EQ(d.dialogs.asked[0].text.rfind("設定を保存できませんでした。（フォルダーです）\n" +
+                                                d.state.SettingsPath + "\n",
+                                            0),
+              0u)
+        << d.dialogs.asked[0].text;
     EXPECT_FALSE(d.state.settings.hourlyChime());
 }
 
