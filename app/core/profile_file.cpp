@@ -257,6 +257,13 @@ Status WriteProfileString(const std::string& path, std::string_view section, std
     return p.save();
 }
 
+bool IsFileErrorCode(int code) {
+    for (const int own : {52, 53, 58, 61, 64, 68, 70, 71, 75, 76})
+        if (code == own)
+            return true;
+    return false;
+}
+
 int FileErrorCode(int err) {
     switch (err) {
     case ENOENT:
@@ -281,7 +288,9 @@ int FileErrorCode(int err) {
     case ENOMEDIUM:
         return 71;
     default:
-        return err;
+        // Another errno keeps its own number, unless that number is one of the codes above:
+        // EPROTO (71) must not read as "drive not ready", nor ENODATA (61) as "disk full".
+        return IsFileErrorCode(err) ? UnlistedSystemError + err : err;
     }
 }
 

@@ -108,6 +108,10 @@ Status WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 // Maps an errno value to the numeric file-error code the messages are classified by.
 int FileErrorCode(int err);
+// The program's own file-error codes (53 missing, 70 not allowed, …) that FileErrorCode gives.
+bool IsFileErrorCode(int code);
+// An errno value whose number is one of those codes is reported above this base instead.
+inline constexpr int UnlistedSystemError = 1000;
 
 // The code of a file that is not there: for most readers no failure, only nothing to read.
 inline constexpr int FileNotFound = 53;

@@ -1,9 +1,11 @@
 #include "core/failure_cause.h"
+#include "core/profile_file.h"
 #include "core/result.h"
 
 #include <cerrno>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 
 using namespace lumika;
 
@@ -62,3 +64,16 @@ INSTANTIATE_TEST_SUITE_P(
                       CauseCase{9999, "燃やせませんでした。（思いがけない理由です）"}));
 
 } // namespace
+
+// A system error is told by what it means, never by a program code that happens to share its
+// number (EPROTO is 71, "drive not ready"; ENODATA 61, "disk full").
+TEST(FailureCauseWords, ASystemErrorIsToldByWhatItMeans) {
+    const std::pair<int, const char*> cases[] = {
+        {ENOENT, "見つかりません"},          {EACCES, "許可されていません"},
+        {ENOSPC, "ディスクがいっぱいです"},  {EBUSY, "使用中です"},
+        {EPROTO, "思いがけない理由です"},    {ENODATA, "思いがけない理由です"},
+        {EOVERFLOW, "思いがけない理由です"}, {EBADR, "思いがけない理由です"},
+    };
+    for (const auto& [err, words] : cases)
+        EXPECT_EQ(FailureCause(FileErrorCode(err)), words) << err;
+}
