@@ -24,14 +24,17 @@
 #endif
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
 
 #include <csignal>
 #include <cstdio>
+#include <malloc.h>
 #include <memory>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -77,6 +80,11 @@ private:
 int main(int argc, char** argv) {
     using namespace lumika;
 
+    // A fixed threshold: every large block (a picture strip read for one cell, a clip) is
+    // mapped on its own and goes back to the system when freed, rather than the heap growing
+    // to hold the largest block ever freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+
     lumika::InstanceLock lock;
     if (!lock.acquired()) {
         // Another Lumika runs: it shows its window; this one ends at once, showing nothing.
@@ -91,6 +99,10 @@ int main(int argc, char** argv) {
     const CopiedFrames copiedFrames;
     QApplication app(argc, argv);
     copiedFrames.connected();
+    // The first widget to change state asks for the accessibility bridge, which connects to the
+    // session bus (starting one where the session has none): that connection is made on a
+    // thread of its own while the windows are built, rather than before the first frame.
+    std::thread sessionBus([] { QDBusConnection::sessionBus(); });
     // No display name: the window system would append it to every caption.
     QApplication::setApplicationName("lumika");
     QApplication::setQuitOnLastWindowClosed(false);
@@ -178,6 +190,7 @@ int main(int argc, char** argv) {
 
     lock.listen([&program] { program.RaiseMainWindow(); });
     MainWindow* mainWindow = program.StartUp(home.dir);
+    sessionBus.join();
     // Told from inside the event loop, so that a close while the box is up ends the program.
     if (auto notice = DisplayNotice(QApplication::platformName().toStdString()))
         QTimer::singleShot(0, &app, [&dialogs, text = *notice] {

@@ -3,7 +3,9 @@
 #include "calculator/keyboard.h"
 #include "calculator/placement.h"
 #include "calculator/switch_store.h"
+#include "ui/drawn_title_bar.h"
 #include "ui/mouse_target.h"
+#include "ui/window_look.h"
 #include "ui/window_ops.h"
 
 #include <QKeyEvent>
@@ -17,20 +19,6 @@ namespace {
 using calc::Key;
 using calc::KeyKind;
 
-QFont face(const char* family, double points, bool bold) {
-    QFont f(QString::fromUtf8(family));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
-void setBack(QWidget* w, const QColor& c) {
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, c);
-    w->setPalette(p);
-}
-
 const QColor LightYellow(255, 255, 128);
 const QColor LightCyan(128, 255, 255);
 constexpr int ReadingPauseMs = 200;
@@ -40,36 +28,32 @@ constexpr int ReadingPauseMs = 200;
 CalculatorWindow::CalculatorWindow(Forms& forms, Services& services, PictureStore& pictures,
                                    CalculatorHooks& hooks)
     : Form(Name, forms), services_(services), pictures_(pictures), hooks_(hooks) {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setWindowTitle(QString::fromUtf8(Title));
-    setWindowIcon(QIcon(pictures_.load("CALC.PNG").pixmap()));
-    setBack(this, QColor(192, 192, 192));
-    setFont(face("System", 13.5, true));
+    SetFixedDialogLook(this, QString::fromUtf8(Title), pictures_.load("CALC.PNG"));
+    setFont(FaceFont("System", 13.5, true));
 
     // Keys typed anywhere in the window land here, never on a push button.
-    keyReceiver_ = new QWidget(this);
+    keyReceiver_ = new QWidget(ClientArea(this));
     keyReceiver_->setObjectName("KeyReceiver");
     keyReceiver_->setGeometry(0, 0, 0, 0);
     keyReceiver_->setFocusPolicy(Qt::StrongFocus);
     keyReceiver_->setAttribute(Qt::WA_InputMethodEnabled, false); // plain characters, no IME
     keyReceiver_->installEventFilter(this);
 
-    display_ = new QLabel(QString::fromStdString(calculator_.display()), this);
+    display_ = new QLabel(QString::fromStdString(calculator_.display()), ClientArea(this));
     display_->setObjectName("Readout");
     MoveTwips(display_, 0, 0, 1350, 255);
     display_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     display_->setFrameShape(QFrame::Box);
-    display_->setFont(face("標準明朝", 9.75, true));
-    setBack(display_, QColor(0, 255, 255));
+    display_->setFont(FaceFont("標準明朝", 9.75, true));
+    SetBackground(display_, QColor(0, 255, 255));
     QPalette dp = display_->palette();
     dp.setColor(QPalette::WindowText, Qt::black);
     display_->setPalette(dp);
 
-    off_ = new QPushButton("OFF", this);
+    off_ = new QPushButton("OFF", ClientArea(this));
     off_->setObjectName("OffKey");
     MoveTwips(off_, 0, 240, 615, 270);
-    off_->setFont(face("標準明朝", 9.75, false));
+    off_->setFont(FaceFont("標準明朝", 9.75, false));
     off_->setFocusPolicy(Qt::TabFocus); // the one key in the tab order
     off_->installEventFilter(this);
     connect(off_, &QPushButton::clicked, this, [this] {
@@ -80,7 +64,7 @@ CalculatorWindow::CalculatorWindow(Forms& forms, Services& services, PictureStor
     sizeSwitch_ = switchLabel("SizeSwitch", 600, 240, QColor(128, 255, 128));
     copySwitch_ = switchLabel("CopySwitch", 820, 240, QColor(255, 255, 0));
     copySwitch_->setText("Ｃ");
-    copySwitch_->setFont(face("標準ゴシック", 12, false));
+    copySwitch_->setFont(FaceFont("標準ゴシック", 12, false));
     soundSwitch_ = switchLabel("SoundSwitch", 1080, 240, Qt::white);
 
     auto* size = new MouseTarget(sizeSwitch_);
@@ -117,17 +101,17 @@ CalculatorWindow::CalculatorWindow(Forms& forms, Services& services, PictureStor
 CalculatorWindow::~CalculatorWindow() = default;
 
 QLabel* CalculatorWindow::switchLabel(const char* name, int left, int top, const QColor& back) {
-    auto* l = new QLabel(this);
+    auto* l = new QLabel(ClientArea(this));
     l->setObjectName(name);
     MoveTwips(l, left, top, 255, 255);
     l->setAlignment(Qt::AlignCenter);
-    setBack(l, back);
+    SetBackground(l, back);
     return l;
 }
 
 QPushButton* CalculatorWindow::key(const char* name, const char* text, int left, int top, int width,
                                    int height, const QFont& font, Key k) {
-    auto* b = new QPushButton(QString::fromUtf8(text), this);
+    auto* b = new QPushButton(QString::fromUtf8(text), ClientArea(this));
     b->setObjectName(name);
     MoveTwips(b, left, top, width, height);
     b->setFont(font);
@@ -137,9 +121,9 @@ QPushButton* CalculatorWindow::key(const char* name, const char* text, int left,
 }
 
 void CalculatorWindow::buildKeys() {
-    const QFont digitFont = face("標準明朝", 9.75, true);
-    const QFont systemFont = face("System", 13.5, true);
-    const QFont smallFont = face("標準明朝", 8.25, true);
+    const QFont digitFont = FaceFont("標準明朝", 9.75, true);
+    const QFont systemFont = FaceFont("System", 13.5, true);
+    const QFont smallFont = FaceFont("標準明朝", 8.25, true);
     struct DigitKey {
         int digit, left, top, width;
     };
@@ -176,13 +160,14 @@ void CalculatorWindow::buildKeys() {
             o.systemFace ? systemFont : digitFont, {KeyKind::Operator, o.index});
     }
     key("Decimal", ".", 480, 1200, 255, 270, digitFont, {KeyKind::Point, 0});
-    key("Percent", "%", 1080, 1200, 255, 270, face("ＭＳ 明朝", 12, true), {KeyKind::Percent, 0});
+    key("Percent", "%", 1080, 1200, 255, 270, FaceFont("ＭＳ 明朝", 12, true),
+        {KeyKind::Percent, 0});
 }
 
 void CalculatorWindow::onLoad() {
     const QRect main = hooks_.mainWindowFrame();
-    const calc::TwipsPoint at = calc::CalculatorTopLeft({TwipsX(main.x()), TwipsY(main.y())},
-                                                        services_.state.settings.setOn(3));
+    const calc::TwipsPoint at = calc::CalculatorTopLeft(
+        {TwipsX(main.x()), TwipsY(main.y())}, services_.state.settings.calculatorOnRight());
     MoveWindowTwips(this, at.left, at.top);
 
     const calc::Switches switches = calc::LoadSwitches(services_.state.SettingsPath);
@@ -263,7 +248,7 @@ void CalculatorWindow::play(const std::string& clip) {
 void CalculatorWindow::applySize() {
     const QSize frame = frameGeometry().size() - geometry().size();
     setFixedSize(PixelsX(calc::WidthTwips) - frame.width(),
-                 PixelsY(calc::ClientHeightTwips(sizeState_)));
+                 PixelsY(calc::ClientHeightTwips(sizeState_)) + DrawnTitleHeight(this));
 }
 
 void CalculatorWindow::setSizeState(int state) {
@@ -285,7 +270,7 @@ bool CalculatorWindow::displayCopyable() const {
 }
 
 void CalculatorWindow::setCopyBack(const QColor& c) {
-    setBack(copySwitch_, c);
+    SetBackground(copySwitch_, c);
 }
 
 void CalculatorWindow::focusReceiver() {

@@ -27,8 +27,8 @@ int ReadNotifyMode(const std::string& settingsPath) {
     return ReadProfileInt(settingsPath, PasSection, "DAY1", 0);
 }
 
-bool WriteCalendarClose(const std::string& settingsPath, std::optional<TwipsPos> pos,
-                        int notifyMode, const std::string& password) {
+Status WriteCalendarClose(const std::string& settingsPath, std::optional<TwipsPos> pos,
+                          int notifyMode, const std::string& password) {
     ProfileFile ini = ProfileFile::Load(settingsPath);
     if (pos) {
         ini.setInt(PosSection, "FormLeft", pos->left);
@@ -40,14 +40,14 @@ bool WriteCalendarClose(const std::string& settingsPath, std::optional<TwipsPos>
         if (!hashed.empty())
             ini.setString(PasSection, "PASLK", hashed);
     }
-    return ini.save().isOk();
+    return ini.save();
 }
 
-bool WriteCalendarPassword(const std::string& settingsPath, const std::string& password) {
+Status WriteCalendarPassword(const std::string& settingsPath, const std::string& password) {
     const std::string stored = StoredCalendarPassword(password);
     if (stored.empty() && HasCalendarPassword(password))
-        return false; // hashing failed: never write the password in clear
-    return WriteProfileString(settingsPath, PasSection, "PASLK", stored).isOk();
+        return Error{0, "the password could not be hashed"}; // never written in clear
+    return WriteProfileString(settingsPath, PasSection, "PASLK", stored);
 }
 
 } // namespace lumika

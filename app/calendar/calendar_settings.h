@@ -2,6 +2,8 @@
 // The calendar's keys of the settings file: its window position (DAY_FormPos), the notify mode
 // DAY1 and the lock password PASLK (DAY_PAS).
 
+#include "core/result.h"
+
 #include <optional>
 #include <string>
 
@@ -24,10 +26,10 @@ int ReadNotifyMode(const std::string& settingsPath);
 struct TwipsPos {
     int left = 0, top = 0;
 };
-bool WriteCalendarClose(const std::string& settingsPath, std::optional<TwipsPos> pos,
-                        int notifyMode, const std::string& password);
+Status WriteCalendarClose(const std::string& settingsPath, std::optional<TwipsPos> pos,
+                          int notifyMode, const std::string& password);
 
 // PASLK at once, in its stored form.
-bool WriteCalendarPassword(const std::string& settingsPath, const std::string& password);
+Status WriteCalendarPassword(const std::string& settingsPath, const std::string& password);
 
 } // namespace lumika

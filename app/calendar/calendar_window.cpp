@@ -1,9 +1,12 @@
 #include "calendar/calendar_window.h"
 
 #include "calendar/calendar_settings.h"
+#include "core/failure_cause.h"
+#include "core/profile_file.h"
 #include "text_tools/clipboard_tools.h"
 #include "text_tools/tool_button.h"
 #include "ui/mouse_target.h"
+#include "ui/window_look.h"
 #include "ui/window_ops.h"
 
 #include <QEvent>
@@ -31,6 +34,8 @@ constexpr int ClockMs = 1000;
 constexpr int ChooserDip = 20; // twips
 
 const char* const SavedFailed = "スケジュールを保存できませんでした。";
+const char* const ReadFailed = "スケジュールを読めません。";
+const char* const MarkFailed = "日付の印を保存できませんでした。";
 const char* const NoSuchDay = "日付を選んで下さい。";
 const char* const NoticeTitle = "注意";
 
@@ -38,20 +43,10 @@ QString q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-QColor qcolour(ColourRgb c) {
-    return QColor(c.r, c.g, c.b);
-}
-
 QLabel* label(QWidget* parent, const QString& name, const QString& text) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
     return l;
-}
-
-void setTextColour(QWidget* w, ColourRgb c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, qcolour(c));
-    w->setPalette(p);
 }
 
 void setFrame(QLabel* l, bool on) {
@@ -90,6 +85,7 @@ CalendarWindow::CalendarWindow(Forms& forms, Services& services, PictureStore& p
       store_(services.state.ProgramDir), marks_(services.state.ProgramDir) {
     setWindowTitle("スケジュールカレンダー");
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
+    StayAboveLikeTheCharacter(this); // she would hide its left part where both start
     setWindowIcon(QIcon(pictures_.load("CALENDAR.PNG").pixmap()));
     buildUpper();
     buildLower();
@@ -110,14 +106,14 @@ QPushButton* CalendarWindow::button(QWidget* parent, const char* name, const cha
 
 void CalendarWindow::buildUpper() {
     button(this, "cmdPrevYear", "≪年", 60, 30, 510, 330, &CalendarWindow::previousYear);
-    lblYear_ = label(this, "lblYear", {});
-    MoveTwips(lblYear_, 600, 30, 600, 330);
-    lblYear_->setAlignment(Qt::AlignCenter);
+    yearLabel_ = label(this, "lblYear", {});
+    MoveTwips(yearLabel_, 600, 30, 600, 330);
+    yearLabel_->setAlignment(Qt::AlignCenter);
     button(this, "cmdNextYear", "年≫", 1230, 30, 510, 330, &CalendarWindow::nextYear);
     button(this, "cmdPrevMonth", "≪月", 1830, 30, 510, 330, &CalendarWindow::previousMonth);
-    lblMonth_ = label(this, "lblMonth", {});
-    MoveTwips(lblMonth_, 2370, 30, 360, 330);
-    lblMonth_->setAlignment(Qt::AlignCenter);
+    monthLabel_ = label(this, "lblMonth", {});
+    MoveTwips(monthLabel_, 2370, 30, 360, 330);
+    monthLabel_->setAlignment(Qt::AlignCenter);
     button(this, "cmdNextMonth", "月≫", 2760, 30, 510, 330, &CalendarWindow::nextMonth);
     button(this, "cmdToday", "戻る", 3330, 30, 660, 330, &CalendarWindow::goToday);
 
@@ -126,22 +122,22 @@ void CalendarWindow::buildUpper() {
     grid_->setObjectName("picGrid");
     grid_->setGeometry(0, PixelsY(390), CellLeft * 2 + GridColumns * CellWidth - 8,
                        CellTop + 6 * CellHeight + 1);
-    lblDate_ = label(grid_, "lblDate", {});
-    lblDate_->setGeometry(CellLeft, 0, 150, 19);
-    txtPassword_ = new QLineEdit(grid_);
-    txtPassword_->setObjectName("txtPassword");
-    txtPassword_->setGeometry(160, 0, 44, 19);
-    txtPassword_->setMaxLength(4);
-    txtPassword_->setEchoMode(QLineEdit::Password);
-    txtPassword_->setAttribute(Qt::WA_InputMethodEnabled, false);
-    txtPassword_->installEventFilter(new ClearOnFocus(txtPassword_));
-    cmdLock_ = new QPushButton(grid_);
-    cmdLock_->setObjectName("cmdLock");
-    cmdLock_->setGeometry(206, 0, 56, 19);
-    connect(cmdLock_, &QPushButton::clicked, this, &CalendarWindow::pressLock);
-    connect(txtPassword_, &QLineEdit::textEdited, this, [this](const QString& t) {
+    dateLabel_ = label(grid_, "lblDate", {});
+    dateLabel_->setGeometry(CellLeft, 0, 150, 19);
+    passwordBox_ = new QLineEdit(grid_);
+    passwordBox_->setObjectName("txtPassword");
+    passwordBox_->setGeometry(160, 0, 44, 19);
+    passwordBox_->setMaxLength(4);
+    passwordBox_->setEchoMode(QLineEdit::Password);
+    passwordBox_->setAttribute(Qt::WA_InputMethodEnabled, false);
+    passwordBox_->installEventFilter(new ClearOnFocus(passwordBox_));
+    lockButton_ = new QPushButton(grid_);
+    lockButton_->setObjectName("cmdLock");
+    lockButton_->setGeometry(206, 0, 56, 19);
+    connect(lockButton_, &QPushButton::clicked, this, &CalendarWindow::pressLock);
+    connect(passwordBox_, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (t.size() == 4)
-            cmdLock_->setFocus();
+            lockButton_->setFocus();
     });
 
     for (int c = 0; c < GridColumns; ++c) {
@@ -168,9 +164,9 @@ void CalendarWindow::buildUpper() {
         day->setAlignment(Qt::AlignCenter);
         day->setFont(dayFont);
         if (col == 0)
-            setTextColour(day, Colours::Red);
+            SetTextColour(day, QtColour(Colours::Red));
         else if (col == GridColumns - 1)
-            setTextColour(day, Colours::Blue);
+            SetTextColour(day, QtColour(Colours::Blue));
         auto* mouse = new MouseTarget(day);
         mouse->onRelease = [this, k](Qt::MouseButton b) {
             if (b == Qt::LeftButton)
@@ -183,7 +179,7 @@ void CalendarWindow::buildUpper() {
     markerFont.setPointSize(18);
     marker_->setFont(markerFont);
     marker_->setAlignment(Qt::AlignCenter);
-    setTextColour(marker_, Colours::Magenta);
+    SetTextColour(marker_, QtColour(Colours::Magenta));
     marker_->setAttribute(Qt::WA_TransparentForMouseEvents);
     marker_->hide();
 }
@@ -202,7 +198,7 @@ void CalendarWindow::buildLower() {
         MoveTwips(c, 120 + i * 330, 60, 300, 300);
         c->setAlignment(Qt::AlignCenter);
         c->setFont(chooserFont);
-        setTextColour(c, colours[i].second);
+        SetTextColour(c, QtColour(colours[i].second));
         makeChooser(c, [this, i] { chooseColour(i + 1); });
         colourChoosers_[i] = c;
         QLabel* s = label(lower_, QString("lblSymbol%1").arg(i + 1), std::array{"●", "★", "■"}[i]);
@@ -213,8 +209,8 @@ void CalendarWindow::buildLower() {
         symbolChoosers_[i] = s;
     }
     button(lower_, "cmdClearMark", "消", 2340, 45, 450, 330, &CalendarWindow::clearMark);
-    cmdNotify_ = button(lower_, "cmdNotify", "お知らせﾓｰﾄﾞ", 2880, 45, 1080, 330,
-                        &CalendarWindow::toggleNotify);
+    notifyButton_ = button(lower_, "cmdNotify", "お知らせﾓｰﾄﾞ", 2880, 45, 1080, 330,
+                           &CalendarWindow::toggleNotify);
 
     struct Tool {
         const char* name;
@@ -230,17 +226,13 @@ void CalendarWindow::buildLower() {
         {"picTextColour", "TOOL_TEXTCOLOR.PNG", &CalendarWindow::stepTextColour},
         {"picBackColour", "TOOL_BACKCOLOR.PNG", &CalendarWindow::stepBackColour},
     };
-    txtEdit_ = new QPlainTextEdit(lower_);
-    txtEdit_->setObjectName("txtEdit");
-    MoveTwips(txtEdit_, 60, 870, 3900, 1800);
-    txtEdit_->setFont(QFont("標準明朝"));
-    txtEdit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtEdit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtEdit_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    scheduleBox_ = NewTextBox(lower_);
+    MoveTwips(scheduleBox_, 60, 870, 3900, 1800);
+    scheduleBox_->setFont(QFont("標準明朝"));
     const std::array<std::function<void()>, 3> clipboard = {
-        [this] { CopySelection(txtEdit_, services_.clipboard); },
-        [this] { PasteOverSelection(txtEdit_, services_.clipboard); },
-        [this] { CutSelection(txtEdit_, services_.clipboard); }};
+        [this] { CopySelection(scheduleBox_, services_.clipboard); },
+        [this] { PasteOverSelection(scheduleBox_, services_.clipboard); },
+        [this] { CutSelection(scheduleBox_, services_.clipboard); }};
     for (int i = 0; i < 7; ++i) {
         const Tool& t = tools[i];
         std::function<void()> act =
@@ -249,14 +241,14 @@ void CalendarWindow::buildLower() {
         auto* b = new ToolButton(lower_, t.name, pictures_.load(t.picture), std::move(act));
         MoveTwips(b, 60 + i * 390, 450, 360, 360);
     }
-    lblTime_ = label(lower_, "lblTime", {});
-    MoveTwips(lblTime_, 2880, 480, 1080, 330);
-    lblTime_->setAlignment(Qt::AlignCenter);
+    clockLabel_ = label(lower_, "lblTime", {});
+    MoveTwips(clockLabel_, 2880, 480, 1080, 330);
+    clockLabel_->setAlignment(Qt::AlignCenter);
 
-    cmdTidy_ = button(lower_, "cmdTidy", "整理", 60, 2730, 750, 345, &CalendarWindow::tidyUp);
-    button(lower_, "cmdSave", "作成", 1500, 2730, 750, 345, &CalendarWindow::saveButton);
-    button(lower_, "cmdEnd", "終了", 2310, 2730, 750, 345, &CalendarWindow::endButton);
-    button(lower_, "cmdCancel", "ｷｬﾝｾﾙ", 3120, 2730, 840, 345, &CalendarWindow::cancelButton);
+    tidyButton_ = button(lower_, "cmdTidy", "整理", 60, 2730, 750, 345, &CalendarWindow::tidyUp);
+    button(lower_, "cmdSave", "作成", 1500, 2730, 750, 345, &CalendarWindow::pressSave);
+    button(lower_, "cmdEnd", "終了", 2310, 2730, 750, 345, &CalendarWindow::pressEnd);
+    button(lower_, "cmdCancel", "ｷｬﾝｾﾙ", 3120, 2730, 840, 345, &CalendarWindow::pressCancel);
 }
 
 void CalendarWindow::onLoad() {
@@ -265,8 +257,8 @@ void CalendarWindow::onLoad() {
     setFrame(colourChoosers_[0], true);
     setFrame(symbolChoosers_[0], true);
     shown_ = {now.year, now.month};
-    lblYear_->setText(QString::number(shown_.year));
-    lblMonth_->setText(QString::number(shown_.month));
+    yearLabel_->setText(QString::number(shown_.year));
+    monthLabel_->setText(QString::number(shown_.month));
     showDate(now.day);
     selectedDay_ = now.day;
     RefreshDayMarks();
@@ -275,11 +267,11 @@ void CalendarWindow::onLoad() {
 
     const CalendarSettings settings = ReadCalendarSettings(services_.state.SettingsPath);
     notifyMode_ = settings.notifyMode;
-    cmdNotify_->setText(notifyMode_ == 1 ? "待機モード" : "お知らせﾓｰﾄﾞ");
+    notifyButton_->setText(notifyMode_ == 1 ? "待機モード" : "お知らせﾓｰﾄﾞ");
     password_ = settings.password;
     lock_ = LockStateAtOpen(password_);
-    txtPassword_->setText(NoPassword);
-    cmdLock_->setText(LockCaption(lock_));
+    passwordBox_->setText(NoPassword);
+    lockButton_->setText(LockCaption(lock_));
     applyHeight();
     MoveWindowTwips(this, settings.left, settings.top);
     move(ClampToScreens(pos(), OuterSize(this)));
@@ -300,7 +292,8 @@ void CalendarWindow::onUnload() {
         const QPoint p = WindowPosTwips(this);
         pos = TwipsPos{p.x(), p.y()};
     }
-    WriteCalendarClose(services_.state.SettingsPath, pos, notifyMode_, password_);
+    // The window is going: a failure can only be left to the next start's check.
+    (void)WriteCalendarClose(services_.state.SettingsPath, pos, notifyMode_, password_);
 }
 
 void CalendarWindow::applyHeight() {
@@ -325,7 +318,7 @@ bool CalendarWindow::showsCurrentMonth() const {
 }
 
 void CalendarWindow::showDate(int day) {
-    lblDate_->setText(q(JapaneseDateText(shown_.year, shown_.month, day)));
+    dateLabel_->setText(q(JapaneseDateText(shown_.year, shown_.month, day)));
 }
 
 void CalendarWindow::placeMarker(int cell, bool visible) {
@@ -356,50 +349,59 @@ void CalendarWindow::RefreshDayMarks() {
     layout_ = MonthLayoutOf(shown_.year, shown_.month);
     for (QLabel* m : markLabels_)
         m->clear();
-    monthMarks_ = marks_.read(shown_.year, shown_.month);
+    // A mark file that cannot be read shows no marks; setting one then tells why.
+    monthMarks_ =
+        marks_.read(shown_.year, shown_.month).valueOr(std::string(MonthMarksLength, '0'));
     for (int k = 0; k < GridCells; ++k) {
         const int d = layout_.dayIn(k);
         const DayMark mark = d ? MarkOfDay(monthMarks_, d) : DayMark{};
         markLabels_[k]->setVisible(mark.visible);
         markLabels_[k]->setText(q(mark.symbol));
-        setTextColour(markLabels_[k], mark.colour);
+        SetTextColour(markLabels_[k], QtColour(mark.colour));
         days_[k]->raise();
     }
     marker_->raise();
 }
 
 void CalendarWindow::ReadDaySchedule() {
-    schedule_ = store_.read(chosenDay()).value_or(Schedule{});
+    Result<Schedule> read = store_.read(chosenDay());
+    // A day without a schedule shows an empty box; one whose file cannot be read says why,
+    // before a save writes over it.
+    if (!read && read.error().code != FileNotFound)
+        services_.dialogs.messageBox(WithCause(ReadFailed, read.error()), Box::Exclamation,
+                                     NoticeTitle);
+    schedule_ = std::move(read).valueOr({});
     ShowDaySchedule();
     RefreshDayMarks();
 }
 
 void CalendarWindow::ShowDaySchedule() {
     textShowsDay_ = !monthNavigated_ || showsCurrentMonth();
-    txtEdit_->setPlainText(textShowsDay_ ? q(schedule_.text) : QString());
+    scheduleBox_->setPlainText(textShowsDay_ ? q(schedule_.text) : QString());
     monthNavigated_ = false;
     look_ = LookOfCodes(schedule_.fontCode, schedule_.textColourCode, schedule_.backColourCode);
-    ApplyTextLook(txtEdit_, look_);
+    ApplyTextLook(scheduleBox_, look_);
 }
 
 bool CalendarWindow::boxHoldsDaysText() const {
     // After the month was changed the box is left empty; an untouched empty box then says
     // nothing about the day, and must not delete its schedule.
-    return textShowsDay_ || txtEdit_->document()->isModified();
+    return textShowsDay_ || scheduleBox_->document()->isModified();
 }
 
-bool CalendarWindow::saveSchedule() {
+bool CalendarWindow::SaveDaySchedule() {
     const DayDate d = chosenDay();
     if (!IsValidDay(d)) {
         services_.dialogs.messageBox(NoSuchDay, Box::Exclamation, NoticeTitle);
         return false;
     }
-    if (!store_.save(d, schedule_)) {
-        services_.dialogs.messageBox(SavedFailed, Box::Exclamation, NoticeTitle);
+    if (const Status st = store_.save(d, schedule_); !st) {
+        services_.dialogs.messageBox(WithCause(SavedFailed, st.error()), Box::Exclamation,
+                                     NoticeTitle);
         return false;
     }
     textShowsDay_ = true;
-    txtEdit_->document()->setModified(false);
+    scheduleBox_->document()->setModified(false);
     return true;
 }
 
@@ -414,8 +416,8 @@ void CalendarWindow::selectCell(int cell) {
 }
 
 void CalendarWindow::afterNavigation() {
-    lblYear_->setText(QString::number(shown_.year));
-    lblMonth_->setText(QString::number(shown_.month));
+    yearLabel_->setText(QString::number(shown_.year));
+    monthLabel_->setText(QString::number(shown_.month));
     DrawMonth();
     selectedDay_ = today().day;
     monthNavigated_ = true;
@@ -446,8 +448,8 @@ void CalendarWindow::goToday() {
     playAndWait("OK!.WAV");
     const DateTime now = today();
     shown_ = {now.year, now.month};
-    lblYear_->setText(QString::number(shown_.year));
-    lblMonth_->setText(QString::number(shown_.month));
+    yearLabel_->setText(QString::number(shown_.year));
+    monthLabel_->setText(QString::number(shown_.month));
     showDate(now.day);
     DrawMonth();
     selectedDay_ = now.day;
@@ -455,15 +457,15 @@ void CalendarWindow::goToday() {
 }
 
 void CalendarWindow::pressLock() {
-    const std::string entry = txtPassword_->text().toStdString();
+    const std::string entry = passwordBox_->text().toStdString();
     const auto setState = [this](LockState s) {
         lock_ = s;
-        cmdLock_->setText(LockCaption(s));
+        lockButton_->setText(LockCaption(s));
         applyHeight();
     };
     switch (DecideLockPress(lock_, password_, entry)) {
     case LockAction::RefuseLength:
-        txtPassword_->setText(NoPassword);
+        passwordBox_->setText(NoPassword);
         services_.dialogs.messageBox("４桁以下は受け付けません。", Box::Exclamation,
                                      "パスワード異常");
         return;
@@ -476,15 +478,19 @@ void CalendarWindow::pressLock() {
         break;
     case LockAction::Register: {
         const std::string stored = StoredCalendarPassword(entry);
-        if (stored.empty() || !WriteCalendarPassword(services_.state.SettingsPath, stored)) {
-            services_.dialogs.messageBox("パスワードを保存できませんでした。", Box::Exclamation,
-                                         NoticeTitle);
+        const Status st = stored.empty()
+                              ? Status(Error{0, "the password could not be hashed"})
+                              : WriteCalendarPassword(services_.state.SettingsPath, stored);
+        if (!st) {
+            services_.dialogs.messageBox(
+                WithCause("パスワードを保存できませんでした。", st.error()), Box::Exclamation,
+                NoticeTitle);
             break;
         }
         password_ = stored;
         playAndWait("OK!.WAV");
         playAndWait("WAKARI.WAV");
-        txtPassword_->setText(NoPassword);
+        passwordBox_->setText(NoPassword);
         setState(LockState::Locked);
         break;
     }
@@ -496,7 +502,11 @@ void CalendarWindow::pressLock() {
             playAndWait("WAKARI.WAV");
             password_ = NoPassword;
             setState(LockState::None);
-            WriteCalendarPassword(services_.state.SettingsPath, password_);
+            if (const Status st = WriteCalendarPassword(services_.state.SettingsPath, password_);
+                !st)
+                services_.dialogs.messageBox(
+                    WithCause("パスワードを保存できませんでした。", st.error()), Box::Exclamation,
+                    NoticeTitle);
         } else {
             playAndWait("OK!.WAV");
         }
@@ -504,13 +514,13 @@ void CalendarWindow::pressLock() {
     case LockAction::Nothing:
         break;
     }
-    txtPassword_->setText(NoPassword);
+    passwordBox_->setText(NoPassword);
 }
 
 void CalendarWindow::toggleNotify() {
     playAndWait("OK!.WAV");
     notifyMode_ = notifyMode_ == 1 ? 0 : 1;
-    cmdNotify_->setText(notifyMode_ == 1 ? "待機モード" : "お知らせﾓｰﾄﾞ");
+    notifyButton_->setText(notifyMode_ == 1 ? "待機モード" : "お知らせﾓｰﾄﾞ");
 }
 
 void CalendarWindow::tidyUp() {
@@ -522,26 +532,28 @@ void CalendarWindow::tidyUp() {
     {
         BusyPointer busy(hooks_);
         store_.tidyUpTo(lastYear, [this](int done) {
-            cmdTidy_->setText(QString::number(done));
+            tidyButton_->setText(QString::number(done));
             if (done % 372 == 0) // once a year's dates are through, so the count is seen
-                cmdTidy_->repaint();
+                tidyButton_->repaint();
         });
     }
-    cmdTidy_->setText("整理");
+    tidyButton_->setText("整理");
     goToday();
 }
 
-void CalendarWindow::setDayMark() {
+void CalendarWindow::SetDayMark() {
     const int day = chosenDay().day;
     monthMarks_ = WithDayMark(monthMarks_, day, colourChoice_, symbolChoice_);
-    marks_.write(shown_.year, shown_.month, monthMarks_);
+    if (const Status st = marks_.write(shown_.year, shown_.month, monthMarks_); !st)
+        services_.dialogs.messageBox(WithCause(MarkFailed, st.error()), Box::Exclamation,
+                                     NoticeTitle);
 }
 
 void CalendarWindow::chooseColour(int choice) {
     for (int i = 0; i < 3; ++i)
         setFrame(colourChoosers_[i], i + 1 == choice);
     colourChoice_ = choice;
-    setDayMark();
+    SetDayMark();
     RefreshDayMarks(); // the text box keeps what is being typed
 }
 
@@ -549,41 +561,41 @@ void CalendarWindow::chooseSymbol(int choice) {
     for (int i = 0; i < 3; ++i)
         setFrame(symbolChoosers_[i], i + 1 == choice);
     symbolChoice_ = choice;
-    setDayMark();
+    SetDayMark();
     RefreshDayMarks();
 }
 
 void CalendarWindow::clearMark() {
     colourChoice_ = symbolChoice_ = 0;
-    setDayMark();
+    SetDayMark();
     RefreshDayMarks();
 }
 
-void CalendarWindow::saveButton() {
+void CalendarWindow::pressSave() {
     if (!boxHoldsDaysText())
         return;
-    if (!txtEdit_->toPlainText().isEmpty()) {
+    if (!scheduleBox_->toPlainText().isEmpty()) {
         playAndWait("HAIT.WAV");
         playAndWait("WAKARI.WAV");
     }
-    schedule_.text = txtEdit_->toPlainText().toStdString();
-    saveSchedule();
+    schedule_.text = scheduleBox_->toPlainText().toStdString();
+    SaveDaySchedule();
     DrawMonth();
     placeMarker(layout_.cellOf(chosenDay().day), true);
 }
 
-void CalendarWindow::endButton() {
+void CalendarWindow::pressEnd() {
     playAndWait("OK!.WAV");
     if (boxHoldsDaysText()) {
-        schedule_.text = txtEdit_->toPlainText().toStdString();
-        if (!saveSchedule())
+        schedule_.text = scheduleBox_->toPlainText().toStdString();
+        if (!SaveDaySchedule())
             return; // stays open: the text is still in the box
     }
     selectedDay_ = 0;
     forms().unload(formName());
 }
 
-void CalendarWindow::cancelButton() {
+void CalendarWindow::pressCancel() {
     playAndWait("OK!.WAV");
     selectedDay_ = 0;
     forms().unload(formName());
@@ -592,7 +604,7 @@ void CalendarWindow::cancelButton() {
 void CalendarWindow::deleteDay() {
     if (!boxHoldsDaysText())
         return;
-    CutAll(txtEdit_, services_.clipboard);
+    CutAll(scheduleBox_, services_.clipboard);
     schedule_.text.clear();
     store_.remove(chosenDay());
     DrawMonth();
@@ -600,24 +612,24 @@ void CalendarWindow::deleteDay() {
 }
 
 void CalendarWindow::stepSize() {
-    if (const auto code = StepTextLook(look_, LookPart::Size, txtEdit_))
+    if (const auto code = StepTextLook(look_, LookPart::Size, scheduleBox_))
         schedule_.fontCode = *code;
 }
 
 void CalendarWindow::stepTextColour() {
-    if (const auto code = StepTextLook(look_, LookPart::Text, txtEdit_))
+    if (const auto code = StepTextLook(look_, LookPart::Text, scheduleBox_))
         schedule_.textColourCode = *code;
 }
 
 void CalendarWindow::stepBackColour() {
-    if (const auto code = StepTextLook(look_, LookPart::Back, txtEdit_))
+    if (const auto code = StepTextLook(look_, LookPart::Back, scheduleBox_))
         schedule_.backColourCode = *code;
 }
 
 void CalendarWindow::tickClock() {
     const QString t = q(AmPmClockText(today()));
-    if (lblTime_->text() != t)
-        lblTime_->setText(t);
+    if (clockLabel_->text() != t)
+        clockLabel_->setText(t);
 }
 
 } // namespace lumika

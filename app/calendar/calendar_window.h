@@ -66,9 +66,9 @@ private:
     void placeMarker(int cell, bool visible);
     void showDate(int day);
     void ShowDaySchedule();
-    bool saveSchedule(); // false: the user was told it failed
+    bool SaveDaySchedule(); // false: the user was told it failed
     bool boxHoldsDaysText() const;
-    void setDayMark();
+    void SetDayMark();
 
     void selectCell(int cell);
     void afterNavigation();
@@ -83,9 +83,9 @@ private:
     void chooseColour(int choice);
     void chooseSymbol(int choice);
     void clearMark();
-    void saveButton();
-    void endButton();
-    void cancelButton();
+    void pressSave();   // 作成
+    void pressEnd();    // 終了
+    void pressCancel(); // ｷｬﾝｾﾙ
     void deleteDay();
     void stepSize();
     void stepTextColour();
@@ -98,18 +98,18 @@ private:
     ScheduleStore store_;
     DayMarkStore marks_;
 
-    QLabel* lblDate_ = nullptr;
-    QLabel* lblYear_ = nullptr;
-    QLabel* lblMonth_ = nullptr;
-    QLabel* lblTime_ = nullptr;
-    QLabel* marker_ = nullptr;
-    QFrame* grid_ = nullptr;
-    QWidget* lower_ = nullptr;
-    QLineEdit* txtPassword_ = nullptr;
-    QPushButton* cmdLock_ = nullptr;
-    QPushButton* cmdNotify_ = nullptr;
-    QPushButton* cmdTidy_ = nullptr;
-    QPlainTextEdit* txtEdit_ = nullptr;
+    QLabel* dateLabel_ = nullptr;           // lblDate
+    QLabel* yearLabel_ = nullptr;           // lblYear
+    QLabel* monthLabel_ = nullptr;          // lblMonth
+    QLabel* clockLabel_ = nullptr;          // lblTime
+    QLabel* marker_ = nullptr;              // lblSelect
+    QFrame* grid_ = nullptr;                // picGrid
+    QWidget* lower_ = nullptr;              // fraLower
+    QLineEdit* passwordBox_ = nullptr;      // txtPassword
+    QPushButton* lockButton_ = nullptr;     // cmdLock
+    QPushButton* notifyButton_ = nullptr;   // cmdNotify
+    QPushButton* tidyButton_ = nullptr;     // cmdTidy
+    QPlainTextEdit* scheduleBox_ = nullptr; // txtEdit
     std::array<QLabel*, GridColumns> captions_{};
     std::array<QLabel*, GridCells> days_{};
     std::array<QLabel*, GridCells> markLabels_{};

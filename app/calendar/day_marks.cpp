@@ -60,13 +60,16 @@ std::string WithDayMark(std::string monthMarks, int day, int colourChoice, int s
     return monthMarks;
 }
 
-std::string DayMarkStore::read(int year, int month) const {
-    std::string value = ReadProfileString(path_, section(year), key(month), "", ReadBuffer);
+Result<std::string> DayMarkStore::read(int year, int month) const {
+    const ProfileFile file = ProfileFile::Load(path_);
+    if (!file.readFailure())
+        return file.readFailure().error();
+    std::string value = file.getString(section(year), key(month), "", ReadBuffer);
     return value.empty() ? std::string(MonthMarksLength, '0') : value;
 }
 
-bool DayMarkStore::write(int year, int month, const std::string& monthMarks) const {
-    return WriteProfileString(path_, section(year), key(month), monthMarks).isOk();
+Status DayMarkStore::write(int year, int month, const std::string& monthMarks) const {
+    return WriteProfileString(path_, section(year), key(month), monthMarks);
 }
 
 } // namespace lumika

@@ -3,6 +3,7 @@
 // "DAY_MARK<year>" per year and a key "MARK<month>" per month, whose value holds two
 // characters per day: for day d, character 2d − 1 is the colour and character 2d the symbol.
 
+#include "core/result.h"
 #include "text_tools/colour_cycle.h"
 
 #include <string>
@@ -31,10 +32,12 @@ class DayMarkStore {
 public:
     explicit DayMarkStore(const std::string& programDir) : path_(programDir + DayMarkFile) {}
 
-    // The month's value, 62 characters "0" when the file or the key is missing or empty.
-    std::string read(int year, int month) const;
-    // Writes the month's value, keeping every other year and month as it was.
-    bool write(int year, int month, const std::string& monthMarks) const;
+    // The month's value, 62 characters "0" when the file or the key is missing or empty; or
+    // why a file that is there could not be read.
+    Result<std::string> read(int year, int month) const;
+    // Writes the month's value, keeping every other year and month as it was: a file that
+    // cannot be read is not written over.
+    Status write(int year, int month, const std::string& monthMarks) const;
 
 private:
     std::string path_;

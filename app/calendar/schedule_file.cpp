@@ -36,17 +36,6 @@ std::string withoutCarriageReturns(std::string text) {
     return out;
 }
 
-std::string withCrLf(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() + text.size() / 16);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
-            out += '\r';
-        out += text[i];
-    }
-    return out;
-}
-
 } // namespace
 
 bool IsValidDay(DayDate d) {
@@ -86,7 +75,7 @@ std::string ScheduleBytes(const Schedule& s) {
             return s.stored; // unchanged: the file keeps its bytes
     }
     return codeText(s.fontCode) + codeText(s.textColourCode) + codeText(s.backColourCode) +
-           EncodeSystemText(withCrLf(s.text));
+           EncodeSystemText(CrLfLines(s.text));
 }
 
 } // namespace lumika

@@ -4,7 +4,6 @@
 #include "core/profile_file.h"
 
 #include <filesystem>
-#include <fstream>
 
 namespace lumika {
 namespace {
@@ -27,22 +26,18 @@ std::string ScheduleStore::pathOf(DayDate d) const {
     return name.empty() ? std::string() : dir_ + name;
 }
 
-std::optional<Schedule> ScheduleStore::read(DayDate d) const {
+Result<Schedule> ScheduleStore::read(DayDate d) const {
     const std::string path = pathOf(d);
     if (path.empty())
-        return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string bytes(ReadCap, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    if (bytes.empty()) {
-        in.close();
+        return Error{FileNotFound, "no file for that date"};
+    Result<std::string> bytes = ReadFileBytes(path, ReadCap);
+    if (!bytes)
+        return bytes.error();
+    if (bytes->empty()) {
         remove(d);
-        return std::nullopt;
+        return Error{FileNotFound, path + ": empty"};
     }
-    return ParseSchedule(bytes);
+    return ParseSchedule(*bytes);
 }
 
 bool ScheduleStore::has(DayDate d) const {
@@ -61,7 +56,7 @@ Status ScheduleStore::save(DayDate d, const Schedule& s) const {
     std::error_code ec;
     fs::create_directories(dir_, ec);
     if (ec)
-        return Error{FileErrorCode(ec.value()), dir_ + ": " + ec.message()};
+        return FileError(ec.value(), dir_);
     // Replacing the file in one step: the old schedule stays whole until the new one is there.
     return WriteFileAtomically(path, ScheduleBytes(s));
 }

@@ -5,7 +5,6 @@
 #include "core/result.h"
 
 #include <functional>
-#include <optional>
 #include <string>
 
 namespace lumika {
@@ -17,9 +16,9 @@ public:
     // The day's file; empty for a date that cannot name one.
     std::string pathOf(DayDate d) const;
 
-    // The day's schedule, or nothing when it has no file or an empty one. An empty file is
-    // deleted, so that none is left behind.
-    std::optional<Schedule> read(DayDate d) const;
+    // The day's schedule, or why there is none: 53 when the day has no file or an empty one
+    // (an empty file is deleted, so that none is left behind), else why it could not be read.
+    Result<Schedule> read(DayDate d) const;
 
     // The day has a file that is not empty.
     bool has(DayDate d) const;

@@ -4,6 +4,8 @@
 #include "calendar/calendar_window.h"
 #include "calendar/era_date.h"
 #include "text_tools/text_look.h"
+#include "ui/drawn_title_bar.h"
+#include "ui/window_look.h"
 #include "ui/window_ops.h"
 
 #include <QLabel>
@@ -28,36 +30,30 @@ DayDate todayOf(const Clock& clock) {
 TodaysScheduleWindow::TodaysScheduleWindow(Forms& forms, Services& services, PictureStore& pictures)
     : Form(Name, forms), services_(services), store_(services.state.ProgramDir) {
     setWindowTitle("今日の予定でぇーす。");
-    // A fixed single border and no control menu.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    // A fixed size and a title bar of our own, without a close button.
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
+    QWidget* client = (new DrawnTitleBar(this))->client();
     setAttribute(Qt::WA_ShowWithoutActivating);
 
-    auto* icon = new PictureBox(this);
+    auto* icon = new PictureBox(client);
     icon->setObjectName("Image1");
     icon->setPicture(pictures.load("CALENDAR.PNG"));
     MoveTwips(icon, 120, 60, 480, 480);
 
-    date_ = new QLabel(this);
+    date_ = new QLabel(client);
     date_->setObjectName("lblDate");
     MoveTwips(date_, 720, 150, 4500, 330);
-    QPalette p = date_->palette();
-    p.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    date_->setPalette(p);
+    SetTextColour(date_, QColor(0, 0, 255));
 
-    text_ = new QPlainTextEdit(this);
-    text_->setObjectName("txtEdit");
+    text_ = NewTextBox(client);
     MoveTwips(text_, 120, 600, 5100, 1950);
     text_->setFont(QFont("標準明朝"));
-    text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
 
-    auto* ok = new QPushButton("確認OK", this);
+    auto* ok = new QPushButton("確認OK", client);
     ok->setObjectName("cmdOk");
     MoveTwips(ok, 2160, 2700, 1440, 390);
     connect(ok, &QPushButton::clicked, this, &TodaysScheduleWindow::confirm);
-    auto* erase = new QPushButton("消去", this);
+    auto* erase = new QPushButton("消去", client);
     erase->setObjectName("cmdErase");
     MoveTwips(erase, 3720, 2700, 1440, 390);
     connect(erase, &QPushButton::clicked, this, &TodaysScheduleWindow::erase);
@@ -81,7 +77,8 @@ void TodaysScheduleWindow::onUnload() {
 
 void TodaysScheduleWindow::placeWindow() {
     const QSize frame = frameGeometry().size() - geometry().size();
-    SetFixedOuterSize(this, QSize(PixelsX(OuterWidth), PixelsY(ClientHeight) + frame.height()));
+    SetFixedOuterSize(this, QSize(PixelsX(OuterWidth),
+                                  PixelsY(ClientHeight) + frame.height() + DrawnTitleHeight(this)));
 }
 
 void TodaysScheduleWindow::showEvent(QShowEvent* event) {
@@ -120,7 +117,8 @@ void ShowTodaySchedule(Forms& forms, Services& services) {
     const SharedState& s = services.state;
     if (ReadNotifyMode(s.SettingsPath) == 1)
         return;
-    const std::optional<Schedule> today = ScheduleStore(s.ProgramDir).read(todayOf(services.clock));
+    // A schedule that cannot be read is told when its day is chosen in the calendar.
+    const Result<Schedule> today = ScheduleStore(s.ProgramDir).read(todayOf(services.clock));
     if (!today)
         return;
     if (auto* w = forms.get<TodaysScheduleWindow>(TodaysScheduleWindow::Name))

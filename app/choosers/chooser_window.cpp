@@ -2,6 +2,7 @@
 
 #include "choosers/folder_listing.h"
 #include "core/text_encoding.h"
+#include "ui/drawn_title_bar.h"
 #include "ui/window_ops.h"
 
 #include <QCloseEvent>
@@ -30,39 +31,40 @@ ChooserWindow::ChooserWindow(const char* name, Forms& forms, Services& services,
                              PictureStore& pictures, std::vector<Place> places,
                              const ChooserLayout& layout)
     : Form(name, forms), services_(services), places_(std::move(places)), layout_(layout) {
-    // Fixed border, a caption without the window buttons; above the companion, which stays
-    // on top of the desktop.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
+    // A fixed size and a title bar of our own, without the window buttons; above the
+    // companion, which stays on top of the desktop.
+    setWindowTitle(QString::fromUtf8(layout.title));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
+    new DrawnTitleBar(this);
     QPalette grey = palette();
     grey.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(grey);
     setAutoFillBackground(true);
 
-    Drive1 = make<QComboBox>(this, "Drive1", layout.drive);
+    driveList_ = make<QComboBox>(ClientArea(this), "Drive1", layout.drive);
     for (const Place& p : places_) {
-        Drive1->addItem(QString::fromStdString(NameForDisplay(p.caption)));
-        Drive1->setItemData(Drive1->count() - 1, QString::fromStdString(NameForDisplay(p.path)),
-                            Qt::ToolTipRole);
+        driveList_->addItem(QString::fromStdString(NameForDisplay(p.caption)));
+        driveList_->setItemData(driveList_->count() - 1,
+                                QString::fromStdString(NameForDisplay(p.path)), Qt::ToolTipRole);
     }
-    connect(Drive1, &QComboBox::activated, this, [this](int index) { chooseDrive(index); });
+    connect(driveList_, &QComboBox::activated, this, [this](int index) { chooseDrive(index); });
 
-    Dir1 = make<FolderList>(this, "Dir1", layout.folders);
-    Dir1->onEnter = [this](const std::string& folder) { enterFolder(folder); };
+    folderList_ = make<FolderList>(ClientArea(this), "Dir1", layout.folders);
+    folderList_->onEnter = [this](const std::string& folder) { enterFolder(folder); };
 
-    Text1 = make<QLineEdit>(this, "Text1", layout.answer);
+    answerBox_ = make<QLineEdit>(ClientArea(this), "Text1", layout.answer);
 
-    Command1 = make<QPushButton>(this, "Command1", layout.ok);
-    Command1->setText("OK");
-    connect(Command1, &QPushButton::clicked, this, [this] { ok(); });
-    Command2 = make<QPushButton>(this, "Command2", layout.cancel);
-    Command2->setText("ｷｬﾝｾﾙ");
-    connect(Command2, &QPushButton::clicked, this, [this] { cancel(); });
+    okButton_ = make<QPushButton>(ClientArea(this), "Command1", layout.ok);
+    okButton_->setText("OK");
+    connect(okButton_, &QPushButton::clicked, this, [this] { ok(); });
+    cancelButton_ = make<QPushButton>(ClientArea(this), "Command2", layout.cancel);
+    cancelButton_->setText("ｷｬﾝｾﾙ");
+    connect(cancelButton_, &QPushButton::clicked, this, [this] { cancel(); });
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] { cancel(); });
 
-    Image1 = make<PictureBox>(this, "Image1", layout.picture);
-    Image1->setPicture(pictures.load("MOUSE.PNG"));
+    mouse_ = make<PictureBox>(ClientArea(this), "Image1", layout.picture);
+    mouse_->setPicture(pictures.load("MOUSE.PNG"));
 }
 
 void ChooserWindow::onLoad() {
@@ -78,18 +80,27 @@ void ChooserWindow::onUnload() {
 }
 
 std::string ChooserWindow::answer() const {
-    const QString text = Text1->text();
+    const QString text = answerBox_->text();
     return text == answerShown_ && !text.isEmpty() ? answerBytes_ : text.toStdString();
 }
 
 void ChooserWindow::setAnswer(const std::string& name) {
     answerBytes_ = name;
     answerShown_ = QString::fromStdString(NameForDisplay(name));
-    Text1->setText(answerShown_);
+    answerBox_->setText(answerShown_);
+}
+
+void ChooserWindow::cancel() {
+    setAnswer(cancelledAnswer());
+    hide();
+}
+
+const std::string& ChooserWindow::openFolder() const {
+    return folderList_->path();
 }
 
 bool ChooserWindow::startIn(const std::string& folder) {
-    if (folder.empty() || Dir1->open(folder))
+    if (folder.empty() || folderList_->open(folder))
         return false;
     showDriveOf(folder);
     return true;
@@ -100,18 +111,18 @@ void ChooserWindow::chooseDrive(int index) {
         return;
     const std::string& root = places_[std::size_t(index)].path;
     for (;;) {
-        if (!Dir1->open(root)) {
+        if (!folderList_->open(root)) {
             folderChanged();
             return;
         }
         if (services_.dialogs.messageBox(NoDisk, Box::RetryCancel, NoDiskTitle) != Box::Retry)
             break;
     }
-    showDriveOf(Dir1->path()); // back to the place the folder list is still in
+    showDriveOf(folderList_->path()); // back to the place the folder list is still in
 }
 
 void ChooserWindow::enterFolder(const std::string& folder) {
-    if (const std::error_code error = Dir1->open(folder)) {
+    if (const std::error_code error = folderList_->open(folder)) {
         services_.dialogs.messageBox(FolderErrorMessage(folder, error),
                                      Box::OkOnly | Box::Exclamation, NoticeTitle);
         return;
@@ -122,7 +133,7 @@ void ChooserWindow::enterFolder(const std::string& folder) {
 
 void ChooserWindow::showDriveOf(const std::string& folder) {
     if (!places_.empty())
-        Drive1->setCurrentIndex(int(PlaceOf(places_, folder)));
+        driveList_->setCurrentIndex(int(PlaceOf(places_, folder)));
 }
 
 void ChooserWindow::place() {

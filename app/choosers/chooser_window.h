@@ -21,8 +21,9 @@ class QPushButton;
 
 namespace lumika {
 
-// Where a chooser's shared controls sit (twips) and how big the window is (pixels).
+// A chooser's caption, where its shared controls sit (twips) and how big the window is (pixels).
 struct ChooserLayout {
+    const char* title;
     QSize outerPixels;
     std::optional<QPoint> positionTwips; // none: centred on the screen
     QRect drive, folders, answer, ok, cancel, picture;
@@ -41,7 +42,8 @@ public:
     std::string answer() const;
 
     virtual void ok() = 0;
-    virtual void cancel() = 0;
+    // Ends the chooser with the cancelled answer.
+    void cancel();
 
     // Moves the folder list to the place of the drive list's entry `index`, as choosing it
     // there does; a place that cannot be read is asked about (retry or go back).
@@ -49,13 +51,6 @@ public:
     // Opens `folder` in the folder list, as a double-click on it does; a folder that cannot be
     // read is told and the list stays where it was.
     void enterFolder(const std::string& folder);
-
-    QComboBox* Drive1 = nullptr;
-    FolderList* Dir1 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QPushButton* Command1 = nullptr; // OK
-    QPushButton* Command2 = nullptr; // Cancel
-    PictureBox* Image1 = nullptr;
 
 protected:
     // The folder list moved to another folder.
@@ -67,6 +62,9 @@ protected:
     bool startIn(const std::string& folder);
     // Puts a name or path (bytes) into the answer box, shown readably.
     void setAnswer(const std::string& name);
+    // The folder the folder list shows.
+    const std::string& openFolder() const;
+    QLineEdit* answerBox() const { return answerBox_; }
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -76,6 +74,13 @@ protected:
 private:
     void place();
     void showDriveOf(const std::string& folder);
+
+    QComboBox* driveList_ = nullptr;      // Drive1
+    FolderList* folderList_ = nullptr;    // Dir1
+    QLineEdit* answerBox_ = nullptr;      // Text1
+    QPushButton* okButton_ = nullptr;     // Command1
+    QPushButton* cancelButton_ = nullptr; // Command2
+    PictureBox* mouse_ = nullptr;         // Image1
 
     std::vector<Place> places_;
     ChooserLayout layout_;

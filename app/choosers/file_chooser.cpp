@@ -2,6 +2,7 @@
 
 #include "choosers/chooser_answers.h"
 #include "choosers/file_patterns.h"
+#include "ui/drawn_title_bar.h"
 #include "ui/window_ops.h"
 
 #include <QComboBox>
@@ -12,6 +13,7 @@ namespace lumika {
 namespace {
 
 const ChooserLayout Layout{
+    .title = "実行したいﾌｧｲﾙを選んでね。♪",
     .outerPixels = {375, 215},
     .positionTwips = QPoint(1965, 2805),
     .drive = {120, 120, 2055, 390},
@@ -27,43 +29,36 @@ const ChooserLayout Layout{
 FileChooser::FileChooser(Forms& forms, Services& services, PictureStore& pictures,
                          std::vector<Place> places)
     : ChooserWindow(Name, forms, services, pictures, std::move(places), Layout) {
-    setWindowTitle("実行したいﾌｧｲﾙを選んでね。♪");
+    patternBox_ = new QComboBox(ClientArea(this));
+    patternBox_->setObjectName("Combo1");
+    MoveTwips(patternBox_, 120, 2400, 2055, 390);
+    connect(patternBox_, &QComboBox::activated, this, [this] { listFiles(); });
 
-    Combo1 = new QComboBox(this);
-    Combo1->setObjectName("Combo1");
-    MoveTwips(Combo1, 120, 2400, 2055, 390);
-    connect(Combo1, &QComboBox::activated, this, [this] { listFiles(); });
-
-    File1 = new FileList(this);
-    File1->setObjectName("File1");
-    MoveTwips(File1, 2400, 600, 2055, 2190);
-    connect(File1, &QListWidget::itemSelectionChanged, this, [this] {
-        const auto chosen = File1->selectedItems();
+    fileList_ = new FileList(ClientArea(this));
+    fileList_->setObjectName("File1");
+    MoveTwips(fileList_, 2400, 600, 2055, 2190);
+    connect(fileList_, &QListWidget::itemSelectionChanged, this, [this] {
+        const auto chosen = fileList_->selectedItems();
         if (!chosen.isEmpty())
             setAnswer(NameOfItem(chosen.front()));
     });
-    connect(File1, &QListWidget::itemActivated, this, [this] { ok(); });
-    connect(Text1, &QLineEdit::returnPressed, this, [this] { ok(); });
+    connect(fileList_, &QListWidget::itemActivated, this, [this] { ok(); });
+    connect(answerBox(), &QLineEdit::returnPressed, this, [this] { ok(); });
 }
 
 void FileChooser::onLoad() {
     for (const char* pattern : FilePatterns)
-        Combo1->addItem(pattern);
-    Combo1->setCurrentIndex(0);
+        patternBox_->addItem(pattern);
+    patternBox_->setCurrentIndex(0);
     ChooserWindow::onLoad();
     listFiles(); // also where the window never becomes the active one
 }
 
 void FileChooser::ok() {
-    const auto chosen = ChosenFile(File1->folder(), answer());
+    const auto chosen = ChosenFile(fileList_->folder(), answer());
     if (!chosen)
         return;
     setAnswer(*chosen);
-    hide();
-}
-
-void FileChooser::cancel() {
-    Text1->clear();
     hide();
 }
 
@@ -72,7 +67,7 @@ void FileChooser::folderChanged() {
 }
 
 void FileChooser::listFiles() {
-    File1->list(Dir1->path(), Combo1->currentText().toStdString());
+    fileList_->list(openFolder(), patternBox_->currentText().toStdString());
 }
 
 bool FileChooser::event(QEvent* event) {
@@ -80,7 +75,7 @@ bool FileChooser::event(QEvent* event) {
     // afresh, so that files made meanwhile show. Once hidden it has answered: a late
     // activation from the window system must not change the answer.
     if (event->type() == QEvent::WindowActivate && isVisible()) {
-        Text1->clear();
+        answerBox()->clear();
         listFiles();
     }
     return ChooserWindow::event(event);

@@ -18,10 +18,6 @@ public:
 
     void onLoad() override;
     void ok() override;
-    void cancel() override;
-
-    QComboBox* Combo1 = nullptr; // the pattern box
-    FileList* File1 = nullptr;
 
 protected:
     void folderChanged() override;
@@ -30,6 +26,9 @@ protected:
 
 private:
     void listFiles();
+
+    QComboBox* patternBox_ = nullptr; // Combo1
+    FileList* fileList_ = nullptr;    // File1
 };
 
 } // namespace lumika

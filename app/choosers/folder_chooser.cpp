@@ -7,6 +7,7 @@ namespace lumika {
 namespace {
 
 const ChooserLayout Layout{
+    .title = "移動ﾃﾞｨﾚｸﾄﾘｰ設定",
     .outerPixels = {185, 262},
     .positionTwips = std::nullopt,
     .drive = {120, 120, 2535, 390},
@@ -21,9 +22,7 @@ const ChooserLayout Layout{
 
 FolderChooser::FolderChooser(Forms& forms, Services& services, PictureStore& pictures,
                              std::vector<Place> places)
-    : ChooserWindow(Name, forms, services, pictures, std::move(places), Layout) {
-    setWindowTitle("移動ﾃﾞｨﾚｸﾄﾘｰ設定");
-}
+    : ChooserWindow(Name, forms, services, pictures, std::move(places), Layout) {}
 
 void FolderChooser::startAt(const std::string& folder) {
     startIn(NormalFolder(folder));
@@ -33,13 +32,8 @@ void FolderChooser::ok() {
     hide();
 }
 
-void FolderChooser::cancel() {
-    setAnswer(FolderCancelled);
-    hide();
-}
-
 void FolderChooser::folderChanged() {
-    setAnswer(Dir1->path());
+    setAnswer(openFolder());
 }
 
 } // namespace lumika

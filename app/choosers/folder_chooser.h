@@ -19,7 +19,6 @@ public:
     void startAt(const std::string& folder);
 
     void ok() override;
-    void cancel() override;
 
 protected:
     void folderChanged() override;

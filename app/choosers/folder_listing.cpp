@@ -1,5 +1,8 @@
 #include "choosers/folder_listing.h"
 
+#include "core/failure_cause.h"
+#include "core/profile_file.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -44,14 +47,8 @@ FolderListing ListFolder(const std::string& folder, EntryKind kind) {
 }
 
 std::string FolderErrorMessage(const std::string& folder, std::error_code error) {
-    std::string reason;
-    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
-        reason = "（読み出しが許可されていません）";
-    else if (error == std::errc::no_such_file_or_directory)
-        reason = "（見つかりません）";
-    else if (error == std::errc::not_a_directory)
-        reason = "（ﾃﾞｨﾚｸﾄﾘｰではありません）";
-    return "ﾃﾞｨﾚｸﾄﾘｰを開けません。" + reason + "\n" + folder;
+    return WithCause("ﾃﾞｨﾚｸﾄﾘｰを開けません。", Error{FileErrorCode(error.value()), {}}) + "\n" +
+           folder;
 }
 
 } // namespace lumika

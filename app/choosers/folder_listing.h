@@ -18,7 +18,8 @@ struct FolderListing {
 // Folders include links to folders; files are regular files and links to them.
 FolderListing ListFolder(const std::string& folder, EntryKind kind);
 
-// What the user is told when a folder cannot be opened.
+// What the user is told when a folder cannot be opened: the cause in the words of every file
+// message (core/failure_cause.h), then the folder.
 std::string FolderErrorMessage(const std::string& folder, std::error_code error);
 
 } // namespace lumika

@@ -8,8 +8,6 @@
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -89,15 +87,13 @@ ProfileFile::Line ProfileFile::parse(std::string raw) const {
     return l;
 }
 
-ProfileFile ProfileFile::Load(const std::string& path) {
+Result<ProfileFile> ProfileFile::Read(const std::string& path) {
+    Result<std::string> bytes = ReadFileBytes(path);
+    if (!bytes)
+        return bytes.error();
     ProfileFile p;
     p.path_ = path;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return p;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    std::string all = ss.str();
+    std::string all = std::move(bytes).value();
     if (HasUtf8Mark(all)) {
         p.utf8File_ = true;
         all.erase(0, Utf8Mark.size());
@@ -124,6 +120,17 @@ ProfileFile ProfileFile::Load(const std::string& path) {
         p.lines_.back().end = std::move(eol);
         start = lf == std::string::npos ? all.size() : lf + 1;
     }
+    return p;
+}
+
+ProfileFile ProfileFile::Load(const std::string& path) {
+    Result<ProfileFile> read = Read(path);
+    if (read)
+        return std::move(read).value();
+    ProfileFile p;
+    p.path_ = path;
+    if (read.error().code != FileNotFound)
+        p.readFailure_ = read.error();
     return p;
 }
 
@@ -220,6 +227,8 @@ void ProfileFile::setInt(std::string_view section, std::string_view key, int val
 }
 
 Status ProfileFile::save() const {
+    if (!readFailure_)
+        return readFailure_;
     std::string out(utf8File_ ? Utf8Mark : std::string_view());
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         out += lines_[i].raw;
@@ -248,6 +257,13 @@ Status WriteProfileString(const std::string& path, std::string_view section, std
     return p.save();
 }
 
+bool IsFileErrorCode(int code) {
+    for (const int own : {52, 53, 58, 61, 64, 68, 70, 71, 75, 76})
+        if (code == own)
+            return true;
+    return false;
+}
+
 int FileErrorCode(int err) {
     switch (err) {
     case ENOENT:
@@ -272,14 +288,51 @@ int FileErrorCode(int err) {
     case ENOMEDIUM:
         return 71;
     default:
-        return err;
+        // Another errno keeps its own number, unless that number is one of the codes above:
+        // EPROTO (71) must not read as "drive not ready", nor ENODATA (61) as "disk full".
+        return IsFileErrorCode(err) ? UnlistedSystemError + err : err;
     }
 }
 
-Status WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    auto fail = [&path](int err) {
-        return Status(Error{FileErrorCode(err), path + ": " + std::strerror(err)});
+Error FileError(int err, const std::string& path) {
+    return Error{FileErrorCode(err), path + ": " + std::strerror(err)};
+}
+
+Result<std::string> ReadFileBytes(const std::string& path, std::size_t max) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return FileError(errno, path);
+    auto fail = [&](int err) {
+        ::close(fd);
+        return FileError(err, path);
     };
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return fail(errno);
+    if (S_ISDIR(st.st_mode))
+        return fail(EISDIR);
+    std::string bytes;
+    constexpr std::size_t Chunk = 64 * 1024;
+    while (bytes.size() < max) {
+        const std::size_t at = bytes.size();
+        bytes.resize(at + std::min(Chunk, max - at));
+        const ssize_t n = ::read(fd, bytes.data() + at, bytes.size() - at);
+        if (n < 0 && errno == EINTR) {
+            bytes.resize(at);
+            continue;
+        }
+        if (n < 0)
+            return fail(errno);
+        bytes.resize(at + static_cast<std::size_t>(n));
+        if (n == 0)
+            break;
+    }
+    ::close(fd);
+    return bytes;
+}
+
+Status WriteFileAtomically(const std::string& path, std::string_view bytes) {
+    auto fail = [&path](int err) { return Status(FileError(err, path)); };
     // Through a symbolic link the file it names is replaced and the link stays.
     const std::string file = FollowLinks(path);
     std::string tmpl = TemporaryTemplateFor(file);

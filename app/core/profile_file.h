@@ -21,7 +21,12 @@ namespace lumika {
 
 class ProfileFile {
 public:
-    // Reads `path`; a missing or unreadable file gives an empty profile that saves to `path`.
+    // Reads `path`, or tells why it could not: missing (53), not allowed (70), a folder, …
+    static Result<ProfileFile> Read(const std::string& path);
+
+    // Reads `path`; a missing file gives an empty profile that saves to `path`. So does a file
+    // that is there but cannot be read, whose save then fails with that cause instead of
+    // writing over the keys it could not read.
     static ProfileFile Load(const std::string& path);
 
     // The value of `key` in `section`, or `def` when either is missing. Like a read into a
@@ -44,6 +49,9 @@ public:
 
     // Writes the whole file atomically (temporary file beside it, flushed, then renamed).
     Status save() const;
+
+    // Why Load found the file but could not read it; ok otherwise.
+    const Status& readFailure() const { return readFailure_; }
 
     const std::string& path() const { return path_; }
 
@@ -78,6 +86,7 @@ private:
     std::string eol_ = "\r\n"; // the file's first line break, given to new lines
     bool endsWithEol_ = true;
     bool utf8File_ = false; // the file begins with the UTF-8 mark: all of it is UTF-8
+    Status readFailure_;
 };
 
 // One-shot helpers for occasional reads and writes of a single key.
@@ -88,11 +97,27 @@ int ReadProfileInt(const std::string& path, std::string_view section, std::strin
 Status WriteProfileString(const std::string& path, std::string_view section, std::string_view key,
                           std::string_view value);
 
+// Up to `max` bytes from the start of the file `path`, or why they could not be read: missing
+// (53), not allowed (70), a folder (EISDIR), …
+Result<std::string> ReadFileBytes(const std::string& path,
+                                  std::size_t max = static_cast<std::size_t>(-1));
+
 // Writes `bytes` to `path` atomically: a temporary file in the same folder, flushed to disk,
 // then renamed over the old file. On failure the old file is untouched.
 Status WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 // Maps an errno value to the numeric file-error code the messages are classified by.
 int FileErrorCode(int err);
+// The program's own file-error codes (53 missing, 70 not allowed, …) that FileErrorCode gives.
+bool IsFileErrorCode(int code);
+// An errno value whose number is one of those codes is reported above this base instead.
+inline constexpr int UnlistedSystemError = 1000;
+
+// The code of a file that is not there: for most readers no failure, only nothing to read.
+inline constexpr int FileNotFound = 53;
+
+// The Error of a failed file operation on `path`: FileErrorCode(err), and the system's words
+// with the path for the log.
+Error FileError(int err, const std::string& path);
 
 } // namespace lumika

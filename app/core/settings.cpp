@@ -2,24 +2,6 @@
 
 namespace lumika {
 
-int DefaultTs(int number) {
-    // Off by default: the 10 % threshold and adult mode.
-    return number == 10 || number == 11 ? 0 : 1;
-}
-
-int DefaultSet(int number) {
-    // The doze, the picture-sized window and the start at login are off; notes on top and the
-    // right-hand calculator are on.
-    return number == 2 || number == 3 ? 1 : 0;
-}
-
-Settings::Settings() {
-    for (int n : StoredTs)
-        ts[static_cast<std::size_t>(n)] = DefaultTs(n);
-    for (int n = 1; n <= SetCount; ++n)
-        set[static_cast<std::size_t>(n)] = DefaultSet(n);
-}
-
 ReminderTables::ReminderTables() {
     for (ReminderTable* t : {&breaks, &weekly, &annual})
         for (int e = 1; e <= ReminderTable::Entries; ++e)

@@ -1,28 +1,12 @@
 #pragma once
-// The on/off options and the three reminder tables, read live by every window.
+// The three reminder tables, beside the on/off options (core/options.h).
+
+#include "core/options.h"
 
 #include <array>
 #include <string>
 
 namespace lumika {
-
-// TS1 … TS14 (section "pach") and SET_1 … SET_5 (section "SETDATA"), each 0 or 1. SET_5 is
-// Lumika's own: start at login, as last chosen in the settings dialog.
-struct Settings {
-    std::array<int, 15> ts{}; // index 1..14; TS5, TS6 and TS13 are not used
-    static constexpr int SetCount = 5;
-    std::array<int, SetCount + 1> set{}; // index 1..5
-
-    // The options stored in the file, with their defaults for a fresh installation.
-    static constexpr std::array<int, 11> StoredTs = {1, 2, 3, 4, 7, 8, 9, 10, 11, 12, 14};
-
-    Settings();
-    bool on(int tsNumber) const { return ts.at(static_cast<std::size_t>(tsNumber)) != 0; }
-    bool setOn(int setNumber) const { return set.at(static_cast<std::size_t>(setNumber)) != 0; }
-};
-
-int DefaultTs(int number);
-int DefaultSet(int number);
 
 // One reminder table: 20 entries of up to four short text fields.
 struct ReminderTable {

@@ -72,12 +72,8 @@ void LoadWindowPos(SharedState& s, const ProfileFile& ini) {
 }
 
 void LoadOptions(SharedState& s, const ProfileFile& ini) {
-    for (int k : Settings::StoredTs)
-        s.settings.ts[static_cast<std::size_t>(k)] =
-            ini.getInt("pach", "TS" + n(k), DefaultTs(k)) != 0 ? 1 : 0;
-    for (int k = 1; k <= Settings::SetCount; ++k)
-        s.settings.set[static_cast<std::size_t>(k)] =
-            ini.getInt("SETDATA", "SET_" + n(k), DefaultSet(k)) != 0 ? 1 : 0;
+    for (const OptionRow& r : Options)
+        s.settings.set(r.option, ini.getInt(r.section, r.key, r.byDefault ? 1 : 0) != 0);
     loadTables(s.reminders, ini);
     s.AlarmSoundPath = soundPath(ini, "FILE_WAV1", DefaultAlarmSound(s.ProgramDir));
     s.BreakSoundPath = soundPath(ini, "FILE_WAV2", DefaultBreakSound(s.ProgramDir));
@@ -144,10 +140,8 @@ void WriteOptions(const SharedState& s, ProfileFile& ini) {
     ini.setString("FILE_WAV3", "FILE_WAV3", s.WeeklySoundPath);
     ini.setString("FILE_WAV4", "FILE_WAV4", s.AnnualSoundPath);
     ini.setString("NAME_NAME", "NAME", s.CharacterName);
-    for (int k : Settings::StoredTs)
-        ini.setInt("pach", "TS" + n(k), s.settings.ts[static_cast<std::size_t>(k)]);
-    for (int k = 1; k <= Settings::SetCount; ++k)
-        ini.setInt("SETDATA", "SET_" + n(k), s.settings.set[static_cast<std::size_t>(k)]);
+    for (const OptionRow& r : Options)
+        ini.setInt(r.section, r.key, s.settings.get(r.option) ? 1 : 0);
     for (const ReminderTable* t : {&s.reminders.breaks, &s.reminders.weekly, &s.reminders.annual})
         for (int f = 1; f <= t->fieldCount; ++f)
             for (int e = 1; e <= ReminderTable::Entries; ++e)

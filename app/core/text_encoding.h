@@ -81,4 +81,8 @@ std::size_t CharCount(std::string_view utf8);
 // Length in bytes of the UTF-8 sequence starting with `lead` (1 for stray bytes).
 std::size_t Utf8SequenceLength(unsigned char lead);
 
+// `text` with CR LF line breaks, as the system's text files and text boxes hold them: every
+// "\n" not already after a "\r" becomes "\r\n"; a lone "\r" stays as it is.
+std::string CrLfLines(std::string_view text);
+
 } // namespace lumika

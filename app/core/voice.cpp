@@ -6,17 +6,17 @@
 namespace lumika {
 
 void Voice::PlayVoice(const std::string& name) {
-    if (state_.settings.on(4))
+    if (state_.settings.voice())
         sound_.playSync(state_.ProgramDir + name);
 }
 
 void Voice::PlayVoiceAsync(const std::string& name) {
-    if (state_.settings.on(4))
+    if (state_.settings.voice())
         state_.ChimeDone = sound_.playAsync(state_.ProgramDir + name);
 }
 
 void Voice::PlayWaveFile(const std::string& path) {
-    if (state_.settings.on(4))
+    if (state_.settings.voice())
         sound_.playSync(path);
 }
 
@@ -47,7 +47,7 @@ void Voice::WaitSeconds(double seconds) {
 }
 
 bool Voice::IsNight() const {
-    return state_.settings.on(11) &&
+    return state_.settings.adultMode() &&
            IsNightTime(TimeText(clock_.now()), state_.NightFrom, state_.NightTo);
 }
 

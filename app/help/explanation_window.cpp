@@ -1,9 +1,9 @@
 #include "help/explanation_window.h"
 
 #include "help/caption_wrap.h"
-#include "help/click_picture.h"
 #include "help/explanation_panels.h"
-#include "help/help_look.h"
+#include "ui/on_click.h"
+#include "ui/window_look.h"
 #include "ui/window_ops.h"
 
 #include <QFontMetrics>
@@ -72,6 +72,7 @@ ExplanationWindow::ExplanationWindow(Forms& forms, const SharedState& state, Pic
                                      HelpHooks& hooks)
     : Form(Name, forms), state_(state), hooks_(hooks) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    StayAboveLikeTheCharacter(this);
     setWindowTitle("機能説明");
     SetBackground(this, Cyan);
 
@@ -115,12 +116,12 @@ void ExplanationWindow::buildPanel(const ExplanationPanel& panel) {
 
     const QPixmap shot = hooks_.panelPicture(panel.state);
     if (!shot.isNull()) {
-        auto* picture = new ClickPicture(panel_);
+        auto* picture = new PictureBox(panel_);
         picture->setObjectName("PanelPicture");
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         picture->setGeometry(rectOf(panel.pictureBox()));
         picture->setPicture(Picture::fromPixmap(shot));
-        picture->onClick = [this] { forms().unload(formName()); };
+        OnClick(picture, [this] { forms().unload(formName()); });
     }
     int n = 0;
     for (const PanelCaption& c : panel.captions) {

@@ -1,5 +1,6 @@
 #include "help/help_topics.h"
 
+#include "core/text_encoding.h"
 #include "help/help_pages.h"
 #include "help/program_title.h"
 
@@ -23,17 +24,6 @@ const char* PageTitle(HelpTopic topic) {
         return "エラー対策　Ｑ＆Ａ";
     }
     return "";
-}
-
-std::string CrLfLines(std::string_view lines) {
-    std::string out;
-    out.reserve(lines.size() + lines.size() / 16);
-    for (char c : lines) {
-        if (c == '\n')
-            out += '\r';
-        out += c;
-    }
-    return out;
 }
 
 std::string PageText(HelpTopic topic) {

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <string>
-#include <string_view>
 
 namespace lumika {
 
@@ -47,8 +46,5 @@ std::string PageText(HelpTopic topic);
 
 // The page of sub-topic `index` (0 … 9): "  ●　" + its caption + "　●　", then its text.
 std::string SubTopicPage(int index);
-
-// Lines written one per source line, joined with CR LF as the text boxes take them.
-std::string CrLfLines(std::string_view lines);
 
 } // namespace lumika

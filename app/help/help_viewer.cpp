@@ -1,8 +1,9 @@
 #include "help/help_viewer.h"
 
-#include "help/click_picture.h"
-#include "help/help_look.h"
 #include "help/program_title.h"
+#include "ui/drawn_title_bar.h"
+#include "ui/on_click.h"
+#include "ui/window_look.h"
 #include "ui/window_ops.h"
 
 #include <QGroupBox>
@@ -55,15 +56,17 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption, doub
 } // namespace
 
 HelpViewer::HelpViewer(Forms& forms, PictureStore& pictures) : Form(Name, forms) {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
+    // A fixed size and a title bar of our own, without the window buttons.
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
+    QWidget* client = (new DrawnTitleBar(this))->client();
     setWindowTitle("説明書　＆　ヘルプ");
     setWindowIcon(QIcon(pictures.load("LUMIKA.PNG").pixmap()));
     SetBackground(this, QColor(224, 224, 224));
-    setFixedSize(panelSize() + QSize(0, ButtonBand));
+    setFixedSize(panelSize() + QSize(0, ButtonBand + DrawnTitleBar::Height));
 
     for (const TopicButton& t : TopicButtons) {
-        QPushButton* b = button(this, t.name, t.caption, t.topic == HelpTopic::Files ? 8.25 : 9.75);
+        QPushButton* b =
+            button(client, t.name, t.caption, t.topic == HelpTopic::Files ? 8.25 : 9.75);
         MoveTwips(b, t.left, t.top, TopicButtonWidth, TopicButtonHeight);
         const HelpTopic topic = t.topic;
         connect(b, &QPushButton::clicked, this, [this, topic] {
@@ -73,22 +76,22 @@ HelpViewer::HelpViewer(Forms& forms, PictureStore& pictures) : Form(Name, forms)
                 showTopic(topic);
         });
     }
-    QPushButton* cancel = button(this, "Command9", "ｷｬﾝｾﾙ", 9.75);
+    QPushButton* cancel = button(client, "Command9", "ｷｬﾝｾﾙ", 9.75);
     MoveTwips(cancel, 8340, 60, 1065, 615);
     connect(cancel, &QPushButton::clicked, this, [this] { this->forms().unload(formName()); });
 
-    auto* icon = new ClickPicture(this);
+    auto* icon = new PictureBox(client);
     icon->setObjectName("Image1");
     icon->setAlignment(Qt::AlignCenter);
     MoveTwips(icon, 180, 120, 510, 510);
     icon->setPicture(pictures.load("LUMIKA.PNG"));
     icon->setCursor(Qt::PointingHandCursor);
-    icon->onClick = [this] { showOpening(); };
+    OnClick(icon, [this] { showOpening(); });
 
-    textPanel_ = panel(this, "Frame1", FaceFont("標準明朝", 12, true, true));
-    text1_ = textBox(textPanel_, "Text1");
+    textPanel_ = panel(client, "Frame1", FaceFont("標準明朝", 12, true, true));
+    topicPage_ = textBox(textPanel_, "Text1");
 
-    guidePanel_ = panel(this, "Frame2", FaceFont("System", 13.5, true, true));
+    guidePanel_ = panel(client, "Frame2", FaceFont("System", 13.5, true, true));
     guidePanel_->setTitle(QString::fromUtf8(UsageGuideTitle));
     constexpr std::array<int, 5> columns = {150, 1980, 3810, 5640, 7470};
     for (std::size_t i = 0; i < subTopics_.size(); ++i) {
@@ -100,7 +103,7 @@ HelpViewer::HelpViewer(Forms& forms, PictureStore& pictures) : Form(Name, forms)
         connect(b, &QPushButton::clicked, this, [this, index] { showSubTopic(index); });
         subTopics_[i] = b;
     }
-    text2_ = textBox(guidePanel_, "Text2");
+    guidePage_ = textBox(guidePanel_, "Text2");
 }
 
 void HelpViewer::onLoad() {
@@ -121,7 +124,7 @@ void HelpViewer::showTextPanel(const char* title, const std::string& page) {
     guidePanel_->hide();
     textPanel_->move(0, ButtonBand);
     textPanel_->setTitle(QString::fromUtf8(title));
-    text1_->setPlainText(QString::fromStdString(page));
+    topicPage_->setPlainText(QString::fromStdString(page));
     textPanel_->show();
 }
 
@@ -141,14 +144,14 @@ void HelpViewer::showUsageGuide() {
         subTopics_[i]->setText(QString::fromUtf8(SubTopicCaptions[i]));
         subTopics_[i]->setEnabled(true);
     }
-    text2_->setPlainText(QString::fromStdString(PageText(HelpTopic::UsageGuide)));
+    guidePage_->setPlainText(QString::fromStdString(PageText(HelpTopic::UsageGuide)));
     guidePanel_->show();
 }
 
 void HelpViewer::showSubTopic(int index) {
     if (!usageGuide_)
         return;
-    text2_->setPlainText(QString::fromStdString(SubTopicPage(index)));
+    guidePage_->setPlainText(QString::fromStdString(SubTopicPage(index)));
 }
 
 } // namespace lumika

@@ -38,10 +38,10 @@ protected:
 private:
     void showTextPanel(const char* title, const std::string& page);
 
-    QGroupBox* textPanel_ = nullptr;  // Frame1
-    QGroupBox* guidePanel_ = nullptr; // Frame2
-    QPlainTextEdit* text1_ = nullptr;
-    QPlainTextEdit* text2_ = nullptr;
+    QGroupBox* textPanel_ = nullptr;      // Frame1
+    QGroupBox* guidePanel_ = nullptr;     // Frame2
+    QPlainTextEdit* topicPage_ = nullptr; // Text1
+    QPlainTextEdit* guidePage_ = nullptr; // Text2
     std::array<QPushButton*, SubTopicCaptions.size()> subTopics_{};
     bool usageGuide_ = false; // the current topic
     bool placed_ = false;

@@ -19,7 +19,7 @@ CharacterReactions::CharacterReactions(Services& services, Timer& idleLoop, Poin
 
 void CharacterReactions::start() {
     timer3_->setEnabled(true);
-    timer10_->setEnabled(services_.state.settings.setOn(1));
+    timer10_->setEnabled(services_.state.settings.doze());
 }
 
 CharacterReactions::~CharacterReactions() {

@@ -1,5 +1,6 @@
 #include "main/dropped_files.h"
 
+#include "core/failure_cause.h"
 #include "core/profile_file.h"
 #include "core/shared_state.h"
 #include "core/text_encoding.h"
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -147,46 +149,12 @@ std::string FileFailureMessage(int code) {
     }
 }
 
-namespace {
-
-// The reason of a failure whose code has no fixed message.
-const char* reasonInWords(int code) {
-    switch (code) {
-    case EISDIR:
-        return "フォルダーです";
-    case ENXIO:
-        return "普通のファイルではありません";
-    case ENOTEMPTY:
-        return "同じ名前のフォルダーがあります";
-    case 58: // the file exists
-        return "同じ名前のファイルがあります";
-    case 61: // the disk is full
-        return "ディスクがいっぱいです";
-    case EFBIG:
-        return "ファイルが大きすぎます";
-    case EBUSY:
-    case ETXTBSY:
-        return "使用中です";
-    case EIO:
-        return "ディスクの読み書きに失敗しました";
-    case ELOOP:
-        return "リンクをたどれません";
-    case EMFILE:
-    case ENFILE:
-        return "開いているファイルが多すぎます";
-    default:
-        return "思いがけない理由です";
-    }
-}
-
-} // namespace
-
 std::string FileFailureNamingFile(const std::string& failed, int code, const std::string& path) {
     static constexpr int fixed[] = {52, 53, 64, 68, 70, 71, 75, 76};
     for (int c : fixed)
         if (c == code)
             return FileFailureMessage(code) + "\n" + NameForDisplay(path);
-    return failed + "（" + reasonInWords(code) + "）\n" + NameForDisplay(path);
+    return WithCause(failed, Error{code, {}}) + "\n" + NameForDisplay(path);
 }
 
 bool DropAccepted(int outerWidthTwips, bool slotsShown, bool exitIconShown) {
@@ -200,13 +168,10 @@ bool IsReadOnly(const std::string& path) {
     return (st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
-std::optional<FileFacts> ReadFileFacts(const std::string& path, int& code) {
+Result<FileFacts> ReadFileFacts(const std::string& path) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) {
-        code = FileErrorCode(errno);
-        return std::nullopt;
-    }
-    code = 0;
+    if (::stat(path.c_str(), &st) != 0)
+        return FileError(errno, path);
     FileFacts f;
     f.size = static_cast<long long>(st.st_size);
     std::tm tm{};
@@ -228,9 +193,9 @@ std::string OverwriteQuestion(const std::string& from, const FileFacts& fromFact
 }
 
 std::string FirstLineOf(const std::string& path) {
-    const std::optional<std::string> read = ReadHead(path, 512);
+    const Result<std::string> read = ReadHead(path, 512);
     if (!read)
-        return "（読めません）";
+        return "（読めません：" + FailureCause(read.error().code) + "）";
     std::string head = read->substr(0, read->find_first_of("\r\n"));
     // The cut may have split the last UTF-8 character of a UTF-8 file.
     for (int drop = 0; drop < 3 && !IsValidUtf8(head) && !head.empty(); ++drop)

@@ -3,7 +3,8 @@
 // the failures of the file operations in words, and the texts of the questions. Paths are the
 // bytes the file system has; they become text only to be shown (NameForDisplay).
 
-#include <optional>
+#include "core/result.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,8 +61,9 @@ struct FileFacts {
     long long size = 0;
     std::string stamp;
 };
-// nullopt with `code` 53 when the file does not exist; another code when it cannot be read.
-std::optional<FileFacts> ReadFileFacts(const std::string& path, int& code);
+// The facts, or why there are none: 53 when the file does not exist, another code when it
+// cannot be looked at.
+Result<FileFacts> ReadFileFacts(const std::string& path);
 
 // The question when the target of a move or copy exists already; `lastLine` names the buttons.
 std::string OverwriteQuestion(const std::string& from, const FileFacts& fromFacts,
@@ -69,7 +71,7 @@ std::string OverwriteQuestion(const std::string& from, const FileFacts& fromFact
                               const std::string& lastLine);
 
 // The first line of a file (up to its first line break, at most a screenful of bytes), or a
-// note that it cannot be read; only a regular file is opened.
+// note that it cannot be read and why; only a regular file is opened.
 std::string FirstLineOf(const std::string& path);
 
 // A chosen destination folder, as it is stored: with one trailing "/".

@@ -174,20 +174,18 @@ void FileActions::keep() {
             caution("このファイルはもう預かっています。\n" + shown);
             return FileStep::Next;
         }
-        int code = 0;
-        const auto targetFacts = ReadFileFacts(target, code);
-        if (!targetFacts && code == 71) {
+        const Result<FileFacts> targetFacts = ReadFileFacts(target);
+        if (!targetFacts && targetFacts.error().code == 71) {
             caution(FileFailureMessage(71));
             return FileStep::StopAll;
         }
-        const bool replace = targetFacts.has_value();
+        const bool replace = targetFacts.isOk();
         if (replace) {
             if (KindOf(target) == EntryKind::Folder) {
                 caution("同じ名前のフォルダーがあるので預かれません。\n" + NameForDisplay(target));
                 return FileStep::Next;
             }
-            int sourceCode = 0;
-            const FileFacts source = ReadFileFacts(f.path, sourceCode).value_or(FileFacts{});
+            const FileFacts source = ReadFileFacts(f.path).valueOr({});
             const int answer = services_.dialogs.messageBox(
                 OverwriteQuestion(f.path, source, target, *targetFacts,
                                   "  　上書き　　  パスする　　 すべての転送中止"),
@@ -343,16 +341,15 @@ void FileActions::copyPlateUp(Qt::MouseButton button) {
             caution("コピー先は元のファイルそのものです。\n" + NameForDisplay(path));
             return;
         }
-        int code = 0;
-        const auto targetFacts = ReadFileFacts(target, code);
-        if (!targetFacts && code != 53) {
-            caution(FileFailureMessage(code == 71 ? 71 : code));
+        const Result<FileFacts> targetFacts = ReadFileFacts(target);
+        if (!targetFacts && targetFacts.error().code != 53) {
+            caution(FileFailureMessage(targetFacts.error().code));
             return;
         }
         auto copy = [&](const char* done) {
             v.PlayVoice("HAIT.WAV");
             v.PlayVoice("WAKARI.WAV");
-            const Status st = CopyRegularFile(path, target, targetFacts.has_value(),
+            const Status st = CopyRegularFile(path, target, targetFacts.isOk(),
                                               [this] { services_.scheduler.runPendingEvents(0); });
             denied = !st && st.error().code == 70;
             if (fileFailed(st))
@@ -364,8 +361,7 @@ void FileActions::copyPlateUp(Qt::MouseButton button) {
             if (!copy("★コピ－完了★") && !denied)
                 return;
         } else {
-            int sourceCode = 0;
-            const FileFacts source = ReadFileFacts(path, sourceCode).value_or(FileFacts{});
+            const FileFacts source = ReadFileFacts(path).valueOr({});
             const int answer = d.messageBox(OverwriteQuestion(path, source, target, *targetFacts,
                                                               "    　    上書き  　　   パスする"),
                                             Box::YesNo | Box::Exclamation | Box::DefaultButton2,

@@ -17,7 +17,7 @@ namespace {
 constexpr std::size_t Chunk = std::size_t{1} << 20;
 
 Error failure(int err, const std::string& path) {
-    return Error{FileErrorCode(err), path + ": " + std::strerror(err)};
+    return FileError(err, path);
 }
 
 // The error of a source that is not a regular file.
@@ -138,12 +138,12 @@ Status RemoveFile(const std::string& path) {
     return Status::ok();
 }
 
-std::optional<std::string> ReadHead(const std::string& path, std::size_t max) {
+Result<std::string> ReadHead(const std::string& path, std::size_t max) {
     struct stat st {};
     int err = 0;
     Descriptor in(openRegularFile(path, st, err));
     if (in.get() < 0)
-        return std::nullopt;
+        return failure(err, path);
     std::string head(max, '\0');
     std::size_t got = 0;
     while (got < max) {
@@ -151,7 +151,7 @@ std::optional<std::string> ReadHead(const std::string& path, std::size_t max) {
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            return std::nullopt;
+            return failure(errno, path);
         if (n == 0)
             break;
         got += static_cast<std::size_t>(n);

@@ -7,7 +7,6 @@
 
 #include <cstddef>
 #include <functional>
-#include <optional>
 #include <string>
 
 namespace lumika {
@@ -21,9 +20,9 @@ bool SameFile(const std::string& a, const std::string& b);
 
 Status RemoveFile(const std::string& path);
 
-// Up to `max` bytes from the start of a regular file; nothing for anything else, which is not
-// opened (a pipe would block, a device might act on being opened).
-std::optional<std::string> ReadHead(const std::string& path, std::size_t max);
+// Up to `max` bytes from the start of a regular file, or why not: anything else is refused
+// without being opened (a pipe would block, a device might act on being opened).
+Result<std::string> ReadHead(const std::string& path, std::size_t max);
 
 // Called between two chunks of a long copy, so the windows stay alive.
 using BetweenChunks = std::function<void()>;

@@ -6,12 +6,24 @@ namespace lumika {
 
 IdleLoop::IdleLoop(Scheduler& scheduler, Random& random, std::function<void()> monitor,
                    std::function<void()> blink)
-    : random_(random), blink_(std::move(blink)) {
-    monitorTimer_ = scheduler.createTimer(HiddenMs, std::move(monitor));
+    : random_(random), monitor_(std::move(monitor)), blink_(std::move(blink)) {
+    monitorTimer_ = scheduler.createTimer(HiddenMs, [this] {
+        if (monitor_)
+            monitor_();
+    });
     blinkTimer_ = scheduler.createTimer(IdleTickMs, [this] {
         const bool blinks = blinks_;
         armBlink(); // the next one is drawn before this one shows, as the ticks went on
-        if (blinks && blink_)
+        if (!blinks)
+            return;
+        if (monitorTimer_->interval() == HiddenMs) {
+            // The program is awake for the blink anyway: the monitor reads now, and its own
+            // timer wakes only after ten seconds without a blink.
+            monitorTimer_->setEnabled(true);
+            if (monitor_)
+                monitor_();
+        }
+        if (blink_)
             blink_();
     });
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The character window's idle timers, each waking only when it has something to do.
 //
-// IdleLoop (Timer2): the free-resource monitor, every 500 ms while its read-outs show and every
-// 10 s otherwise (often enough for the low-resource warning), and the idle blink, one timer set
-// for the next blink. Both are switched on and off together.
+// IdleLoop (Timer2): the free-resource monitor, every 500 ms while its read-outs show and
+// otherwise at each blink and at least every 10 s (often enough for the low-resource warning),
+// and the idle blink, one timer set for the next blink. Both are switched on and off together.
 //
 // CatchUpTimer (Timer3): a timer whose ticks only matter when something reads what they drew.
 //
@@ -40,7 +40,7 @@ private:
     void armBlink();
 
     Random& random_;
-    std::function<void()> blink_;
+    std::function<void()> monitor_, blink_;
     std::unique_ptr<Timer> monitorTimer_, blinkTimer_;
     bool on_ = false;
     bool blinks_ = false; // the armed draw ends in a blink

@@ -1,5 +1,6 @@
 #include "main/main_window.h"
 
+#include "ui/drawn_title_bar.h"
 #include "ui/window_ops.h"
 
 #include <QCloseEvent>
@@ -16,9 +17,9 @@ MainWindow::MainWindow(Forms& forms, Services& services, PictureStore& pictures,
                        LaunchButtons* launchButtons, MainWindowHooks h)
     : Form(Name, forms), services_(services), pictures_(pictures), launch_(launchButtons),
       hooks_(std::move(h)) {
-    // Fixed border and a title bar without the minimise, maximise and close buttons.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowStaysOnTopHint);
+    // A fixed size and a title bar of our own, without minimise, maximise and close buttons.
+    setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
+    new DrawnTitleBar(this);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);

@@ -5,6 +5,7 @@
 
 #include "main/accessories.h"
 
+#include "ui/drawn_title_bar.h"
 #include "ui/window_ops.h"
 
 #include <QFrame>
@@ -124,7 +125,7 @@ void MainWindow::launcherDoubleClick(int n) {
 
 Composer* MainWindow::composer() {
     if (!composer_) {
-        composer_ = new Composer(this, services_, pictures_, forms(), [this] {
+        composer_ = new Composer(ClientArea(this), services_, pictures_, forms(), [this] {
             return hooks_.chooseFile ? hooks_.chooseFile() : std::string();
         });
     }

@@ -2,6 +2,7 @@
 
 #include "main/main_window.h"
 
+#include "ui/drawn_title_bar.h"
 #include "ui/window_ops.h"
 
 #include <QFrame>
@@ -35,7 +36,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, QRect geometry, double poin
 } // namespace
 
 void MainWindow::buildLayout(Popups& popups) {
-    characterBox_ = new PictureBox(this);
+    characterBox_ = new PictureBox(ClientArea(this));
     characterBox_->setObjectName("Picture1");
     characterBox_->setGeometry(0, 0, 121, 129);
     characterBox_->setMouseTracking(true); // the top row opens the menu even with no button held
@@ -170,11 +171,12 @@ void MainWindow::buildLayout(Popups& popups) {
 
     // Right of the picture, seen when the window is widened.
     // The composer is made the first time it is wanted: it is the costliest part to build.
-    listTitle_ = makeLabel(this, "Label2", placed(PanelControl::ListTitle, {335, 23}), 13.5);
+    listTitle_ =
+        makeLabel(ClientArea(this), "Label2", placed(PanelControl::ListTitle, {335, 23}), 13.5);
     listTitle_->setAutoFillBackground(true);
     listTitle_->setAttribute(Qt::WA_TranslucentBackground, false);
     listTitle_->setStyleSheet("background: rgb(255,255,192);");
-    fileList_ = new FilesPanelList(this);
+    fileList_ = new FilesPanelList(ClientArea(this));
     fileList_->setObjectName("List1");
     fileList_->setGeometry(placed(PanelControl::FileList, {PixelsX(4935), 106}));
     fileList_->setStyleSheet("background: rgb(0,255,255);");
@@ -188,12 +190,14 @@ void MainWindow::ShowFrame(int n) {
 }
 
 void MainWindow::SetCompactSize() {
-    compactWidth_ = services_.state.settings.setOn(4) ? characterBox_->width() : 121;
-    setFixedSize(compactWidth_, services_.state.settings.setOn(4) ? characterBox_->height() : 129);
+    const bool pictureSized = services_.state.settings.pictureSizedWindow();
+    compactWidth_ = pictureSized ? characterBox_->width() : 121;
+    setFixedSize(compactWidth_,
+                 (pictureSized ? characterBox_->height() : 129) + DrawnTitleHeight(this));
 }
 
 void MainWindow::SetCompactWidth() {
-    compactWidth_ = services_.state.settings.setOn(4) ? characterBox_->width() : 121;
+    compactWidth_ = services_.state.settings.pictureSizedWindow() ? characterBox_->width() : 121;
     setFixedWidth(compactWidth_);
 }
 

@@ -124,18 +124,20 @@ void MainWindow::CollapseAll() {
 }
 
 void MainWindow::undoShifts() {
-    const bool on = services_.state.settings.on(12);
+    const bool on = services_.state.settings.shiftForWidePanels();
     int left = UndoWideShift(leftTwips(), shifts_, on);
     left = UndoStorageShift(left, shifts_, on);
     setLeftTwips(left);
 }
 
 void MainWindow::shiftForWideView() {
-    setLeftTwips(ShiftForWideView(leftTwips(), shifts_, services_.state.settings.on(12)));
+    setLeftTwips(
+        ShiftForWideView(leftTwips(), shifts_, services_.state.settings.shiftForWidePanels()));
 }
 
 void MainWindow::undoWideShift() {
-    setLeftTwips(UndoWideShift(leftTwips(), shifts_, services_.state.settings.on(12)));
+    setLeftTwips(
+        UndoWideShift(leftTwips(), shifts_, services_.state.settings.shiftForWidePanels()));
 }
 
 void MainWindow::fillKeptFiles() {
@@ -189,7 +191,7 @@ void MainWindow::AdvancePanel() {
         copyText_->raise();
         listTitle_->setText(" 保管 ﾌｧｲﾙ");
         setOuterWidthTwips(3345);
-        setLeftTwips(ShiftForStorage(leftTwips(), shifts_, s.settings.on(12)));
+        setLeftTwips(ShiftForStorage(leftTwips(), shifts_, s.settings.shiftForWidePanels()));
         fileList_->setFixedWidth(PixelsX(1520));
         fillKeptFiles();
         break;

@@ -2,6 +2,7 @@
 
 #include "calendar/todays_schedule.h"
 #include "choosers/chooser_forms.h"
+#include "core/failure_cause.h"
 #include "core/form_names.h"
 #include "core/settings_store.h"
 #include "core/temporary_files.h"
@@ -9,6 +10,7 @@
 #include "tarot/tarot_forms.h"
 #include "ui/window_ops.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
 #include <unistd.h>
@@ -79,8 +81,10 @@ void Program::connectWindows() {
     m.chooseFolder = [this](const std::string& current) { return ChooseFolder(forms_, current); };
 }
 
-std::string SettingsUnwritableMessage(const std::string& settingsPath) {
-    return "設定ファイルに書き込めません。\n" + settingsPath +
+std::string SettingsUnwritableMessage(const std::string& settingsPath, const Status& readable,
+                                      const Error& cause) {
+    const char* failed = readable ? "設定ファイルに書き込めません。" : "設定ファイルを読めません。";
+    return WithCause(failed, cause) + "\n" + settingsPath +
            "\n\nこのままでは設定を保存できません。";
 }
 
@@ -91,11 +95,14 @@ bool mayAccess(const std::string& path, int mode) {
     return ::faccessat(AT_FDCWD, path.c_str(), mode, AT_EACCESS) == 0;
 }
 
-bool settingsWritable(const SharedState& s) {
+// Why a save of the settings would fail, or ok.
+Status settingsWritable(const SharedState& s) {
     std::error_code ec;
-    if (std::filesystem::exists(s.SettingsPath, ec))
-        return mayAccess(s.SettingsPath, W_OK) && mayAccess(s.ProgramDir, W_OK | X_OK);
-    return mayAccess(s.ProgramDir, W_OK | X_OK);
+    if (std::filesystem::exists(s.SettingsPath, ec) && !mayAccess(s.SettingsPath, W_OK))
+        return FileError(errno, s.SettingsPath);
+    if (!mayAccess(s.ProgramDir, W_OK | X_OK))
+        return FileError(errno, s.ProgramDir);
+    return Status::ok();
 }
 
 } // namespace
@@ -132,7 +139,7 @@ MainWindow* Program::StartUp(const std::string& programDir) {
     // The saved place is read even when the window starts in the corner: an exit while
     // minimised writes it back unchanged.
     LoadWindowPos(s, ProfileFile::Load(s.SettingsPath));
-    if (s.settings.on(8))
+    if (s.settings.startAtTopLeft())
         main_->move(0, 0);
     else
         main_->move(PixelsX(s.WinLeft), PixelsY(s.WinTop));
@@ -145,10 +152,12 @@ MainWindow* Program::StartUp(const std::string& programDir) {
     s.NightFrom = "21:00:00";
     s.NightTo = "06:00:00";
     main_->SetCompactSize();
-    main_->setLowResourceThreshold(s.settings.on(10) ? 10 : 20);
+    main_->setLowResourceThreshold(s.settings.lowResourceAtTenPercent() ? 10 : 20);
 
     main_->ShowFrame(2);
-    main_->setAttribute(Qt::WA_ShowWithoutActivating);
+    // Shown as a program's first window, which the window manager gives the focus (a window
+    // shown without activating tells it to leave the focus where it is). The focus arrives
+    // during the greeting's clip and is taken then; keys and clicks wait for the clip's end.
     main_->show();
     voice.PlayVoice("UFUT.WAV");
     main_->ShowFrame(0);
@@ -160,10 +169,13 @@ MainWindow* Program::StartUp(const std::string& programDir) {
     s.ComposerTextColourChoice = "1";
     s.ComposerBackColourChoice = "2";
 
-    if (!settingsWritable(s)) {
+    // A file that is there but cannot be read is not saved over (its keys would be lost).
+    const Status readable = ProfileFile::Load(s.SettingsPath).readFailure();
+    if (const Status writable = readable ? settingsWritable(s) : readable; !writable) {
         s.SettingsUnwritable = true;
-        services_.dialogs.messageBox(SettingsUnwritableMessage(s.SettingsPath), Box::Exclamation,
-                                     "注意");
+        services_.dialogs.messageBox(
+            SettingsUnwritableMessage(s.SettingsPath, readable, writable.error()), Box::Exclamation,
+            "注意");
     }
 
     for (int n = 1; n <= 5; ++n)

@@ -65,7 +65,9 @@ private:
     bool exiting_ = false;
 };
 
-// The message shown once when the settings file cannot be written.
-std::string SettingsUnwritableMessage(const std::string& settingsPath);
+// The message shown once when the settings file cannot be saved, naming the cause: it cannot
+// be read (a save would lose what it holds) or it or its folder cannot be written.
+std::string SettingsUnwritableMessage(const std::string& settingsPath, const Status& readable,
+                                      const Error& cause);
 
 } // namespace lumika

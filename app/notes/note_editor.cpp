@@ -1,11 +1,14 @@
 #include "notes/note_editor.h"
 
+#include "core/failure_cause.h"
 #include "core/profile_file.h"
 #include "notes/note_details.h"
 #include "notes/note_text_file.h"
 #include "text_tools/clipboard_tools.h"
+#include "text_tools/text_look.h"
 #include "text_tools/tool_button.h"
 #include "ui/frame_extents_watch.h"
+#include "ui/window_look.h"
 #include "ui/window_ops.h"
 
 #include <QLabel>
@@ -42,11 +45,8 @@ QLabel* box(QWidget* parent, const char* name, const QColor& back, QRect at) {
     l->setTextFormat(Qt::PlainText);
     l->setGeometry(at);
     if (back.isValid()) {
-        l->setAutoFillBackground(true);
-        QPalette p = l->palette();
-        p.setColor(QPalette::Window, back);
-        p.setColor(QPalette::WindowText, Qt::black);
-        l->setPalette(p);
+        SetBackground(l, back);
+        SetTextColour(l, Qt::black);
     }
     return l;
 }
@@ -69,21 +69,17 @@ NoteEditor::NoteEditor(Forms& forms, Services& services, PictureStore& pictures)
     : Form(Name, forms), services_(services) {
     setWindowTitle("付箋 Text EDIT");
 
-    txtEdit = new QPlainTextEdit(this);
-    txtEdit->setObjectName("txtEdit");
-    txtEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
-    txtEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    textBox_ = NewTextBox(this);
     QFont font("標準明朝");
     font.setPointSizeF(12);
-    txtEdit->setFont(font);
+    textBox_->setFont(font);
 
-    Picture1 = new QWidget(this);
-    Picture1->setObjectName("Picture1");
-    Picture1->setAutoFillBackground(true);
-    QPalette strip = Picture1->palette();
+    toolStrip_ = new QWidget(this);
+    toolStrip_->setObjectName("Picture1");
+    toolStrip_->setAutoFillBackground(true);
+    QPalette strip = toolStrip_->palette();
     strip.setColor(QPalette::Window, QColor(192, 192, 192));
-    Picture1->setPalette(strip);
+    toolStrip_->setPalette(strip);
 
     const int stripHeight = PixelsY(StripTwips);
     const int toolTop = (stripHeight - ToolPixels) / 2;
@@ -102,27 +98,27 @@ NoteEditor::NoteEditor(Forms& forms, Services& services, PictureStore& pictures)
     };
     int x = 2;
     for (const Tool& t : tools) {
-        auto* b = new ToolButton(Picture1, t.name, pictures.load(t.picture),
-                                 [this, &clipboard, run = t.run] { run(txtEdit, clipboard); });
+        auto* b = new ToolButton(toolStrip_, t.name, pictures.load(t.picture),
+                                 [this, &clipboard, run = t.run] { run(textBox_, clipboard); });
         b->setGeometry(x, toolTop, ToolPixels, ToolPixels);
         x += ToolPixels;
     }
 
-    Command1 = new QPushButton("ｷｬﾝｾﾙ", Picture1);
-    Command1->setObjectName("Command1");
-    Command1->setGeometry(100, 3, 50, stripHeight - 6);
-    connect(Command1, &QPushButton::clicked, this, [this] { cancel(); });
-    Command2 = new QPushButton("更新", Picture1);
-    Command2->setObjectName("Command2");
-    Command2->setGeometry(152, 3, 50, stripHeight - 6);
-    connect(Command2, &QPushButton::clicked, this, [this] { save(); });
+    cancelButton_ = new QPushButton("ｷｬﾝｾﾙ", toolStrip_);
+    cancelButton_->setObjectName("Command1");
+    cancelButton_->setGeometry(100, 3, 50, stripHeight - 6);
+    connect(cancelButton_, &QPushButton::clicked, this, [this] { cancel(); });
+    saveButton_ = new QPushButton("更新", toolStrip_);
+    saveButton_->setObjectName("Command2");
+    saveButton_->setGeometry(152, 3, 50, stripHeight - 6);
+    connect(saveButton_, &QPushButton::clicked, this, [this] { save(); });
 
     const int half = stripHeight / 2;
-    box(Picture1, "Label1", {}, QRect(206, 0, 112, half))->setText("ﾀｲﾏｰ 設定値");
-    Label2 = box(Picture1, "Label2", QColor(0, 255, 255), QRect(206, half, 112, half));
-    box(Picture1, "Label3", {}, QRect(FileBoxLeft, 0, 106, half))->setText("選択 ﾌｧｲﾙ");
-    Label4 = box(Picture1, "Label4", QColor(0, 255, 0), QRect(FileBoxLeft, half, 106, half));
-    for (QLabel* l : Picture1->findChildren<QLabel*>()) {
+    box(toolStrip_, "Label1", {}, QRect(206, 0, 112, half))->setText("ﾀｲﾏｰ 設定値");
+    alarmLabel_ = box(toolStrip_, "Label2", QColor(0, 255, 255), QRect(206, half, 112, half));
+    box(toolStrip_, "Label3", {}, QRect(FileBoxLeft, 0, 106, half))->setText("選択 ﾌｧｲﾙ");
+    fileLabel_ = box(toolStrip_, "Label4", QColor(0, 255, 0), QRect(FileBoxLeft, half, 106, half));
+    for (QLabel* l : toolStrip_->findChildren<QLabel*>()) {
         QFont f = l->font();
         f.setPointSizeF(9);
         l->setFont(f);
@@ -139,14 +135,14 @@ void NoteEditor::onLoad() {
     keeper_ = std::make_unique<UnsavedTextKeeper>(
         services_.scheduler, UnsavedTextsPath(services_.state.ProgramDir),
         [this] {
-            const std::string text = txtEdit->toPlainText().toStdString();
+            const std::string text = textBox_->toPlainText().toStdString();
             return text == original_ ? std::string() : text;
         },
         [slot](UnsavedTexts& u, const std::string& text) {
             u.editorSlot = text.empty() ? 0 : slot;
             u.editor = text;
         });
-    connect(txtEdit, &QPlainTextEdit::textChanged, this, [this] { keeper_->typed(); });
+    connect(textBox_, &QPlainTextEdit::textChanged, this, [this] { keeper_->typed(); });
 }
 
 void NoteEditor::onUnload() {
@@ -157,7 +153,7 @@ void NoteEditor::onUnload() {
 
 void NoteEditor::keepAboveNote() {
     // Over its note, even when the notes are kept above the other windows.
-    setWindowFlag(Qt::WindowStaysOnTopHint, services_.state.settings.setOn(2));
+    setWindowFlag(Qt::WindowStaysOnTopHint, services_.state.settings.notesOnTop());
     const Form* note = forms().find(FormName::Notes.at(static_cast<std::size_t>(slot_)));
     if (note && note->windowHandle()) {
         create();
@@ -210,17 +206,17 @@ void NoteEditor::resizeEvent(QResizeEvent* event) {
     if (isMinimized())
         return;
     const int strip = PixelsY(StripTwips);
-    txtEdit->setGeometry(0, 0, width(), std::max(0, height() - strip));
-    Picture1->setGeometry(0, height() - strip, width(), strip);
-    Label4->resize(std::max(1, width() - FileBoxLeft - 2), Label4->height());
+    textBox_->setGeometry(0, 0, width(), std::max(0, height() - strip));
+    toolStrip_->setGeometry(0, height() - strip, width(), strip);
+    fileLabel_->resize(std::max(1, width() - FileBoxLeft - 2), fileLabel_->height());
 }
 
 void NoteEditor::fill(const NoteEditorContent& content) {
-    Label2->setText(QString::fromStdString(content.alarm));
-    Label4->setText(QString::fromStdString(content.file));
+    alarmLabel_->setText(QString::fromStdString(content.alarm));
+    fileLabel_->setText(QString::fromStdString(content.file));
     original_ = content.text;
     partOfFile_ = fileLongerThanShown(NoteTextPath(services_.state.ProgramDir, slot_));
-    txtEdit->setPlainText(QString::fromStdString(content.typed.value_or(content.text)));
+    textBox_->setPlainText(QString::fromStdString(content.typed.value_or(content.text)));
     if (content.typed && keeper_)
         keeper_->keepNow(); // offered back: unsaved still, and kept as such at once
 }
@@ -234,7 +230,7 @@ void NoteEditor::tellIfPartOfFile() {
 
 void NoteEditor::save() {
     SharedState& s = services_.state;
-    const std::string text = txtEdit->toPlainText().toStdString();
+    const std::string text = textBox_->toPlainText().toStdString();
     if (text.empty()) {
         services_.dialogs.messageBox("文章がありません。", Box::OkOnly, "");
         return;
@@ -247,10 +243,11 @@ void NoteEditor::save() {
                                "\n（［いいえ］なら付箋のファイルはそのままです。）",
             Box::YesNo | Box::Exclamation | Box::DefaultButton2, "確認しまーす。") != Box::Yes)
         return; // the file stays whole; the editor stays open with the text
-    if (!WriteNoteTextFile(path, text)) {
+    if (const Status st = WriteNoteTextFile(path, text); !st) {
         // The editor stays open with the text, so that nothing typed is lost.
-        services_.dialogs.messageBox("付箋の文章を保存できません。\n" + path, Box::Exclamation,
-                                     "注意");
+        services_.dialogs.messageBox(WithCause("付箋の文章を保存できません。", st.error()) + "\n" +
+                                         path,
+                                     Box::Exclamation, "注意");
         return;
     }
     s.EditedNoteText = text;

@@ -53,14 +53,6 @@ public:
     bool holdsPartOfTheFile() const { return partOfFile_; }
     void tellIfPartOfFile();
 
-    // Controls by their names.
-    QPlainTextEdit* txtEdit = nullptr;
-    QWidget* Picture1 = nullptr;     // the tool strip
-    QPushButton* Command1 = nullptr; // ｷｬﾝｾﾙ
-    QPushButton* Command2 = nullptr; // 更新
-    QLabel* Label2 = nullptr;        // the alarm
-    QLabel* Label4 = nullptr;        // the alarm file's name
-
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -74,6 +66,12 @@ private:
     void keepAboveNote();
 
     Services& services_;
+    QPlainTextEdit* textBox_ = nullptr;   // txtEdit
+    QWidget* toolStrip_ = nullptr;        // Picture1
+    QPushButton* cancelButton_ = nullptr; // Command1: ｷｬﾝｾﾙ
+    QPushButton* saveButton_ = nullptr;   // Command2: 更新
+    QLabel* alarmLabel_ = nullptr;        // Label2: the alarm
+    QLabel* fileLabel_ = nullptr;         // Label4: the alarm file's name
     int slot_ = 0;
     EditorGeometry wanted_; // as saved, in twips
     QMargins frameUsed_;    // the frame the saved outer size and place were last applied with

@@ -1,5 +1,6 @@
 #include "notes/note_forms.h"
 
+#include "core/failure_cause.h"
 #include "core/form_names.h"
 #include "core/profile_file.h"
 #include "notes/note_details.h"
@@ -30,8 +31,9 @@ void OpenNote(Forms& forms, int slot) {
     }
 }
 
-std::string NoteNotWrittenMessage(const std::string& path) {
-    return "付箋の文章を保存できません。\n" + path + "\n\n文章は作成欄に残してあります。";
+std::string NoteNotWrittenMessage(const std::string& path, const Error& cause) {
+    return WithCause("付箋の文章を保存できません。", cause) + "\n" + path +
+           "\n\n文章は作成欄に残してあります。";
 }
 
 NoteCreation CreateNoteFromComposer(Forms& forms, Services& services, const std::string& file) {
@@ -51,8 +53,9 @@ NoteCreation CreateNoteFromComposer(Forms& forms, Services& services, const std:
         const std::string name = FormName::Notes.at(static_cast<std::size_t>(slot));
         forms.unload(name); // a window left of the slot's last note must not write over this one
         const std::string path = NoteTextPath(s.ProgramDir, slot);
-        if (!WriteNoteTextFile(path, s.ComposerText)) {
-            services.dialogs.messageBox(NoteNotWrittenMessage(path), Box::Exclamation, "注意");
+        if (const Status st = WriteNoteTextFile(path, s.ComposerText); !st) {
+            services.dialogs.messageBox(NoteNotWrittenMessage(path, st.error()), Box::Exclamation,
+                                        "注意");
             return NoteCreation::NotWritten;
         }
         s.NoteOpenFlag.at(static_cast<std::size_t>(slot)) = "1";
@@ -86,7 +89,15 @@ std::string UnsavedTextsQuestion(const UnsavedTexts& t) {
 void OfferUnsavedTexts(Forms& forms, Services& services) {
     SharedState& s = services.state;
     const std::string path = UnsavedTextsPath(s.ProgramDir);
-    const UnsavedTexts found = ReadUnsavedTexts(path);
+    Result<UnsavedTexts> read = ReadUnsavedTexts(path);
+    if (!read && read.error().code != FileNotFound) {
+        // Left as it is: what it holds may be had once it can be read.
+        services.dialogs.messageBox(WithCause("保存されていない文章を読めません。", read.error()) +
+                                        "\n" + path,
+                                    Box::Exclamation, "注意");
+        return;
+    }
+    const UnsavedTexts found = std::move(read).valueOr({});
     if (found.empty() ||
         services.dialogs.messageBox(UnsavedTextsQuestion(found), Box::YesNo | Box::Question,
                                     "確認しまーす。") != Box::Yes) {

@@ -2,6 +2,7 @@
 // The five sticky notes and their editor in the window registry, and what the main window
 // does with notes: open those of the last session, and make one from the composer.
 
+#include "core/result.h"
 #include "core/services.h"
 #include "notes/note_hooks.h"
 #include "notes/unsaved_texts.h"
@@ -22,7 +23,7 @@ void OpenNote(Forms& forms, int slot);
 // The message when the composer's text is empty or every slot holds a note.
 inline constexpr const char* NoNoteSlotMessage = "文章が無いか、５つの付箋を使い果たしました。";
 // The message when the new note's text cannot be written (the composer keeps it).
-std::string NoteNotWrittenMessage(const std::string& path);
+std::string NoteNotWrittenMessage(const std::string& path, const Error& cause);
 
 enum class NoteCreation {
     Created,    // in the lowest free slot; the composer's values are reset

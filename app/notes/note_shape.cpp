@@ -4,6 +4,20 @@
 
 namespace lumika {
 
+const char* NoteFacePicture(NoteFace face) {
+    switch (face) {
+    case NoteFace::Empty:
+        return "NOTE_EMPTY.PNG";
+    case NoteFace::Bell:
+        return "NOTE_BELL.PNG";
+    case NoteFace::BellRight:
+        return "NOTE_BELL_R.PNG";
+    case NoteFace::BellLeft:
+        return "NOTE_BELL_L.PNG";
+    }
+    return "NOTE_EMPTY.PNG";
+}
+
 PixelSize SizeOfShape(NoteShape shape, PixelSize label, int twipsPerPixelX, int twipsPerPixelY) {
     switch (shape) {
     case NoteShape::Full:

@@ -9,6 +9,10 @@ enum class NoteShape { Full, Folded, Bell };
 // Faces of the picture button: no alarm, alarm set, and the two frames of the ringing bell.
 enum class NoteFace { Empty, Bell, BellRight, BellLeft };
 
+// The picture the button shows for `face`: "NOTE_EMPTY.PNG", "NOTE_BELL.PNG", "NOTE_BELL_R.PNG"
+// or "NOTE_BELL_L.PNG".
+const char* NoteFacePicture(NoteFace face);
+
 inline constexpr int NoteButtonPixels = 18; // the button, and the label's left edge
 inline constexpr int FoldedHeightTwips = 600;
 inline constexpr int BellWidthTwips = 255;

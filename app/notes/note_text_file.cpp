@@ -3,21 +3,17 @@
 #include "core/profile_file.h"
 #include "core/text_encoding.h"
 
-#include <fstream>
-
 namespace lumika {
 
 std::string NoteTextPath(const std::string& programDir, int slot) {
     return programDir + "PST" + std::to_string(slot) + ".INI";
 }
 
-std::string ReadNoteTextFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return {};
-    std::string bytes(NoteTextMaxBytes + 1, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
+Result<std::string> ReadNoteTextFile(const std::string& path) {
+    Result<std::string> read = ReadFileBytes(path, NoteTextMaxBytes + 1);
+    if (!read)
+        return read;
+    std::string& bytes = *read;
     if (bytes.size() > NoteTextMaxBytes) {
         bytes.resize(NoteTextMaxBytes);
         bytes.resize(WholeCharacterLength(bytes)); // the limit may fall inside a character
@@ -26,7 +22,7 @@ std::string ReadNoteTextFile(const std::string& path) {
 }
 
 Status WriteNoteTextFile(const std::string& path, const std::string& text) {
-    return WriteFileAtomically(path, EncodeSystemText(ToCrLf(text)));
+    return WriteFileAtomically(path, EncodeSystemText(CrLfLines(ToLf(text))));
 }
 
 std::string ToLf(const std::string& text) {
@@ -40,18 +36,6 @@ std::string ToLf(const std::string& text) {
         } else {
             out += text[i];
         }
-    }
-    return out;
-}
-
-std::string ToCrLf(const std::string& text) {
-    const std::string lf = ToLf(text);
-    std::string out;
-    out.reserve(lf.size() + lf.size() / 16);
-    for (char c : lf) {
-        if (c == '\n')
-            out += '\r';
-        out += c;
     }
     return out;
 }

@@ -17,16 +17,15 @@ inline constexpr std::size_t NoteTextMaxBytes = 60000;
 std::string NoteTextPath(const std::string& programDir, int slot);
 
 // The first NoteTextMaxBytes bytes of the file (never half a character), read by the text
-// policy; a missing or unreadable file gives an empty text.
-std::string ReadNoteTextFile(const std::string& path);
+// policy; or why it could not be read: missing (53, a note not written yet), not allowed (70), …
+Result<std::string> ReadNoteTextFile(const std::string& path);
 
-// Replaces the file with `text` atomically: a crash or a full disk leaves the old text whole.
+// Replaces the file with `text` atomically: a crash or a full disk leaves the old text whole,
+// and the failure tells its cause.
 // A text that fits CP932 is written as CP932, any other whole as UTF-8 behind the mark.
 Status WriteNoteTextFile(const std::string& path, const std::string& text);
 
 // "\r\n" and lone "\r" become "\n".
 std::string ToLf(const std::string& text);
-// Every line break becomes "\r\n".
-std::string ToCrLf(const std::string& text);
 
 } // namespace lumika

@@ -1,5 +1,6 @@
 #include "notes/note_window.h"
 
+#include "core/failure_cause.h"
 #include "core/form_names.h"
 #include "core/profile_file.h"
 #include "notes/note_alarm.h"
@@ -10,6 +11,7 @@
 #include "notes/note_look.h"
 #include "notes/note_place.h"
 #include "notes/note_text_file.h"
+#include "text_tools/text_look.h"
 #include "ui/mouse_target.h"
 #include "ui/window_ops.h"
 
@@ -45,10 +47,6 @@ std::string alarmPrompt() {
            "YYYY/MM/NN hh:mm ";
 }
 
-QColor qcolour(ColourRgb c) {
-    return QColor(c.r, c.g, c.b);
-}
-
 NoteRect rectOf(const QRect& r) {
     return {r.x(), r.y(), r.width(), r.height()};
 }
@@ -69,27 +67,27 @@ NoteWindow::NoteWindow(Forms& forms, Services& services, PictureStore& pictures,
     setWindowTitle(QString("付箋 %1").arg(slot));
     setAutoFillBackground(true);
 
-    Image1 = new PictureBox(this);
-    Image1->setObjectName("Image1");
-    Image1->setGeometry(0, 0, NoteButtonPixels, NoteButtonPixels);
-    auto* button = new MouseTarget(Image1);
+    menuButton_ = new PictureBox(this);
+    menuButton_->setObjectName("Image1");
+    menuButton_->setGeometry(0, 0, NoteButtonPixels, NoteButtonPixels);
+    auto* button = new MouseTarget(menuButton_);
     button->onPress = [this](Qt::MouseButton b) { buttonPress(b); };
     button->onRelease = [this](Qt::MouseButton b) { buttonRelease(b); };
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName("Label1");
-    Label1->setTextFormat(Qt::PlainText);
-    Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setAutoFillBackground(true);
+    textLabel_ = new QLabel(this);
+    textLabel_->setObjectName("Label1");
+    textLabel_->setTextFormat(Qt::PlainText);
+    textLabel_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    textLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    textLabel_->setAutoFillBackground(true);
     QFont font("標準明朝");
     font.setPointSizeF(NoteDesignedSize);
-    Label1->setFont(font);
-    Label1->move(NoteButtonPixels, 0);
-    Label1->installEventFilter(this);
+    textLabel_->setFont(font);
+    textLabel_->move(NoteButtonPixels, 0);
+    textLabel_->installEventFilter(this);
 
-    Timer1 = services_.scheduler.createTimer(AlarmCheckMs, [this] { checkAlarm(); });
-    Timer2 = services_.scheduler.createTimer(BellSwingMs, [this] { swingBell(); });
+    alarmCheck_ = services_.scheduler.createTimer(AlarmCheckMs, [this] { checkAlarm(); });
+    bellSwing_ = services_.scheduler.createTimer(BellSwingMs, [this] { swingBell(); });
     placeTimer_ = services_.scheduler.createTimer(PlaceWriteMs, [this] {
         placeTimer_->setEnabled(false);
         writePlace();
@@ -100,7 +98,15 @@ NoteWindow::~NoteWindow() = default;
 
 void NoteWindow::onLoad() {
     SharedState& s = services_.state;
-    noteText_ = ReadNoteTextFile(NoteTextPath(s.ProgramDir, slot_));
+    const std::string path = NoteTextPath(s.ProgramDir, slot_);
+    Result<std::string> text = ReadNoteTextFile(path);
+    // A note whose file is missing is empty; one that cannot be read says why, before an edit
+    // writes over the text it could not show.
+    if (!text && text.error().code != FileNotFound)
+        services_.dialogs.messageBox(WithCause("付箋の文章を読めません。", text.error()) + "\n" +
+                                         path,
+                                     Box::Exclamation, "注意");
+    noteText_ = std::move(text).valueOr({});
     const NoteDetails d = ReadNoteDetails(ProfileFile::Load(s.SettingsPath), slot_);
     alarmValue_ = d.alarm;
     fontChoice_ = d.fontChoice;
@@ -132,14 +138,14 @@ void NoteWindow::onLoad() {
     }
     AlarmSoundFile = AlarmSoundFor(AlarmFile, s.ProgramDir);
     s.NoteLoadedFlag.at(static_cast<std::size_t>(slot_)) = 1;
-    KeepAbove(this, s.settings.setOn(2)); // shown without being activated
+    KeepAbove(this, s.settings.notesOnTop()); // shown without being activated
     updateAlarmCheck();
 }
 
 void NoteWindow::onUnload() {
     SharedState& s = services_.state;
-    Timer1->setEnabled(false);
-    Timer2->setEnabled(false);
+    alarmCheck_->setEnabled(false);
+    bellSwing_->setEnabled(false);
     placeTimer_->setEnabled(false);
     alarmValue_ = storedAlarm();
     const QPoint at = WindowPosTwips(this);
@@ -213,49 +219,36 @@ void NoteWindow::moveEvent(QMoveEvent* event) {
 }
 
 void NoteWindow::setText(const std::string& text) {
-    Label1->setText(QString::fromStdString(text));
-    Label1->adjustSize();
+    textLabel_->setText(QString::fromStdString(text));
+    textLabel_->adjustSize();
 }
 
 void NoteWindow::applyLook() {
     if (const auto size = NoteFontSize(fontChoice_)) {
-        QFont f = Label1->font();
+        QFont f = textLabel_->font();
         f.setPointSizeF(*size);
-        Label1->setFont(f);
-        Label1->adjustSize();
+        textLabel_->setFont(f);
+        textLabel_->adjustSize();
     }
-    QPalette label = Label1->palette();
+    QPalette label = textLabel_->palette();
     QPalette window = palette();
     label.setColor(QPalette::WindowText,
-                   qcolour(NoteColour(textColourChoice_).value_or(NoteDesignedText)));
-    const QColor back = qcolour(NoteColour(backColourChoice_).value_or(NoteDesignedBack));
+                   QtColour(NoteColour(textColourChoice_).value_or(NoteDesignedText)));
+    const QColor back = QtColour(NoteColour(backColourChoice_).value_or(NoteDesignedBack));
     label.setColor(QPalette::Window, back);
     window.setColor(QPalette::Window, back);
-    Label1->setPalette(label);
+    textLabel_->setPalette(label);
     setPalette(window);
 }
 
 void NoteWindow::setFace(NoteFace face) {
     face_ = face;
-    switch (face) {
-    case NoteFace::Empty:
-        Image1->setPicture(pictures_.load("NOTE_EMPTY.PNG"));
-        break;
-    case NoteFace::Bell:
-        Image1->setPicture(pictures_.load("NOTE_BELL.PNG"));
-        break;
-    case NoteFace::BellRight:
-        Image1->setPicture(pictures_.load("NOTE_BELL_R.PNG"));
-        break;
-    case NoteFace::BellLeft:
-        Image1->setPicture(pictures_.load("NOTE_BELL_L.PNG"));
-        break;
-    }
+    menuButton_->setPicture(pictures_.load(NoteFacePicture(face)));
 }
 
 void NoteWindow::setShape(NoteShape shape) {
-    const PixelSize s =
-        SizeOfShape(shape, {Label1->width(), Label1->height()}, TwipsPerPixelX(), TwipsPerPixelY());
+    const PixelSize s = SizeOfShape(shape, {textLabel_->width(), textLabel_->height()},
+                                    TwipsPerPixelX(), TwipsPerPixelY());
     NoteView view{s};
     if (shape == NoteShape::Full) {
         const QRect room = screenRoom(this);
@@ -285,15 +278,15 @@ void NoteWindow::showScrollBars(const NoteView& view) {
     const int shownHeight = height() - (view.scrollsAcross ? extent : 0);
     if (view.scrollsDown) {
         downBar_->setGeometry(width() - extent, 0, extent, shownHeight);
-        downBar_->setRange(0, std::max(0, Label1->height() - shownHeight));
+        downBar_->setRange(0, std::max(0, textLabel_->height() - shownHeight));
         downBar_->setPageStep(shownHeight);
-        downBar_->setSingleStep(Label1->fontMetrics().height());
+        downBar_->setSingleStep(textLabel_->fontMetrics().height());
     }
     if (view.scrollsAcross) {
         acrossBar_->setGeometry(NoteButtonPixels, height() - extent, shownWidth, extent);
-        acrossBar_->setRange(0, std::max(0, Label1->width() - shownWidth));
+        acrossBar_->setRange(0, std::max(0, textLabel_->width() - shownWidth));
         acrossBar_->setPageStep(shownWidth);
-        acrossBar_->setSingleStep(Label1->fontMetrics().averageCharWidth() * 4);
+        acrossBar_->setSingleStep(textLabel_->fontMetrics().averageCharWidth() * 4);
     }
     shown_ = view.scrollsDown || view.scrollsAcross ? QSize(shownWidth, shownHeight) : QSize();
     scrollText();
@@ -302,12 +295,12 @@ void NoteWindow::showScrollBars(const NoteView& view) {
 void NoteWindow::scrollText() {
     const int down = downBar_ && downBar_->isVisible() ? downBar_->value() : 0;
     const int across = acrossBar_ && acrossBar_->isVisible() ? acrossBar_->value() : 0;
-    Label1->move(NoteButtonPixels - across, -down);
+    textLabel_->move(NoteButtonPixels - across, -down);
     // Only what is in view is drawn: the label is cut to the part shown beside the button.
     if (shown_.isValid())
-        Label1->setMask(QRect(QPoint(across, down), shown_));
+        textLabel_->setMask(QRect(QPoint(across, down), shown_));
     else
-        Label1->clearMask();
+        textLabel_->clearMask();
 }
 
 bool NoteWindow::wheel(QEvent* event) {
@@ -334,11 +327,11 @@ void NoteWindow::refuseLocked() {
 }
 
 void NoteWindow::buttonPress(Qt::MouseButton button) {
-    Image1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    menuButton_->setFrameStyle(QFrame::Box | QFrame::Plain);
     if (button != Qt::LeftButton)
         return;
     if (locked()) {
-        Image1->setFrameStyle(QFrame::NoFrame);
+        menuButton_->setFrameStyle(QFrame::NoFrame);
         refuseLocked();
         pressRefused_ = true;
         return;
@@ -348,7 +341,7 @@ void NoteWindow::buttonPress(Qt::MouseButton button) {
 }
 
 void NoteWindow::buttonRelease(Qt::MouseButton button) {
-    Image1->setFrameStyle(QFrame::NoFrame);
+    menuButton_->setFrameStyle(QFrame::NoFrame);
     if (face_ == NoteFace::Bell)
         setShape(NoteShape::Bell);
     if (button == Qt::LeftButton) {
@@ -425,7 +418,7 @@ void NoteWindow::showMenu() {
 }
 
 void NoteWindow::stopBell() {
-    Timer2->setEnabled(false);
+    bellSwing_->setEnabled(false);
 }
 
 void NoteWindow::enterAlarm() {
@@ -479,11 +472,19 @@ void NoteWindow::passwordRoutine() {
              password_); // so a lock holds even if the program ends without closing the note
 }
 
+bool NoteWindow::checksAlarm() const {
+    return alarmCheck_->enabled();
+}
+
+bool NoteWindow::swingsBell() const {
+    return bellSwing_->enabled();
+}
+
 void NoteWindow::updateAlarmCheck() {
     // The check has nothing to do without an alarm that can still ring.
     const bool pending = AlarmPending(AlarmText, AlarmRung);
-    if (Timer1->enabled() != pending)
-        Timer1->setEnabled(pending);
+    if (alarmCheck_->enabled() != pending)
+        alarmCheck_->setEnabled(pending);
 }
 
 void NoteWindow::checkAlarm() {
@@ -495,7 +496,7 @@ void NoteWindow::ring() {
     // Marked first: the sound takes a while, and the check must not ring again meanwhile.
     AlarmRung = true;
     updateAlarmCheck();
-    Timer2->setEnabled(true);
+    bellSwing_->setEnabled(true);
     setShape(NoteShape::Full);
     const std::string& dir = services_.state.ProgramDir;
     for (int i = AlarmRingsFor(AlarmSoundFile, dir); i > 0; --i)
@@ -549,7 +550,7 @@ bool NoteWindow::mouseEvent(QObject* watched, QMouseEvent* e) {
         openEditor();
         return true;
     case QEvent::MouseButtonPress:
-        if (watched == Label1 && e->button() == Qt::RightButton) {
+        if (watched == textLabel_ && e->button() == Qt::RightButton) {
             peelOff();
             return true;
         }
@@ -587,9 +588,9 @@ bool NoteWindow::mouseEvent(QObject* watched, QMouseEvent* e) {
 }
 
 bool NoteWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Label1 && event->type() == QEvent::Wheel && wheel(event))
+    if (watched == textLabel_ && event->type() == QEvent::Wheel && wheel(event))
         return true;
-    if (watched == Label1 && dragEvent(watched, event))
+    if (watched == textLabel_ && dragEvent(watched, event))
         return true;
     return Form::eventFilter(watched, event);
 }

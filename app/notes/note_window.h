@@ -54,6 +54,9 @@ public:
     void passwordRoutine();
     void checkAlarm(); // Timer1
     void swingBell();  // Timer2
+    // Whether the alarm is being watched for (Timer1) and the bell swings (Timer2).
+    bool checksAlarm() const;
+    bool swingsBell() const;
 
     // A new note from the composer: a place where it is not seen (under the main window or
     // another note, or off the screen) is exchanged for a free one beside the main window.
@@ -61,11 +64,6 @@ public:
     // The scroll bars of a text that does not fit on the screen; nullptr until one is needed.
     QScrollBar* downBar() const { return downBar_; }
     QScrollBar* acrossBar() const { return acrossBar_; }
-
-    // Controls by their form names.
-    PictureBox* Image1 = nullptr;
-    QLabel* Label1 = nullptr;
-    std::unique_ptr<Timer> Timer1, Timer2;
 
 protected:
     bool event(QEvent* event) override;
@@ -98,6 +96,11 @@ private:
     PictureStore& pictures_;
     NoteHooks& hooks_;
     const int slot_;
+
+    PictureBox* menuButton_ = nullptr;  // Image1: the alarm and lock menu, and folding
+    QLabel* textLabel_ = nullptr;       // Label1: the note's text
+    std::unique_ptr<Timer> alarmCheck_; // Timer1
+    std::unique_ptr<Timer> bellSwing_;  // Timer2
 
     std::string noteText_;
     std::string alarmValue_; // TIME_1, written back when the window closes

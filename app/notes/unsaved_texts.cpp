@@ -4,8 +4,6 @@
 
 #include <charconv>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace lumika {
 namespace {
@@ -72,12 +70,11 @@ UnsavedTexts ParseUnsavedTexts(std::string_view bytes) {
     return t;
 }
 
-UnsavedTexts ReadUnsavedTexts(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return {};
-    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    return ParseUnsavedTexts(bytes);
+Result<UnsavedTexts> ReadUnsavedTexts(const std::string& path) {
+    const Result<std::string> bytes = ReadFileBytes(path);
+    if (!bytes)
+        return bytes.error();
+    return ParseUnsavedTexts(*bytes);
 }
 
 Status WriteUnsavedTexts(const std::string& path, const UnsavedTexts& texts) {
@@ -85,7 +82,7 @@ Status WriteUnsavedTexts(const std::string& path, const UnsavedTexts& texts) {
         std::error_code ec;
         std::filesystem::remove(path, ec);
         if (ec)
-            return Error{FileErrorCode(ec.value()), ec.message()};
+            return FileError(ec.value(), path);
         return Status::ok();
     }
     return WriteFileAtomically(path, UnsavedTextsBytes(texts));
@@ -114,7 +111,10 @@ void UnsavedTextKeeper::forget() {
 }
 
 void UnsavedTextKeeper::write(const std::string& text) {
-    UnsavedTexts t = ReadUnsavedTexts(path_);
+    Result<UnsavedTexts> read = ReadUnsavedTexts(path_);
+    if (!read && read.error().code != FileNotFound)
+        return; // what it holds of the other window would be lost: left as it is
+    UnsavedTexts t = std::move(read).valueOr({});
     const UnsavedTexts before = t;
     put_(t, text);
     if (t == before)

@@ -31,8 +31,8 @@ std::string UnsavedTextsPath(const std::string& programDir);
 std::string UnsavedTextsBytes(const UnsavedTexts& texts);
 UnsavedTexts ParseUnsavedTexts(std::string_view bytes);
 
-// A missing or unreadable file gives nothing to offer.
-UnsavedTexts ReadUnsavedTexts(const std::string& path);
+// What the file holds, or why it could not be read (53: none was left).
+Result<UnsavedTexts> ReadUnsavedTexts(const std::string& path);
 // Replaces the file atomically; with nothing left in it the file is removed.
 Status WriteUnsavedTexts(const std::string& path, const UnsavedTexts& texts);
 

@@ -1,5 +1,6 @@
 #include "settings/options_store.h"
 
+#include "core/failure_cause.h"
 #include "core/profile_file.h"
 #include "core/settings_store.h"
 
@@ -50,8 +51,8 @@ bool FillInDefaultName(SharedState& s) {
     return true;
 }
 
-std::string SaveFailedMessage(const std::string& settingsPath) {
-    return "設定を保存できませんでした。\n" + settingsPath +
+std::string SaveFailedMessage(const std::string& settingsPath, const Error& cause) {
+    return WithCause("設定を保存できませんでした。", cause) + "\n" + settingsPath +
            "\n\n変更はこのまま使えますが、次の起動では元に戻ります。";
 }
 

@@ -27,7 +27,7 @@ void ReloadOptions(SharedState& s);
 // An empty name becomes "Lumika_S"; true when it did.
 bool FillInDefaultName(SharedState& s);
 
-// Told when a save fails; the values stay in force for this run.
-std::string SaveFailedMessage(const std::string& settingsPath);
+// Told when a save fails, with its cause; the values stay in force for this run.
+std::string SaveFailedMessage(const std::string& settingsPath, const Error& cause);
 
 } // namespace lumika

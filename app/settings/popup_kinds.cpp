@@ -1,5 +1,7 @@
 #include "settings/popup_kinds.h"
 
+#include "core/form_names.h"
+
 namespace lumika {
 namespace {
 
@@ -7,7 +9,7 @@ constexpr Rgb Black{0, 0, 0};
 
 constexpr PopupLook Looks[] = {
     {PopupKind::Alarm,
-     "Form3",
+     FormName::AlarmPopup,
      {255, 192, 255},
      {255, 192, 255},
      Black,
@@ -18,7 +20,7 @@ constexpr PopupLook Looks[] = {
      645,
      "Image5"},
     {PopupKind::Break,
-     "Form4",
+     FormName::BreakPopup,
      {255, 255, 0},
      {255, 255, 0},
      Black,
@@ -29,7 +31,7 @@ constexpr PopupLook Looks[] = {
      1635,
      "Image6"},
     {PopupKind::WeeklyCall,
-     "Form5",
+     FormName::WeeklyPopup,
      {0, 255, 0},
      {0, 255, 0},
      Black,
@@ -40,7 +42,7 @@ constexpr PopupLook Looks[] = {
      2640,
      "Image5"},
     {PopupKind::AnnualCall,
-     "Form6",
+     FormName::AnnualPopup,
      {0, 0, 255},
      {128, 128, 255},
      {255, 0, 0},

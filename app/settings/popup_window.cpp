@@ -1,6 +1,8 @@
 #include "settings/popup_window.h"
 
-#include "settings/on_click.h"
+#include "ui/drawn_title_bar.h"
+#include "ui/on_click.h"
+#include "ui/window_look.h"
 #include "ui/window_ops.h"
 
 #include <QLabel>
@@ -29,38 +31,33 @@ constexpr int IconLeft = 3360, IconTop = 90, IconSize = 480; // 32 × 32 pixels 
 PopupWindow::PopupWindow(Forms& forms, Services& services, PictureStore& pictures, PopupKind kind)
     : Form(LookOf(kind).formName, forms), services_(services), pictures_(pictures),
       look_(LookOf(kind)) {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    // A fixed size and a title bar of our own, without a close or maximise button.
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
+    QWidget* client = (new DrawnTitleBar(this))->client();
     setWindowIcon(QIcon(pictures_.load("MOUSE_FRONT.PNG").pixmap()));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, colour(look_.back));
-    setPalette(pal);
+    SetBackground(this, colour(look_.back));
 
-    message_ = new QLabel(this);
+    message_ = new QLabel(client);
     message_->setObjectName("Label1");
     MoveTwips(message_, 600, 120, 2775, 375);
-    message_->setAutoFillBackground(true);
-    QPalette lp = message_->palette();
-    lp.setColor(QPalette::Window, colour(look_.labelBack));
-    lp.setColor(QPalette::WindowText, colour(look_.labelText));
-    message_->setPalette(lp);
+    SetBackground(message_, colour(look_.labelBack));
+    SetTextColour(message_, colour(look_.labelText));
     if (look_.systemFont) {
         QFont f("System");
         f.setPointSizeF(13.5);
         message_->setFont(f);
     }
 
-    walker_ = picture(this, "Image1", 120, PopupWalk::Top, 495);
-    follower_ = picture(this, "Image4", 1200, PopupWalk::Top, look_.carriedSize);
-    ok_ = new QPushButton("OK", this);
+    walker_ = picture(client, "Image1", 120, PopupWalk::Top, 495);
+    follower_ = picture(client, "Image4", 1200, PopupWalk::Top, look_.carriedSize);
+    ok_ = new QPushButton("OK", client);
     ok_->setObjectName("Command1");
     MoveTwips(ok_, PopupWalk::OkStartLeft, PopupWalk::Top, 735, 495);
     connect(ok_, &QPushButton::clicked, this, [this] { closePopup(); });
 
-    soundOnIcon_ = picture(this, "Image9", IconLeft, IconTop, IconSize);
+    soundOnIcon_ = picture(client, "Image9", IconLeft, IconTop, IconSize);
     soundOnIcon_->setPicture(pictures_.load("STAVE_NOTES.PNG"));
-    soundOffIcon_ = picture(this, look_.soundOff, IconLeft, IconTop, IconSize);
+    soundOffIcon_ = picture(client, look_.soundOff, IconLeft, IconTop, IconSize);
     soundOffIcon_->setPicture(pictures_.load("STAVE_EMPTY.PNG"));
     OnClick(soundOnIcon_, [this] { setSoundOff(true); });
     OnClick(soundOffIcon_, [this] { setSoundOff(false); });
@@ -73,7 +70,7 @@ PopupWindow::~PopupWindow() = default;
 
 void PopupWindow::onLoad() {
     SharedState& s = services_.state;
-    closeTimer_->setEnabled(s.settings.on(9));
+    closeTimer_->setEnabled(s.settings.popupsCloseThemselves());
     walk_ = PopupWalk(RandomFrom1To(services_.random, 4));
     MoveTwips(ok_, walk_.okLeft(), PopupWalk::Top);
     setWindowTitle(QString::fromStdString(PopupCaption(TimeText(services_.clock.now()))));

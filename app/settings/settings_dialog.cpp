@@ -2,12 +2,13 @@
 
 #include "core/text_encoding.h"
 #include "settings/entry_input.h"
-#include "settings/on_click.h"
-#include "settings/option_boxes.h"
 #include "settings/options_store.h"
 #include "settings/start_at_login.h"
 #include "settings/weekdays.h"
+#include "ui/drawn_title_bar.h"
 #include "ui/fitted_font.h"
+#include "ui/on_click.h"
+#include "ui/window_look.h"
 #include "ui/window_ops.h"
 
 #include <algorithm>
@@ -32,13 +33,6 @@ QString q(const std::string& s) {
 
 std::string text(const QLineEdit* e) {
     return e ? e->text().toStdString() : std::string();
-}
-
-void setBackground(QWidget* w, QColor colour) {
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, colour);
-    w->setPalette(p);
 }
 
 QFont checkBoxFont() {
@@ -130,26 +124,22 @@ constexpr SoundRow SoundRows[5] = {
 SettingsDialog::SettingsDialog(Forms& forms, Services& services, PictureStore& pictures,
                                SettingsHooks& hooks)
     : Form(Name, forms), services_(services), pictures_(pictures), hooks_(hooks) {
-    // Fixed border and a caption without the window buttons.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setWindowTitle("サービス設定");
-    setWindowIcon(QIcon(pictures_.load("HEARTS.PNG").pixmap()));
-    setBackground(this, QColor(192, 192, 192));
+    SetFixedDialogLook(this, "サービス設定", pictures_.load("HEARTS.PNG"));
+    StayAboveLikeTheCharacter(this);
 
     buildOptions();
-    label(this, "彼女の名前", 300, 1410, 1500, 300);
-    name_ = field(this, "Text11", NameMaxLength, 1980, 1380, 1545, 405);
+    label(ClientArea(this), "彼女の名前", 300, 1410, 1500, 300);
+    name_ = field(ClientArea(this), "Text11", NameMaxLength, 1980, 1380, 1545, 405);
     buildSounds();
     for (int i = 0; i < 3; ++i)
         buildFrame(i);
     buildPortrait();
 
-    auto* okButton = make<QPushButton>(this, "Command4");
+    auto* okButton = make<QPushButton>(ClientArea(this), "Command4");
     okButton->setText("ＯＫ");
     MoveTwips(okButton, 120, 5520, 855, 615);
     connect(okButton, &QPushButton::clicked, this, [this] { ok(); });
-    auto* cancelButton = make<QPushButton>(this, "Command7");
+    auto* cancelButton = make<QPushButton>(ClientArea(this), "Command7");
     cancelButton->setText("Cancel");
     MoveTwips(cancelButton, 1200, 5520, 855, 615);
     connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
@@ -161,16 +151,16 @@ SettingsDialog::~SettingsDialog() = default;
 
 void SettingsDialog::buildOptions() {
     const QFont font = checkBoxFont();
-    for (const OptionBox& o : OptionBoxes) {
-        auto* box = make<QCheckBox>(this, o.name);
-        box->setText(QString::fromUtf8(o.caption));
+    for (const OptionRow& r : Options) {
+        auto* box = make<QCheckBox>(ClientArea(this), r.box.name);
+        box->setText(QString::fromUtf8(r.box.caption));
         box->setFont(font);
-        MoveTwips(box, o.left, o.top, o.width, RowHeight);
+        MoveTwips(box, r.box.left, r.box.top, r.box.width, RowHeight);
     }
     // "PM9-AM6" belongs to the adult mode's box: it stands between the box's caption, as wide
     // as the fonts draw it, and the next column, at its place when there is room, with a gap
     // on either side (a smaller face where even that is too narrow).
-    QCheckBox* adult = optionBox("Check11");
+    QCheckBox* adult = optionBox(Option::AdultMode);
     QStyleOptionButton opt;
     opt.initFrom(adult);
     const int captionRight =
@@ -178,43 +168,39 @@ void SettingsDialog::buildOptions() {
         adult->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, adult).left() +
         adult->fontMetrics().horizontalAdvance(adult->text());
     adult->resize(std::max(adult->width(), captionRight - adult->x() + 1), adult->height());
-    QLabel* hours = label(this, "PM9-AM6", 4650, 960, 780, RowHeight);
+    QLabel* hours = label(ClientArea(this), "PM9-AM6", 4650, 960, 780, RowHeight);
     const int space = 3; // pixels
     const int left = std::max(hours->x(), captionRight + space);
-    const int right = optionBox("Check15")->x() - space;
+    const int right = optionBox(Option::Doze)->x() - space;
     hours->setFont(FittedFont(font, hours->text(), {right - left, hours->height()}));
     hours->setGeometry(left, hours->y(), right - left, hours->height());
-    // Lumika's own option, in the free space below the sound files.
-    startAtLogin_ = make<QCheckBox>(this, "Check19");
-    startAtLogin_->setText("ログイン時に起動");
-    startAtLogin_->setFont(font);
-    MoveTwips(startAtLogin_, 120, 3750, 2040, RowHeight);
 
-    connect(optionBox("Check2"), &QCheckBox::clicked, this,
+    connect(optionBox(Option::BreakReminders), &QCheckBox::clicked, this,
             [this](bool on) { enableFrame(frames_[0], on); });
-    connect(optionBox("Check3"), &QCheckBox::clicked, this,
+    connect(optionBox(Option::WeeklyCalls), &QCheckBox::clicked, this,
             [this](bool on) { enableFrame(frames_[1], on); });
-    connect(optionBox("Check15"), &QCheckBox::clicked, this,
+    connect(optionBox(Option::Doze), &QCheckBox::clicked, this,
             [this](bool on) { hooks_.enableDozeTimer(on); });
-    connect(optionBox("Check16"), &QCheckBox::clicked, this,
+    connect(optionBox(Option::NotesOnTop), &QCheckBox::clicked, this,
             [this](bool on) { hooks_.keepNotesAbove(on); });
 }
 
 void SettingsDialog::buildSounds() {
-    label(this, "音声ファイル　　(ﾌﾙﾊﾟｽで設定)", 240, 1860, 3800, 300);
+    label(ClientArea(this), "音声ファイル　　(ﾌﾙﾊﾟｽで設定)", 240, 1860, 3800, 300);
     for (int slot = 1; slot <= 4; ++slot) {
         const SoundRow& row = SoundRows[slot];
-        auto* l = make<QLabel>(this, row.labelName);
+        auto* l = make<QLabel>(ClientArea(this), row.labelName);
         l->setText(QString::fromUtf8(row.caption));
         l->setFrameStyle(QFrame::Box | QFrame::Plain);
-        setBackground(l, QColor(128, 128, 128));
+        SetBackground(l, QColor(128, 128, 128));
         MoveTwips(l, 120, row.top, 1095, 255);
         if (slot == 3) {
             QFont f("System");
             f.setPointSizeF(13.5);
             l->setFont(FittedFont(f, l->text(), l->contentsRect().size()));
         }
-        soundFields_[slot] = field(this, row.fieldName, PathMaxLength, 1320, row.top, 2775, 285);
+        soundFields_[slot] =
+            field(ClientArea(this), row.fieldName, PathMaxLength, 1320, row.top, 2775, 285);
         // A click on the label puts the slot's default sound back, in the field and in force.
         OnClick(l, [this, slot] {
             SoundPath(services_.state, slot) = DefaultSoundPath(services_.state, slot);
@@ -227,13 +213,13 @@ void SettingsDialog::buildFrame(int index) {
     const FrameLayout& lay = FrameLayouts[index];
     Frame& f = frames_[index];
     f.table = index + 1;
-    f.box = new QGroupBox(QString::fromUtf8(lay.title), this);
+    f.box = new QGroupBox(QString::fromUtf8(lay.title), ClientArea(this));
     MoveTwips(f.box, lay.left, lay.top, lay.width, FrameHeight);
 
     f.on = make<QCheckBox>(f.box, lay.onName);
     f.on->setText("ON");
     f.on->setFont(checkBoxFont());
-    setBackground(f.on, QColor(224, 224, 224));
+    SetBackground(f.on, QColor(224, 224, 224));
     MoveTwips(f.on, lay.onLeft, 360, 660, RowHeight);
     QLabel* heading =
         label(f.box, lay.heading, lay.headingLeft, 360, lay.width - lay.headingLeft - 120, 300);
@@ -276,12 +262,12 @@ void SettingsDialog::buildPortrait() {
     } hearts[] = {{"HEART1.PNG", 1320, 4320}, {"HEART2.PNG", 360, 4440}, {"HEART3.PNG", 960, 4800}};
     int n = 0;
     for (const auto& h : hearts) {
-        auto* heart = new PictureBox(this);
+        auto* heart = new PictureBox(ClientArea(this));
         heart->setObjectName(QString("Heart%1").arg(++n));
         heart->setPicture(pictures_.load(h.file));
         heart->setGeometry(PixelsX(h.left), PixelsY(h.top), 32, 32);
     }
-    portraitFrame_ = make<QFrame>(this, "Picture1");
+    portraitFrame_ = make<QFrame>(ClientArea(this), "Picture1");
     portraitFrame_->setFrameStyle(QFrame::Box | QFrame::Plain);
     MoveTwips(portraitFrame_, 120, 4200, 1935, 1095);
     portrait_ = new PictureBox(portraitFrame_);
@@ -295,8 +281,8 @@ void SettingsDialog::enableFrame(Frame& f, bool on) {
         w->setEnabled(on);
 }
 
-QCheckBox* SettingsDialog::optionBox(const char* name) const {
-    return findChild<QCheckBox*>(name);
+QCheckBox* SettingsDialog::optionBox(Option o) const {
+    return findChild<QCheckBox*>(RowOf(o).box.name);
 }
 
 ReminderTable& SettingsDialog::tableOf(const Frame& f) {
@@ -314,9 +300,10 @@ void SettingsDialog::onLoad() {
     SharedState& s = services_.state;
     ReloadOptions(s);
     hooks_.settingsChanged();
-    hooks_.enableDozeTimer(s.settings.setOn(1));
-    for (const OptionBox& o : OptionBoxes)
-        optionBox(o.name)->setChecked(OptionValue(s.settings, o) != 0);
+    hooks_.enableDozeTimer(s.settings.doze());
+    for (const OptionRow& r : Options)
+        if (r.box.shows == BoxShows::Value)
+            optionBox(r.option)->setChecked(s.settings.get(r.option));
     for (Frame& f : frames_)
         fillList(f, ListLayout::AtOpen);
 
@@ -346,23 +333,25 @@ void SettingsDialog::onLoad() {
 void SettingsDialog::showStartAtLogin() {
     SharedState& s = services_.state;
     const bool on = StartsAtLogin(s.AutostartEntry);
-    startAtLogin_->setVisible(!s.AutostartEntry.empty());
-    startAtLogin_->setChecked(on);
-    s.settings.set[5] = on ? 1 : 0;
+    QCheckBox* box = optionBox(Option::StartAtLogin);
+    box->setVisible(!s.AutostartEntry.empty());
+    box->setChecked(on);
+    s.settings.set(Option::StartAtLogin, on);
 }
 
 // Writes or removes the entry when the box no longer says what the folder holds; a failure is
 // told and the box goes back to the truth.
 void SettingsDialog::applyStartAtLogin() {
     SharedState& s = services_.state;
-    const bool on = startAtLogin_->isChecked();
+    QCheckBox* box = optionBox(Option::StartAtLogin);
+    const bool on = box->isChecked();
     if (!s.AutostartEntry.empty() && on != StartsAtLogin(s.AutostartEntry) &&
         !SetStartAtLogin(s.AutostartEntry, s.ProgramPath, on)) {
         services_.dialogs.messageBox(StartAtLoginFailedMessage(s.AutostartEntry, on),
                                      Box::Exclamation, "注意");
-        startAtLogin_->setChecked(StartsAtLogin(s.AutostartEntry));
+        box->setChecked(StartsAtLogin(s.AutostartEntry));
     }
-    s.settings.set[5] = startAtLogin_->isChecked() ? 1 : 0;
+    s.settings.set(Option::StartAtLogin, box->isChecked());
 }
 
 void SettingsDialog::showSoundPath(int slot) {
@@ -442,12 +431,14 @@ void SettingsDialog::frameOk(Frame& f) {
 
 void SettingsDialog::save() {
     SharedState& s = services_.state;
-    for (const OptionBox& o : OptionBoxes)
-        OptionValue(s.settings, o) = optionBox(o.name)->isChecked() ? 1 : 0;
+    for (const OptionRow& r : Options)
+        if (r.box.shows == BoxShows::Value)
+            s.settings.set(r.option, optionBox(r.option)->isChecked());
     applyStartAtLogin();
     hooks_.settingsChanged();
-    if (!SaveOptions(s))
-        services_.dialogs.messageBox(SaveFailedMessage(s.SettingsPath), Box::Exclamation, "注意");
+    if (const Status st = SaveOptions(s); !st)
+        services_.dialogs.messageBox(SaveFailedMessage(s.SettingsPath, st.error()),
+                                     Box::Exclamation, "注意");
 }
 
 void SettingsDialog::ok() {
@@ -470,17 +461,17 @@ void SettingsDialog::ok() {
 
 void SettingsDialog::cancel() {
     SharedState& s = services_.state;
-    const bool dozing = optionBox("Check15")->isChecked();
-    const bool notesAbove = optionBox("Check16")->isChecked();
+    const bool dozing = optionBox(Option::Doze)->isChecked();
+    const bool notesAbove = optionBox(Option::NotesOnTop)->isChecked();
     ReloadOptions(s);
     hooks_.settingsChanged();
     if (FillInDefaultName(s))
         hooks_.setMainCaption(s.CharacterName);
     // Undo what the two immediate options did to other windows while the dialog was open.
-    if (dozing != s.settings.setOn(1))
-        hooks_.enableDozeTimer(s.settings.setOn(1));
-    if (notesAbove != s.settings.setOn(2))
-        hooks_.keepNotesAbove(s.settings.setOn(2));
+    if (dozing != s.settings.doze())
+        hooks_.enableDozeTimer(s.settings.doze());
+    if (notesAbove != s.settings.notesOnTop())
+        hooks_.keepNotesAbove(s.settings.notesOnTop());
     forms().unload(Name);
 }
 

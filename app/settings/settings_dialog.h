@@ -3,6 +3,7 @@
 // the three reminder tables. It edits the shared state: what it saves is in force at once, and
 // Cancel puts back what the settings file holds.
 
+#include "core/form_names.h"
 #include "core/services.h"
 #include "settings/list_lines.h"
 #include "settings/settings_hooks.h"
@@ -25,7 +26,7 @@ namespace lumika {
 
 class SettingsDialog : public Form {
 public:
-    static constexpr const char* Name = "Form2";
+    static constexpr const char* Name = FormName::Settings;
 
     SettingsDialog(Forms& forms, Services& services, PictureStore& pictures, SettingsHooks& hooks);
     ~SettingsDialog() override;
@@ -66,7 +67,7 @@ private:
     void fillList(Frame& f, ListLayout layout);
     void editEntry(Frame& f, int row);
     void frameOk(Frame& f);
-    QCheckBox* optionBox(const char* name) const;
+    QCheckBox* optionBox(Option o) const;
 
     void save();
     void ok();
@@ -82,7 +83,6 @@ private:
     std::array<QString, 5> soundShown_{};     // what each field was given to show
     void showSoundPath(int slot);
     QLineEdit* name_ = nullptr;
-    QCheckBox* startAtLogin_ = nullptr; // "ログイン時に起動"
     QFrame* portraitFrame_ = nullptr;
     PictureBox* portrait_ = nullptr;
     std::unique_ptr<Timer> panTimer_;

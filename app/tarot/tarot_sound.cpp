@@ -3,7 +3,7 @@
 namespace lumika {
 
 void PlayTarotSound(Services& services, const char* fileName, SoundWait wait) {
-    if (!services.state.settings.on(4))
+    if (!services.state.settings.voice())
         return;
     const std::string path = services.state.ProgramDir + fileName;
     // Straight to the port: the hourly chime's ChimeDone belongs to the main window's clips.

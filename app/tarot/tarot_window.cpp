@@ -8,6 +8,7 @@
 #include "tarot/spread_places.h"
 #include "tarot/window_texts.h"
 #include "ui/mouse_target.h"
+#include "ui/window_look.h"
 #include "ui/window_ops.h"
 
 #include <QAction>
@@ -43,12 +44,6 @@ QFont lineFont() {
     return f;
 }
 
-void setTextColour(QLabel* label, QColor colour) {
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, colour);
-    label->setPalette(p);
-}
-
 } // namespace
 
 TarotWindow::TarotWindow(Forms& forms, Services& services, PictureStore& pictures)
@@ -56,6 +51,7 @@ TarotWindow::TarotWindow(Forms& forms, Services& services, PictureStore& picture
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
+    StayAboveLikeTheCharacter(this);
     setWindowIcon(QIcon(pictures_.load("TAROT.PNG").pixmap()));
     buildMenu();
     buildTable();
@@ -99,7 +95,7 @@ QLabel* TarotWindow::addLabel(const char* name, const QString& text, QRect twips
     label->setObjectName(name);
     MoveTwips(label, twips.x(), twips.y(), twips.width(), twips.height());
     label->setFont(lineFont());
-    setTextColour(label, colour);
+    SetTextColour(label, colour);
     label->hide();
     return label;
 }
@@ -154,7 +150,7 @@ void TarotWindow::buildTable() {
     meaningBox_->setObjectName("Meaning");
     MoveTwips(meaningBox_, 4560, 2160, 2355, 2595);
     meaningBox_->setFont(boxFont(false));
-    setTextColour(meaningBox_, Green);
+    SetTextColour(meaningBox_, Green);
     meaningBox_->hide();
 
     fortuneButton_ = new QPushButton("占い", table_);
@@ -346,7 +342,7 @@ void TarotWindow::hexagramTick() {
     hexagramTimer_->setEnabled(false);
     prompt_->setText(PromptText(turnMode_));
     promptGreen_ = true;
-    setTextColour(prompt_, Green);
+    SetTextColour(prompt_, Green);
     prompt_->show();
     promptTimer_->setEnabled(true);
     colourMenu_->menuAction()->setEnabled(true);
@@ -362,7 +358,7 @@ void TarotWindow::promptTick() {
     }
     prompt_->setText(PromptText(turnMode_));
     promptGreen_ = !promptGreen_;
-    setTextColour(prompt_, promptGreen_ ? Green : Qt::black);
+    SetTextColour(prompt_, promptGreen_ ? Green : Qt::black);
 }
 
 void TarotWindow::cardClicked(int position) {
@@ -395,8 +391,8 @@ void TarotWindow::cardTouched(int position) {
         !MayShowMeaning(phase_, animationTicks_, turnMode_, entry.turned, meaningShown_))
         return;
     const QColor colour = entry.orientation == Orientation::Upright ? Green : Cyan;
-    setTextColour(orientationBox_, colour);
-    setTextColour(meaningBox_, colour);
+    SetTextColour(orientationBox_, colour);
+    SetTextColour(meaningBox_, colour);
     const CardText text = CardTextFor(entry.card, entry.orientation);
     nameBox_->setText(QString::fromStdString(text.name));
     orientationBox_->setText(QString::fromStdString(text.orientation));

@@ -4,13 +4,19 @@
 #include <QPlainTextEdit>
 
 namespace lumika {
-namespace {
 
-QColor qcolour(ColourRgb c) {
+QColor QtColour(ColourRgb c) {
     return QColor(c.r, c.g, c.b);
 }
 
-} // namespace
+QPlainTextEdit* NewTextBox(QWidget* parent) {
+    auto* box = new QPlainTextEdit(parent);
+    box->setObjectName("txtEdit");
+    box->setLineWrapMode(QPlainTextEdit::NoWrap);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    return box;
+}
 
 TextLook LookOfCodes(int sizeCode, int textColourCode, int backColourCode) {
     return {TypeSizeOfCode(sizeCode), TextColourOfCode(textColourCode),
@@ -23,8 +29,8 @@ void ApplyTextLook(QPlainTextEdit* box, const TextLook& look) {
     box->setFont(font);
     QPalette pal = box->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        pal.setColor(group, QPalette::Text, qcolour(look.text));
-        pal.setColor(group, QPalette::Base, qcolour(look.back));
+        pal.setColor(group, QPalette::Text, QtColour(look.text));
+        pal.setColor(group, QPalette::Base, QtColour(look.back));
     }
     box->setPalette(pal);
 }

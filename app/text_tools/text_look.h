@@ -3,7 +3,10 @@
 
 #include "text_tools/colour_cycle.h"
 
+#include <QColor>
+
 class QPlainTextEdit;
+class QWidget;
 
 namespace lumika {
 
@@ -13,10 +16,17 @@ struct TextLook {
     ColourRgb back = Colours::White;
 };
 
+// `c` as Qt takes a colour.
+QColor QtColour(ColourRgb c);
+
 // The look a size code and two colour codes stand for.
 TextLook LookOfCodes(int sizeCode, int textColourCode, int backColourCode);
 
 void ApplyTextLook(QPlainTextEdit* box, const TextLook& look);
+
+// A text box as the program's text windows have it: object name "txtEdit", lines not wrapped,
+// both scroll bars always shown.
+QPlainTextEdit* NewTextBox(QWidget* parent);
 
 // One press of a type-size, letter-colour or background button on `box`: that part of `look`
 // steps on through its cycle and the box shows it. Returns the code to store, or nothing for

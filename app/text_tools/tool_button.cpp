@@ -19,8 +19,7 @@ void ToolButton::setHeld(bool held) {
 }
 
 void ToolButton::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        leftDown_ = true;
+    click_.press(event->button());
     setHeld(true);
     event->accept();
 }
@@ -28,10 +27,8 @@ void ToolButton::mousePressEvent(QMouseEvent* event) {
 void ToolButton::mouseReleaseEvent(QMouseEvent* event) {
     if (event->buttons() == Qt::NoButton)
         setHeld(false);
-    const bool click = event->button() == Qt::LeftButton && leftDown_ &&
-                       rect().contains(event->position().toPoint());
-    if (event->button() == Qt::LeftButton)
-        leftDown_ = false;
+    const bool click =
+        click_.release(event->button(), rect().contains(event->position().toPoint()));
     event->accept();
     if (click && action_)
         action_();

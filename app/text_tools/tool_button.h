@@ -2,6 +2,7 @@
 // A picture button of a text box's tool strip: it shows a single-line border while a mouse
 // button is held on it, and a left click (press and release on it) runs its action.
 
+#include "ui/on_click.h"
 #include "ui/picture.h"
 
 #include <functional>
@@ -21,7 +22,7 @@ private:
     void setHeld(bool held);
 
     std::function<void()> action_;
-    bool leftDown_ = false;
+    LeftClick click_;
 };
 
 } // namespace lumika

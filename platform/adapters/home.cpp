@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -69,9 +70,14 @@ bool PrepareHome(const HomeChoice& home) {
         if (!entry.is_regular_file(ec))
             continue;
         const fs::path target = fs::path(home.dir) / entry.path().filename();
-        std::error_code missing;
-        if (!fs::exists(fs::symlink_status(target, missing)) ||
-            IsTruncatedCopy(target.string(), entry.path().string()))
+        // One look at the copy at each start, for some two hundred files: only a regular copy
+        // shorter than the medium can be a cut-short one, and only then is it compared.
+        struct stat copy {};
+        std::error_code unsized; // a medium that cannot be sized is compared as before
+        if (::lstat(target.c_str(), &copy) != 0 ||
+            (S_ISREG(copy.st_mode) &&
+             static_cast<std::uintmax_t>(copy.st_size) < entry.file_size(unsized) &&
+             IsTruncatedCopy(target.string(), entry.path().string())))
             CopyIntoPlace(entry.path().string(), target.string());
     }
     return true;

@@ -67,7 +67,9 @@ std::unique_ptr<Timer> QtScheduler::createTimer(int intervalMs, std::function<vo
 
 void QtScheduler::runPendingEvents(int maxMs) {
     QEventLoop loop;
-    QTimer::singleShot(maxMs, &loop, &QEventLoop::quit);
+    // A coarse timer may end the wait a little early, and the caller would wait again for the
+    // millisecond left: a second wake-up for every blink's pause.
+    QTimer::singleShot(maxMs, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
 }
 

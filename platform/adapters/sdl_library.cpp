@@ -1,6 +1,8 @@
 #include "sdl_library.h"
 
 #include <dlfcn.h>
+#include <mutex>
+#include <optional>
 #include <string>
 
 namespace lumika {
@@ -8,6 +10,7 @@ namespace {
 
 struct Loaded {
     SdlApi api;
+    void* handle = nullptr;
     bool ok = false;
     std::string error;
 };
@@ -28,34 +31,50 @@ Loaded Load() {
         l.error = e ? e : "SDL2_mixer not found";
         return l;
     }
+    l.handle = mixer;
     SdlApi& a = l.api;
 #define LUMIKA_FIND(name) Find(mixer, #name, a.name, l.error)
     l.ok = LUMIKA_FIND(SDL_InitSubSystem) && LUMIKA_FIND(SDL_QuitSubSystem) &&
-           LUMIKA_FIND(SDL_SetHint) && LUMIKA_FIND(SDL_GetError) &&
-           LUMIKA_FIND(SDL_OpenAudioDevice) && LUMIKA_FIND(SDL_PauseAudioDevice) &&
-           LUMIKA_FIND(SDL_CloseAudioDevice) && LUMIKA_FIND(SDL_QueueAudio) &&
-           LUMIKA_FIND(SDL_GetQueuedAudioSize) && LUMIKA_FIND(SDL_ClearQueuedAudio) &&
-           LUMIKA_FIND(Mix_OpenAudio) && LUMIKA_FIND(Mix_CloseAudio) &&
-           LUMIKA_FIND(Mix_AllocateChannels) && LUMIKA_FIND(Mix_LoadWAV) &&
-           LUMIKA_FIND(Mix_FreeChunk) && LUMIKA_FIND(Mix_PlayChannel) &&
+           LUMIKA_FIND(SDL_WasInit) && LUMIKA_FIND(SDL_Quit) && LUMIKA_FIND(SDL_SetHint) &&
+           LUMIKA_FIND(SDL_GetError) && LUMIKA_FIND(SDL_OpenAudioDevice) &&
+           LUMIKA_FIND(SDL_PauseAudioDevice) && LUMIKA_FIND(SDL_CloseAudioDevice) &&
+           LUMIKA_FIND(SDL_QueueAudio) && LUMIKA_FIND(SDL_GetQueuedAudioSize) &&
+           LUMIKA_FIND(SDL_ClearQueuedAudio) && LUMIKA_FIND(Mix_OpenAudio) &&
+           LUMIKA_FIND(Mix_CloseAudio) && LUMIKA_FIND(Mix_AllocateChannels) &&
+           LUMIKA_FIND(Mix_LoadWAV) && LUMIKA_FIND(Mix_FreeChunk) && LUMIKA_FIND(Mix_PlayChannel) &&
            LUMIKA_FIND(Mix_HaltChannel) && LUMIKA_FIND(Mix_Playing);
 #undef LUMIKA_FIND
-    return l; // the library stays loaded for the program's life
+    return l;
 }
 
+std::mutex libraryLock;
+std::optional<Loaded> library; // a failed load stays failed: it is not tried again
+
 const Loaded& Library() {
-    static const Loaded loaded = Load();
-    return loaded;
+    const std::lock_guard hold(libraryLock);
+    if (!library)
+        library = Load();
+    return *library;
 }
 
 } // namespace
 
 const SdlApi* Sdl() {
-    return Library().ok ? &Library().api : nullptr;
+    const Loaded& l = Library();
+    return l.ok ? &l.api : nullptr;
 }
 
 const char* SdlLoadError() {
     return Library().error.c_str();
+}
+
+void UnloadSdlIfUnused() {
+    const std::lock_guard hold(libraryLock);
+    if (!library || !library->ok || library->api.SDL_WasInit(0) != 0)
+        return;
+    library->api.SDL_Quit(); // what SDL keeps outside its subsystems (its bus connection)
+    ::dlclose(library->handle);
+    library.reset();
 }
 
 } // namespace lumika

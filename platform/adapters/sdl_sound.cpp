@@ -3,6 +3,7 @@
 #include "blocking_wait.h"
 #include "sdl_library.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace lumika {
@@ -10,17 +11,23 @@ namespace lumika {
 namespace {
 constexpr int ReapMs = 200;
 constexpr int IdleReapsBeforeClose = 15; // about 3 s of silence
+// Loading the libraries again takes some 15 ms, so they stay through the pauses between clips.
+constexpr int QuietMsBeforeLettingGo = 30 * 1000;
 } // namespace
 
 SdlSound::SdlSound() {
     reaper_.setInterval(ReapMs);
     QObject::connect(&reaper_, &QTimer::timeout, [this] { reap(); });
+    letGo_.setSingleShot(true);
+    letGo_.setInterval(QuietMsBeforeLettingGo);
+    QObject::connect(&letGo_, &QTimer::timeout, [] {
+        UnloadSdlIfUnused();
+        ::malloc_trim(0); // the heap the mixer and its thread used goes back to the system
+    });
 }
 
 SdlSound::~SdlSound() {
     close();
-    if (initialised_)
-        Sdl()->SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlSound::open() {
@@ -28,25 +35,26 @@ bool SdlSound::open() {
         return true;
     const SdlApi* sdl = Sdl();
     if (!sdl)
-        return false; // no SDL: silent
-    if (!initialised_) {
-        if (sdl->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-            return false;
-        initialised_ = true;
-    }
+        return false;  // no SDL: silent
+    if (silentDriver_) // found before: no device is tried again at every clip
+        sdl->SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    if (sdl->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
     if (sdl->Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         // No sound device: carry on silently with the dummy driver.
         sdl->SDL_QuitSubSystem(SDL_INIT_AUDIO);
         sdl->SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-        if (sdl->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            initialised_ = false;
+        silentDriver_ = true;
+        if (sdl->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+            return false;
+        if (sdl->Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            sdl->SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
         }
-        if (sdl->Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
-            return false;
     }
     sdl->Mix_AllocateChannels(16);
     open_ = true;
+    letGo_.stop();
     return true;
 }
 
@@ -58,8 +66,10 @@ void SdlSound::close() {
         Sdl()->Mix_FreeChunk(chunk);
     playing_.clear();
     Sdl()->Mix_CloseAudio();
+    Sdl()->SDL_QuitSubSystem(SDL_INIT_AUDIO);
     open_ = false;
     reaper_.stop();
+    letGo_.start();
 }
 
 int SdlSound::start(const std::string& path) {

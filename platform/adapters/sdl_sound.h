@@ -1,6 +1,7 @@
 #pragma once
 // WAV playback through SDL2_mixer. The sound device is opened on demand and closed again once
-// nothing has played for a while, so an idle program keeps no mixer thread awake.
+// nothing has played for a few seconds, so an idle program keeps no mixer thread awake; after a
+// quiet half minute SDL itself is let go until the next clip.
 
 #include "core/ports/sound.h"
 
@@ -27,10 +28,11 @@ private:
     int start(const std::string& path); // channel, or −1
     void reap();                        // frees finished clips; closes the idle device
 
-    bool initialised_ = false;
     bool open_ = false;
+    bool silentDriver_ = false;         // no sound device: the dummy driver plays
     std::map<int, Mix_Chunk*> playing_; // channel → clip
     QTimer reaper_;
+    QTimer letGo_; // the quiet half minute before the libraries are let go
     int idleReaps_ = 0;
 };
 

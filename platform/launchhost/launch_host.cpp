@@ -5,6 +5,7 @@
 #include "host_window.h"
 #include "icon_lookup.h"
 #include "launch_button.h"
+#include "library_search.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -21,13 +22,16 @@ void installServiceTables(LaunchHost& host, LaunchHostServices& hostTable,
 
 namespace {
 
-// Beside the program in the build tree and in a portable copy; otherwise by its bare name, which
-// the dynamic loader looks up through the program's RUNPATH (an installed program carries
-// $ORIGIN/../lib/lumika there).
+// Beside the program in the build tree and in a portable copy; otherwise where the dynamic loader
+// would find a library of the program's, through its RUNPATH (an installed program carries
+// $ORIGIN/../lib/lumika there); else by its bare name, for the loader's own search.
 QString defaultLibraryPath() {
-    const QString beside =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("liblaunch.so"));
-    return QFile::exists(beside) ? beside : QStringLiteral("liblaunch.so");
+    const QString name = QStringLiteral("liblaunch.so");
+    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(name);
+    if (QFile::exists(beside))
+        return beside;
+    const QString found = findProgramLibrary(name);
+    return found.isEmpty() ? name : found;
 }
 
 // How many pixels a twip is on this screen: 1440 twips make an inch.

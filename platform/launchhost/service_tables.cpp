@@ -349,9 +349,13 @@ struct ServiceThunks {
 
 void installServiceTables(LaunchHost& host, LaunchHostServices& h, LaunchSystemServices& s) {
     using T = ServiceThunks;
-    h = {};
-    h.size = sizeof h;
-    h.context = &host;
+    // Both tables start empty, carry their own size (the ABI's version check) and the host.
+    const auto start = [&host](auto& table) {
+        table = {};
+        table.size = sizeof table;
+        table.context = &host;
+    };
+    start(h);
     h.register_model = T::registerModel;
     h.deref_control = T::derefControl;
     h.default_control_proc = T::defaultControlProc;
@@ -364,9 +368,7 @@ void installServiceTables(LaunchHost& host, LaunchHostServices& h, LaunchSystemS
     h.get_mode = T::getMode;
     h.dialog = T::dialog;
 
-    s = {};
-    s.size = sizeof s;
-    s.context = &host;
+    start(s);
     s.win_exec = T::winExec;
     s.play_sound = T::playSound;
     s.get_private_profile_string = T::profileString;

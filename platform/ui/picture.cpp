@@ -26,20 +26,22 @@ Picture PictureStore::cell(const std::string& fileName, QSize cellSize, int inde
     const std::string key = fileName + "#" + std::to_string(index);
     if (key == lastCellKey_)
         return lastCell_;
-    auto strip = strips_.find(fileName);
-    if (strip == strips_.end())
-        strip = strips_.emplace(fileName, QImage(QString::fromStdString(dir_ + fileName))).first;
-    const QImage& image = strip->second;
-    Picture p;
-    if (!image.isNull() && cellSize.width() > 0) {
-        const int columns = image.width() / cellSize.width();
-        if (columns > 0) {
-            const QRect r((index % columns) * cellSize.width(),
-                          (index / columns) * cellSize.height(), cellSize.width(),
-                          cellSize.height());
-            p = Picture::fromPixmap(QPixmap::fromImage(image.copy(r)));
+    auto cut = cells_.find(key);
+    if (cut == cells_.end()) {
+        QImage piece;
+        const QImage strip(QString::fromStdString(dir_ + fileName)); // read for this cell only
+        if (!strip.isNull() && cellSize.width() > 0) {
+            const int columns = strip.width() / cellSize.width();
+            if (columns > 0)
+                piece = strip.copy((index % columns) * cellSize.width(),
+                                   (index / columns) * cellSize.height(), cellSize.width(),
+                                   cellSize.height());
         }
+        cut = cells_.emplace(key, std::move(piece)).first;
     }
+    Picture p;
+    if (!cut->second.isNull())
+        p = Picture::fromPixmap(QPixmap::fromImage(cut->second));
     lastCellKey_ = key;
     lastCell_ = p;
     return p;

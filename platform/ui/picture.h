@@ -34,15 +34,17 @@ public:
     explicit PictureStore(std::string dir) : dir_(std::move(dir)) {}
     // A missing or unreadable file gives a null picture.
     Picture load(const std::string& fileName);
-    // Cell `index` of a strip cut into cells of `cell` pixels, numbered row by row. The strip
-    // stays as its file holds it (a palette strip keeps a byte a pixel); only the cell shown
-    // is kept as a full-colour picture, asked again it is the same picture.
+    // Cell `index` of a strip cut into cells of `cell` pixels, numbered row by row. Only the
+    // cells asked for are kept, as the file holds them (a palette strip keeps a byte a pixel):
+    // a strip of thirty frames, of which an idle window shows four, is read again for a cell
+    // not yet seen. Only the cell shown is kept as a full-colour picture; asked again it is the
+    // same picture.
     Picture cell(const std::string& fileName, QSize cellSize, int index);
 
 private:
     std::string dir_;
     std::map<std::string, Picture> cache_;
-    std::map<std::string, QImage> strips_;
+    std::map<std::string, QImage> cells_; // "file#index" → the cell as the file holds it
     std::string lastCellKey_;
     Picture lastCell_;
 };

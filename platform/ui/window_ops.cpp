@@ -1,5 +1,7 @@
 #include "window_ops.h"
 
+#include "drawn_title_bar.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -88,6 +90,10 @@ void KeepAbove(QWidget* window, bool above) {
         window->show();
 }
 
+void StayAboveLikeTheCharacter(QWidget* window) {
+    window->setWindowFlag(Qt::WindowStaysOnTopHint);
+}
+
 namespace {
 
 std::vector<QRect> screenAreas() {
@@ -155,6 +161,8 @@ QRect GripOf(const QWidget* window, QRect untitled) {
     const int title = client.top() - frame.top();
     if (title > 0)
         return {0, 0, frame.width(), title};
+    if (const int drawn = DrawnTitleHeight(window); drawn > 0)
+        return {0, 0, frame.width(), drawn};
     if (untitled.isEmpty())
         untitled = QRect(0, 0, 32, 32);
     untitled = untitled.intersected(QRect(QPoint(0, 0), client.size()));

@@ -59,6 +59,10 @@ void CentreOnScreen(QWidget* window);
 // Keeps a window above the others (or not) without moving, resizing or activating it; shows it.
 void KeepAbove(QWidget* window, bool above);
 
+// For a window the user opens from the character window, before its first show: it stays on
+// top as she does, so that she never hides it wherever the window manager puts it.
+void StayAboveLikeTheCharacter(QWidget* window);
+
 // A position that keeps a window of `size` reachable on a screen that exists (see KeepReachable);
 // a window placed before it is shown, whose frame is not known yet.
 QPoint ClampToScreens(QPoint topLeft, QSize size);
@@ -69,8 +73,9 @@ QPoint ClampToScreens(QPoint topLeft, QSize size);
 // on (or, when it is on none, the screen nearest to it).
 QPoint ReachablePosition(QRect frame, QRect grip, const std::vector<QRect>& screens);
 
-// The part of a window that must stay on a screen: its title bar when it has one, else
-// `untitled` (client coordinates; a 32 × 32 square at the top left when empty).
+// The part of a window that must stay on a screen: its title bar when it has one (the window
+// manager's or one drawn in the window), else `untitled` (client coordinates; a 32 × 32 square
+// at the top left when empty).
 QRect GripOf(const QWidget* window, QRect untitled = {});
 
 // Moves a shown window, measured with its real frame, so that its grip is on a screen; returns

@@ -70,6 +70,10 @@ TEST(CalculatorKeys, ShowWhatTheyComputed) {
         {"1234567890123", "123456789012."},
         {"-123456789012", "-12345678901."},
         {"999999X999999=", "999998000001"},
+        {"5+3%4=2+3=", "5"}, // a number typed after "%" does not stop the operators
+        {"5+3%%=", "0.001"},
+        {"+", ""}, // an operator before any number shows the unset result as nothing
+        {"+7=", "7"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(display(c.keys), c.display) << c.keys;
@@ -90,25 +94,26 @@ TEST(CalculatorKeys, ANumberAfterEqualsStartsAfresh) {
     EXPECT_EQ(t.displays[5], "4");
 }
 
-TEST(CalculatorKeys, DivisionByZeroKeepsTheFirstOperand) {
-    Calculator c;
-    const Typed t = type(c, "1/0=");
-    EXPECT_EQ(t.outcomes.back().box, Outcome::Box::DivisionByZero);
-    EXPECT_EQ(c.display(), "1");
-    EXPECT_EQ(display("1/0=+2="), "3"); // and the calculator goes on from it
-}
-
-TEST(CalculatorKeys, AResultTooLongForTheDisplayIsRefusedAndTheFirstOperandKept) {
-    Calculator c;
-    const Typed t = type(c, "999999999999X10=");
-    EXPECT_EQ(t.outcomes.back().box, Outcome::Box::TooManyDigits);
-    EXPECT_EQ(c.display(), "999999999999");
-    EXPECT_EQ(display("999999999999X10=-9="), "999999999990");
-}
-
-TEST(CalculatorKeys, ANumberTypedAfterPercentDoesNotStopTheOperators) {
-    EXPECT_EQ(display("5+3%4=2+3="), "5");
-    EXPECT_EQ(display("5+3%%="), "0.001");
+// Division by zero and a result too long for the display are refused with a box; the first
+// operand stays and the calculator goes on from it.
+TEST(CalculatorKeys, ARefusedResultKeepsTheFirstOperand) {
+    const struct {
+        const char* keys;
+        Outcome::Box box;
+        const char* kept;
+        const char* more;
+        const char* then;
+    } cases[] = {
+        {"1/0=", Outcome::Box::DivisionByZero, "1", "+2=", "3"},
+        {"999999999999X10=", Outcome::Box::TooManyDigits, "999999999999", "-9=", "999999999990"},
+    };
+    for (const auto& k : cases) {
+        Calculator c;
+        const Typed t = type(c, k.keys);
+        EXPECT_EQ(t.outcomes.back().box, k.box) << k.keys;
+        EXPECT_EQ(c.display(), k.kept) << k.keys;
+        EXPECT_EQ(display(std::string(k.keys) + k.more), k.then) << k.keys;
+    }
 }
 
 TEST(CalculatorKeys, AFullEntryTakesNoMoreDigits) {
@@ -117,11 +122,6 @@ TEST(CalculatorKeys, AFullEntryTakesNoMoreDigits) {
     EXPECT_TRUE(c.press({KeyKind::Digit, 3}).clip.empty());
     EXPECT_EQ(c.display(), "123456789012.");
     EXPECT_EQ(c.press({KeyKind::Point, 0}).clip, "WAV107"); // the point still goes in
-}
-
-TEST(CalculatorKeys, AnOperatorBeforeAnyNumberShowsTheUnsetResultAsNothing) {
-    EXPECT_EQ(display("+"), "");
-    EXPECT_EQ(display("+7="), "7");
 }
 
 TEST(CalculatorKeys, ClearEntryKeepsTheOperandsAndClearForgetsThem) {

@@ -4,8 +4,10 @@
 #include "calculator/calculator_forms.h"
 #include "calculator/calculator_window.h"
 #include "core/settings_store.h"
+#include "named_child.h"
 #include "service_rig.h"
 #include "temp_dir.h"
+#include "ui/drawn_title_bar.h"
 #include "ui/fonts.h"
 #include "ui/window_ops.h"
 
@@ -44,9 +46,7 @@ struct CalcRig : ServiceRig {
     CalculatorWindow* window() const { return forms.find<CalculatorWindow>(FormName::Calculator); }
 
     template <class W = QWidget> W* child(const char* name) const {
-        W* c = window()->findChild<W*>(name);
-        EXPECT_NE(c, nullptr) << name;
-        return c;
+        return NamedChild<W>(window(), name);
     }
     QString display() const { return child<QLabel>("Readout")->text(); }
     QString label(const char* name) const { return child<QLabel>(name)->text(); }
@@ -74,7 +74,7 @@ TEST(CalculatorWindow, OpensRightOfTheMainWindowOrLeftOfItBySet3) {
         EXPECT_EQ(w->windowTitle(), "Lumika  電卓");
         EXPECT_TRUE(w->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
         EXPECT_FALSE(w->windowFlags() & Qt::WindowCloseButtonHint);
-        EXPECT_EQ(w->height(), PixelsY(1455));
+        EXPECT_EQ(w->height(), PixelsY(1455) + DrawnTitleBar::Height);
         EXPECT_EQ(OuterSize(w).width(), PixelsX(1350));
         EXPECT_EQ(rig.display(), "0.");
         EXPECT_EQ(rig.label("SizeSwitch"), "Ｗ");
@@ -163,7 +163,7 @@ TEST(CalculatorWindow, TheSizeSwitchShrinksToTheDisplayRowAndIsKeptAcrossOpening
     CalculatorWindow* w = rig.open();
     rig.release("SizeSwitch");
     EXPECT_EQ(rig.label("SizeSwitch"), "Ｓ");
-    EXPECT_EQ(w->height(), PixelsY(495));
+    EXPECT_EQ(w->height(), PixelsY(495) + DrawnTitleBar::Height);
     EXPECT_EQ(rig.heard(), (Clips{"OK!.WAV"}));
     rig.release("SoundSwitch");
     rig.click("OffKey");
@@ -174,11 +174,11 @@ TEST(CalculatorWindow, TheSizeSwitchShrinksToTheDisplayRowAndIsKeptAcrossOpening
     w = rig.open();
     EXPECT_EQ(rig.label("SizeSwitch"), "Ｓ");
     EXPECT_EQ(rig.label("SoundSwitch"), "♯");
-    EXPECT_EQ(w->height(), PixelsY(495));
+    EXPECT_EQ(w->height(), PixelsY(495) + DrawnTitleBar::Height);
     EXPECT_EQ(rig.display(), "0."); // the arithmetic starts afresh
     rig.release("SizeSwitch");
     EXPECT_EQ(rig.label("SizeSwitch"), "Ｗ");
-    EXPECT_EQ(w->height(), PixelsY(1455));
+    EXPECT_EQ(w->height(), PixelsY(1455) + DrawnTitleBar::Height);
     rig.forms.unload(FormName::Calculator); // closed by the program: kept too
     EXPECT_NE(rig.ini().find("WS=0"), std::string::npos);
 }

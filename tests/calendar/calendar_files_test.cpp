@@ -7,15 +7,23 @@
 #include "core/password.h"
 #include "core/profile_file.h"
 #include "core/text_encoding.h"
+#include "file_faults.h"
 #include "temp_dir.h"
 #include "text_policy_cases.h"
+#include "without_file_powers.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace lumika;
+using lumika::testing::MakeUnreadable;
+using lumika::testing::ReadFailureCase;
+using lumika::testing::ReadFailureCases;
 using lumika::testing::Repeat;
 using lumika::testing::TempDir;
+using lumika::testing::Unreadable;
+using lumika::testing::WithoutFilePowers;
 
 namespace {
 
@@ -135,9 +143,64 @@ TEST(ScheduleStore, WritesALongTextWholeAndReadsItBackWhole) {
 TEST(ScheduleStore, ReportsAFolderItCannotWrite) {
     Files f;
     f.home.write("DAY", "a file where the folder should be");
-    EXPECT_FALSE(f.store.save({2026, 12, 20}, {0, 0, 0, "予定"}));
-    EXPECT_FALSE(f.store.save({2026, 2, 30}, {0, 0, 0, "予定"}));
+    const Status st = f.store.save({2026, 12, 20}, {0, 0, 0, "予定"});
+    ASSERT_FALSE(st);
+    EXPECT_EQ(st.error().code, 58); // a file of that name
+    const Status noDay = f.store.save({2026, 2, 30}, {0, 0, 0, "予定"});
+    ASSERT_FALSE(noDay);
+    EXPECT_EQ(noDay.error().code, 64);
 }
+
+TEST(ScheduleStore, ASaveIntoAFolderNobodyMayWriteTellsWhyAndKeepsTheOldText) {
+    Files f;
+    WithoutFilePowers asAnOrdinaryUser;
+    f.put({2026, 12, 20}, " 0 0 0old");
+    ::chmod(f.home.file("DAY").c_str(), 0500);
+    const Status st = f.store.save({2026, 12, 20}, {0, 0, 0, "new"});
+    ::chmod(f.home.file("DAY").c_str(), 0700);
+    ASSERT_FALSE(st);
+    EXPECT_EQ(st.error().code, 70);
+    EXPECT_EQ(f.store.read({2026, 12, 20})->text, "old");
+}
+
+// The schedule and mark readers on a file that is missing, a folder or not allowed.
+class CalendarReadFailure : public ::testing::TestWithParam<ReadFailureCase> {};
+
+TEST_P(CalendarReadFailure, TheScheduleTellsItsCause) {
+    Files f;
+    WithoutFilePowers asAnOrdinaryUser;
+    fs::create_directories(f.home.file("DAY"));
+    MakeUnreadable(f.home, "DAY/20261220.DAY", GetParam().how, " 0 0 0予定");
+    const Result<Schedule> read = f.store.read({2026, 12, 20});
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error().code, GetParam().code);
+}
+
+TEST_P(CalendarReadFailure, TheMarksTellTheirCauseAndAreNotWrittenOver) {
+    TempDir home;
+    WithoutFilePowers asAnOrdinaryUser;
+    const std::string before = "[DAY_MARK1996]\nMARK5=11\n";
+    MakeUnreadable(home, DayMarkFile, GetParam().how, before);
+    const DayMarkStore marks(home.path());
+    const Result<std::string> read = marks.read(1996, 5);
+    const Status written = marks.write(1996, 6, "22");
+    if (GetParam().code == 53) { // no marks yet
+        EXPECT_EQ(*read, std::string(MonthMarksLength, '0'));
+        EXPECT_TRUE(written);
+        return;
+    }
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error().code, GetParam().code);
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.error().code, GetParam().code);
+    if (GetParam().how == Unreadable::NotAllowed) {
+        ::chmod(home.file(DayMarkFile).c_str(), 0600);
+        EXPECT_EQ(home.read(DayMarkFile), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, CalendarReadFailure, ::testing::ValuesIn(ReadFailureCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScheduleStore, TidyingUpTo1995KeepsEveryScheduleFrom1996On) {
     Files f;
@@ -196,11 +259,11 @@ TEST(DayMarks, SettingTheMarkOfThe31stWritesCharacters61And62) {
 TEST(DayMarks, TheFileKeepsEveryOtherMonthAndYear) {
     TempDir home;
     DayMarkStore marks(home.path());
-    EXPECT_EQ(marks.read(1996, 5), std::string(MonthMarksLength, '0'));
-    ASSERT_TRUE(marks.write(1996, 5, WithDayMark(marks.read(1996, 5), 1, 1, 1)));
-    ASSERT_TRUE(marks.write(1997, 5, WithDayMark(marks.read(1997, 5), 2, 3, 3)));
-    EXPECT_EQ(marks.read(1996, 5).substr(0, 2), "11");
-    EXPECT_EQ(marks.read(1997, 5).substr(0, 4), "0033");
+    EXPECT_EQ(*marks.read(1996, 5), std::string(MonthMarksLength, '0'));
+    ASSERT_TRUE(marks.write(1996, 5, WithDayMark(*marks.read(1996, 5), 1, 1, 1)));
+    ASSERT_TRUE(marks.write(1997, 5, WithDayMark(*marks.read(1997, 5), 2, 3, 3)));
+    EXPECT_EQ(marks.read(1996, 5)->substr(0, 2), "11");
+    EXPECT_EQ(marks.read(1997, 5)->substr(0, 4), "0033");
     const ProfileFile file = ProfileFile::Load(home.file(DayMarkFile));
     EXPECT_TRUE(file.hasKey("DAY_MARK1996", "MARK5"));
     EXPECT_TRUE(file.hasKey("DAY_MARK1997", "MARK5"));
@@ -213,9 +276,9 @@ TEST(DayMarks, AMarkSetOnAMonthThatHasItAlreadyLeavesTheFileAlone) {
                              std::string(61, '0') + "\r\nMARK6=\xED\x40\x80\r\n";
     home.write(DayMarkFile, file);
     DayMarkStore marks(home.path());
-    ASSERT_TRUE(marks.write(1996, 5, WithDayMark(marks.read(1996, 5), 1, 1, 0)));
+    ASSERT_TRUE(marks.write(1996, 5, WithDayMark(*marks.read(1996, 5), 1, 1, 0)));
     EXPECT_EQ(home.read(DayMarkFile), file);
-    ASSERT_TRUE(marks.write(1996, 5, WithDayMark(marks.read(1996, 5), 2, 3, 3)));
+    ASSERT_TRUE(marks.write(1996, 5, WithDayMark(*marks.read(1996, 5), 2, 3, 3)));
     EXPECT_EQ(home.read(DayMarkFile), "; \x93\xFA\x95\x74\r\n[DAY_MARK1996]\r\nMARK5=1033" +
                                           std::string(58, '0') + "\r\nMARK6=\xED\x40\x80\r\n");
 }

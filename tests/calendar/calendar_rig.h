@@ -8,6 +8,7 @@
 #include "calendar/todays_schedule.h"
 #include "core/settings_store.h"
 #include "core/text_encoding.h"
+#include "named_child.h"
 #include "service_rig.h"
 #include "temp_dir.h"
 #include "ui/fonts.h"
@@ -69,10 +70,7 @@ struct CalendarRig : ServiceRig {
     CalendarWindow* calendar() const { return forms.find<CalendarWindow>(CalendarWindow::Name); }
 
     template <class W = QWidget> W* child(const char* name) const {
-        QWidget* top = calendar();
-        W* c = top ? top->findChild<W*>(name) : nullptr;
-        EXPECT_NE(c, nullptr) << name;
-        return c;
+        return NamedChild<W>(calendar(), name);
     }
     void click(const char* name) const { QTest::mouseClick(child(name), Qt::LeftButton); }
     void press(const char* name) const { child<QPushButton>(name)->click(); }

@@ -5,9 +5,11 @@
 #include "core/password.h"
 #include "core/profile_file.h"
 #include "ui/window_ops.h"
+#include "without_file_powers.h"
 
 #include <QLineEdit>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace lumika;
 using namespace lumika::testing;
@@ -55,6 +57,13 @@ TEST(Calendar, OpensOnTodaysMonthWithTodaysScheduleAndBoldDays) {
     EXPECT_TRUE(r.text()->isVisible());
     EXPECT_EQ(r.busy, 0);
     EXPECT_GT(r.busyCalls, 0);
+}
+
+TEST(Calendar, StaysAboveLikeTheCharacterWindowItOpensFrom) {
+    CalendarRig r;
+    CalendarWindow* w = r.open();
+    EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(w->isVisible());
 }
 
 TEST(Calendar, ShowingItAgainDoesNotReloadAndUnloadingStartsAfresh) {
@@ -171,8 +180,32 @@ TEST(Calendar, AFailedSaveIsReportedAndEndKeepsTheWindowOpen) {
     r.text()->setPlainText("消えては困る");
     r.press("cmdEnd");
     ASSERT_NE(r.calendar(), nullptr);
-    EXPECT_EQ(r.dialogs.asked.back().text, "スケジュールを保存できませんでした。");
+    EXPECT_EQ(r.dialogs.asked.back().text,
+              "スケジュールを保存できませんでした。（同じ名前のファイルがあります）");
     EXPECT_EQ(r.text()->toPlainText(), "消えては困る");
+}
+
+TEST(Calendar, ADayWhoseScheduleCannotBeReadShowsEmptyAndSaysWhy) {
+    CalendarRig r;
+    WithoutFilePowers asAnOrdinaryUser;
+    r.put(Today, " 0 0 0" + Utf8ToCp932("読めない予定"));
+    ::chmod(r.store().pathOf(Today).c_str(), 0);
+    r.open();
+    EXPECT_EQ(r.text()->toPlainText(), "");
+    ASSERT_FALSE(r.dialogs.asked.empty());
+    EXPECT_EQ(r.dialogs.asked.back().text, "スケジュールを読めません。（許可されていません）");
+    EXPECT_EQ(r.dialogs.asked.back().title, "注意");
+}
+
+TEST(Calendar, AMarkThatCannotBeSavedSaysWhy) {
+    CalendarRig r;
+    std::filesystem::create_directory(r.home.file("DAY_MARK.DAT")); // no file can go there
+    r.open();
+    r.clickDay(31);
+    r.click("lblColour3");
+    ASSERT_FALSE(r.dialogs.asked.empty());
+    EXPECT_EQ(r.dialogs.asked.back().text, "日付の印を保存できませんでした。（フォルダーです）");
+    EXPECT_FALSE(r.mark(r.cellOf(31))->isVisibleTo(r.calendar()));
 }
 
 TEST(Calendar, DeleteDayPutsTheTextOnTheClipboardAndRemovesTheFile) {

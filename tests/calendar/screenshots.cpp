@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
         store.save({2026, 12, 24}, {5, 7, 2, "クリスマス"});
         store.save({2026, 12, 3}, {0, 0, 0, "歯医者"});
         DayMarkStore marks(home.path());
-        std::string december = marks.read(2026, 12);
+        std::string december = *marks.read(2026, 12);
         december = WithDayMark(december, 24, 3, 2);
         december = WithDayMark(december, 3, 1, 1);
         december = WithDayMark(december, 11, 2, 3);

@@ -1,6 +1,7 @@
 // DAY_FORM: today's schedule at start, in its stored look, and its two buttons.
 
 #include "calendar_rig.h"
+#include "ui/drawn_title_bar.h"
 #include "ui/window_ops.h"
 
 #include <gtest/gtest.h>
@@ -18,9 +19,7 @@ struct Today_ : CalendarRig {
         return forms.find<TodaysScheduleWindow>(TodaysScheduleWindow::Name);
     }
     template <class W = QWidget> W* part(const char* name) const {
-        W* c = window()->findChild<W*>(name);
-        EXPECT_NE(c, nullptr) << name;
-        return c;
+        return NamedChild<W>(window(), name);
     }
 };
 
@@ -38,7 +37,10 @@ TEST(TodaysSchedule, ShowsTheTextInItsLookAndSaysSo) {
     EXPECT_EQ(text->palette().color(QPalette::Text), QColor(255, 0, 0));
     EXPECT_EQ(text->palette().color(QPalette::Base), QColor(255, 255, 255));
     EXPECT_EQ(r.part<QLabel>("lblDate")->text(), "令和8年12月20日(日曜日)");
-    EXPECT_EQ(w->height(), PixelsY(3200));
+    // The client height below the title bar, which has no close button.
+    EXPECT_EQ(w->height(), PixelsY(3200) + DrawnTitleBar::Height);
+    EXPECT_EQ(w->width(), PixelsX(5415));
+    EXPECT_EQ(ClientArea(w)->geometry().top(), DrawnTitleBar::Height);
     EXPECT_EQ(r.sound.names(), (std::vector<std::string>{"TWAV_T5.WAV", "TWAV_T3.WAV"}));
     EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint ||
                 (w->windowHandle() && w->windowHandle()->flags() & Qt::WindowStaysOnTopHint));

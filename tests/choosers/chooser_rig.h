@@ -6,6 +6,7 @@
 #include "choosers/file_chooser.h"
 #include "choosers/folder_chooser.h"
 #include "choosers/folder_paths.h"
+#include "named_child.h"
 #include "service_rig.h"
 #include "temp_dir.h"
 
@@ -13,7 +14,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 

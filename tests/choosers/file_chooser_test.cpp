@@ -25,15 +25,15 @@ TEST(FileChooser, LoadsWithItsCaptionPatternsSizeAndPlace) {
     FileRig r;
     r.chooseFile([&](FileChooser& c) {
         EXPECT_EQ(c.windowTitle(), "実行したいﾌｧｲﾙを選んでね。♪");
-        ASSERT_EQ(c.Combo1->count(), 4);
-        EXPECT_EQ(c.Combo1->itemText(3), "*.JPG;*.BMP");
-        EXPECT_EQ(c.Combo1->currentText(), "*.WAV");
+        ASSERT_EQ(NamedChild<QComboBox>(&c, "Combo1")->count(), 4);
+        EXPECT_EQ(NamedChild<QComboBox>(&c, "Combo1")->itemText(3), "*.JPG;*.BMP");
+        EXPECT_EQ(NamedChild<QComboBox>(&c, "Combo1")->currentText(), "*.WAV");
         EXPECT_EQ(OuterSize(&c), QSize(375, 215));
         EXPECT_EQ(c.frameGeometry().topLeft(), QPoint(PixelsX(1965), PixelsY(2805)));
-        EXPECT_EQ(c.File1->geometry(),
+        EXPECT_EQ(NamedChild<FileList>(&c, "File1")->geometry(),
                   QRect(PixelsX(2400), PixelsY(600), PixelsX(2055), PixelsY(2190)));
-        EXPECT_EQ(c.Command2->text(), "ｷｬﾝｾﾙ");
-        EXPECT_EQ(c.Image1->picture(), r.pictures.load("MOUSE.PNG"));
+        EXPECT_EQ(NamedChild<QPushButton>(&c, "Command2")->text(), "ｷｬﾝｾﾙ");
+        EXPECT_EQ(NamedChild<PictureBox>(&c, "Image1")->picture(), r.pictures.load("MOUSE.PNG"));
         EXPECT_TRUE(c.isModal());
         c.cancel();
     });
@@ -42,9 +42,10 @@ TEST(FileChooser, LoadsWithItsCaptionPatternsSizeAndPlace) {
 TEST(FileChooser, StartsOnTheFirstPlaceWithTheFilesThatMatch) {
     FileRig r;
     r.chooseFile([&](FileChooser& c) {
-        EXPECT_EQ(c.Drive1->currentIndex(), 0);
-        EXPECT_EQ(c.Dir1->path(), r.homePath());
-        EXPECT_EQ(Shown(c.File1), (std::vector<std::string>{"a.wav", "B.WAV"}));
+        EXPECT_EQ(NamedChild<QComboBox>(&c, "Drive1")->currentIndex(), 0);
+        EXPECT_EQ(NamedChild<FolderList>(&c, "Dir1")->path(), r.homePath());
+        EXPECT_EQ(Shown(NamedChild<FileList>(&c, "File1")),
+                  (std::vector<std::string>{"a.wav", "B.WAV"}));
         EXPECT_EQ(c.answer(), "");
         c.cancel();
     });
@@ -63,9 +64,10 @@ TEST(FileChooser, ListsTheFilesOfTheChosenPattern) {
     FileRig r;
     r.chooseFile([&](FileChooser& c) {
         for (const auto& k : cases) {
-            c.Combo1->setCurrentIndex(k.pattern);
-            emit c.Combo1->activated(k.pattern);
-            EXPECT_EQ(Shown(c.File1), k.files) << c.Combo1->currentText().toStdString();
+            NamedChild<QComboBox>(&c, "Combo1")->setCurrentIndex(k.pattern);
+            emit NamedChild<QComboBox>(&c, "Combo1")->activated(k.pattern);
+            EXPECT_EQ(Shown(NamedChild<FileList>(&c, "File1")), k.files)
+                << NamedChild<QComboBox>(&c, "Combo1")->currentText().toStdString();
         }
         c.cancel();
     });
@@ -74,9 +76,9 @@ TEST(FileChooser, ListsTheFilesOfTheChosenPattern) {
 TEST(FileChooser, ClickingAFileShowsItsNameAndOkGivesItsFullPath) {
     FileRig r;
     const std::string answer = r.chooseFile([&](FileChooser& c) {
-        Click(c.File1, "B.WAV");
+        Click(NamedChild<FileList>(&c, "File1"), "B.WAV");
         EXPECT_EQ(c.answer(), "B.WAV");
-        c.Command1->click();
+        NamedChild<QPushButton>(&c, "Command1")->click();
     });
     EXPECT_EQ(answer, r.homePath() + "/B.WAV");
     EXPECT_FALSE(r.forms.isLoaded(FileChooser::Name)); // the caller unloads it
@@ -84,15 +86,16 @@ TEST(FileChooser, ClickingAFileShowsItsNameAndOkGivesItsFullPath) {
 
 TEST(FileChooser, DoubleClickingAFileIsOk) {
     FileRig r;
-    EXPECT_EQ(r.chooseFile([&](FileChooser& c) { DoubleClick(c.File1, "a.wav"); }),
+    EXPECT_EQ(r.chooseFile(
+                  [&](FileChooser& c) { DoubleClick(NamedChild<FileList>(&c, "File1"), "a.wav"); }),
               r.homePath() + "/a.wav");
 }
 
 TEST(FileChooser, ATypedNameIsJoinedUnchangedOnEnter) {
     FileRig r;
     const std::string answer = r.chooseFile([&](FileChooser& c) {
-        c.Text1->setText("later/新しい 曲.WAV");
-        QTest::keyClick(c.Text1, Qt::Key_Return);
+        NamedChild<QLineEdit>(&c, "Text1")->setText("later/新しい 曲.WAV");
+        QTest::keyClick(NamedChild<QLineEdit>(&c, "Text1"), Qt::Key_Return);
     });
     EXPECT_EQ(answer, r.homePath() + "/later/新しい 曲.WAV");
 }
@@ -100,10 +103,10 @@ TEST(FileChooser, ATypedNameIsJoinedUnchangedOnEnter) {
 TEST(FileChooser, AFileInTheRootGetsASingleSlash) {
     FileRig r;
     const std::string answer = r.chooseFile([&](FileChooser& c) {
-        PickDrive(c.Drive1, 1);
-        EXPECT_EQ(c.Dir1->path(), "/");
-        c.Text1->setText("lumika-test.wav");
-        c.Command1->click();
+        PickDrive(NamedChild<QComboBox>(&c, "Drive1"), 1);
+        EXPECT_EQ(NamedChild<FolderList>(&c, "Dir1")->path(), "/");
+        NamedChild<QLineEdit>(&c, "Text1")->setText("lumika-test.wav");
+        NamedChild<QPushButton>(&c, "Command1")->click();
     });
     EXPECT_EQ(answer, "/lumika-test.wav");
 }
@@ -111,7 +114,7 @@ TEST(FileChooser, AFileInTheRootGetsASingleSlash) {
 TEST(FileChooser, OkWithAnEmptyAnswerDoesNothing) {
     FileRig r;
     r.chooseFile([&](FileChooser& c) {
-        c.Command1->click();
+        NamedChild<QPushButton>(&c, "Command1")->click();
         EXPECT_TRUE(c.isVisible());
         c.cancel();
     });
@@ -119,15 +122,15 @@ TEST(FileChooser, OkWithAnEmptyAnswerDoesNothing) {
 
 TEST(FileChooser, EveryWayOfCancellingGivesAnEmptyAnswer) {
     const std::function<void(FileChooser&)> ways[] = {
-        [](FileChooser& c) { c.Command2->click(); },
-        [](FileChooser& c) { QTest::keyClick(c.Text1, Qt::Key_Escape); },
+        [](FileChooser& c) { NamedChild<QPushButton>(&c, "Command2")->click(); },
+        [](FileChooser& c) { QTest::keyClick(NamedChild<QLineEdit>(&c, "Text1"), Qt::Key_Escape); },
         [](FileChooser& c) { c.close(); },                           // the window manager's close
         [](FileChooser& c) { c.forms().unload(FileChooser::Name); }, // the program ends
     };
     for (const auto& cancel : ways) {
         FileRig r;
         EXPECT_EQ(r.chooseFile([&](FileChooser& c) {
-            Click(c.File1, "a.wav");
+            Click(NamedChild<FileList>(&c, "File1"), "a.wav");
             cancel(c);
         }),
                   "");
@@ -137,12 +140,13 @@ TEST(FileChooser, EveryWayOfCancellingGivesAnEmptyAnswer) {
 TEST(FileChooser, BecomingActiveEmptiesTheAnswerAndReadsTheFilesAfresh) {
     FileRig r;
     r.chooseFile([&](FileChooser& c) {
-        Click(c.File1, "a.wav");
+        Click(NamedChild<FileList>(&c, "File1"), "a.wav");
         r.home.write("fresh.wav", "x");
         QEvent activate(QEvent::WindowActivate);
         QCoreApplication::sendEvent(&c, &activate);
         EXPECT_EQ(c.answer(), "");
-        EXPECT_EQ(Shown(c.File1), (std::vector<std::string>{"a.wav", "B.WAV", "fresh.wav"}));
+        EXPECT_EQ(Shown(NamedChild<FileList>(&c, "File1")),
+                  (std::vector<std::string>{"a.wav", "B.WAV", "fresh.wav"}));
         c.cancel();
     });
 }
@@ -150,11 +154,11 @@ TEST(FileChooser, BecomingActiveEmptiesTheAnswerAndReadsTheFilesAfresh) {
 TEST(FileChooser, DoubleClickingAFolderMovesTheFileListIntoIt) {
     FileRig r;
     const std::string answer = r.chooseFile([&](FileChooser& c) {
-        DoubleClick(c.Dir1, "sub");
-        EXPECT_EQ(c.Dir1->path(), r.homePath() + "/sub");
-        EXPECT_EQ(Shown(c.File1), (std::vector<std::string>{"s.wav"}));
-        Click(c.File1, "s.wav");
-        c.Command1->click();
+        DoubleClick(NamedChild<FolderList>(&c, "Dir1"), "sub");
+        EXPECT_EQ(NamedChild<FolderList>(&c, "Dir1")->path(), r.homePath() + "/sub");
+        EXPECT_EQ(Shown(NamedChild<FileList>(&c, "File1")), (std::vector<std::string>{"s.wav"}));
+        Click(NamedChild<FileList>(&c, "File1"), "s.wav");
+        NamedChild<QPushButton>(&c, "Command1")->click();
     });
     EXPECT_EQ(answer, r.homePath() + "/sub/s.wav");
 }
@@ -164,14 +168,14 @@ TEST(FileChooser, AFolderThatCannotBeOpenedIsToldAndTheListsStayUsable) {
     r.folder(r.home.file("gone"));
     const std::string answer = r.chooseFile([&](FileChooser& c) {
         std::filesystem::remove(r.home.file("gone")); // after it was listed
-        DoubleClick(c.Dir1, "gone");
+        DoubleClick(NamedChild<FolderList>(&c, "Dir1"), "gone");
         ASSERT_EQ(r.dialogs.asked.size(), 1u);
         EXPECT_EQ(r.dialogs.asked[0].text,
                   "ﾃﾞｨﾚｸﾄﾘｰを開けません。（見つかりません）\n" + r.homePath() + "/gone");
         EXPECT_EQ(r.dialogs.asked[0].title, "注意");
-        EXPECT_EQ(c.Dir1->path(), r.homePath());
-        DoubleClick(c.Dir1, "sub");
-        DoubleClick(c.File1, "s.wav");
+        EXPECT_EQ(NamedChild<FolderList>(&c, "Dir1")->path(), r.homePath());
+        DoubleClick(NamedChild<FolderList>(&c, "Dir1"), "sub");
+        DoubleClick(NamedChild<FileList>(&c, "File1"), "s.wav");
     });
     EXPECT_EQ(answer, r.homePath() + "/sub/s.wav");
 }
@@ -181,11 +185,12 @@ TEST(FileChooser, APlaceThatCannotBeReadIsAskedAboutAndCancelGoesBack) {
     r.places.push_back({"/nonexistent/lumika-media", "CARD"});
     r.dialogs.boxAnswers = {Box::Cancel};
     r.chooseFile([&](FileChooser& c) {
-        PickDrive(c.Drive1, 3);
+        PickDrive(NamedChild<QComboBox>(&c, "Drive1"), 3);
         ASSERT_EQ(r.dialogs.asked.size(), 1u);
         EXPECT_EQ(r.dialogs.asked[0].text, "ディスクをセットして下さい。");
-        EXPECT_EQ(c.Drive1->currentIndex(), 0);
-        EXPECT_EQ(Shown(c.File1), (std::vector<std::string>{"a.wav", "B.WAV"}));
+        EXPECT_EQ(NamedChild<QComboBox>(&c, "Drive1")->currentIndex(), 0);
+        EXPECT_EQ(Shown(NamedChild<FileList>(&c, "File1")),
+                  (std::vector<std::string>{"a.wav", "B.WAV"}));
         c.cancel();
     });
 }
@@ -193,14 +198,14 @@ TEST(FileChooser, APlaceThatCannotBeReadIsAskedAboutAndCancelGoesBack) {
 TEST(FileChooser, EveryUseStartsWithAFreshWindow) {
     FileRig r;
     r.chooseFile([&](FileChooser& c) {
-        c.Combo1->setCurrentIndex(1);
-        emit c.Combo1->activated(1);
-        DoubleClick(c.Dir1, "sub");
+        NamedChild<QComboBox>(&c, "Combo1")->setCurrentIndex(1);
+        emit NamedChild<QComboBox>(&c, "Combo1")->activated(1);
+        DoubleClick(NamedChild<FolderList>(&c, "Dir1"), "sub");
         c.cancel();
     });
     r.chooseFile([&](FileChooser& c) {
-        EXPECT_EQ(c.Combo1->currentText(), "*.WAV");
-        EXPECT_EQ(c.Dir1->path(), r.homePath());
+        EXPECT_EQ(NamedChild<QComboBox>(&c, "Combo1")->currentText(), "*.WAV");
+        EXPECT_EQ(NamedChild<FolderList>(&c, "Dir1")->path(), r.homePath());
         c.cancel();
     });
     EXPECT_EQ(r.forms.loads(FileChooser::Name), 2);
@@ -216,11 +221,12 @@ TEST(FileChooser, AFileWithACp932NameIsListedReadablyAndGivenAsItsBytes) {
     r.home.write(name, "x");
     r.home.write("\xFF\xFE.wav", "x"); // neither UTF-8 nor CP932
     const std::string answer = r.chooseFile([&](FileChooser& c) {
-        EXPECT_EQ(Shown(c.File1), (std::vector<std::string>{"a.wav", "B.WAV", "ソング.WAV",
-                                                            "\xEF\xBF\xBD\xEF\xBF\xBD.wav"}));
-        Click(c.File1, "ソング.WAV");
-        EXPECT_EQ(c.Text1->text().toStdString(), "ソング.WAV");
-        c.Command1->click();
+        EXPECT_EQ(Shown(NamedChild<FileList>(&c, "File1")),
+                  (std::vector<std::string>{"a.wav", "B.WAV", "ソング.WAV",
+                                            "\xEF\xBF\xBD\xEF\xBF\xBD.wav"}));
+        Click(NamedChild<FileList>(&c, "File1"), "ソング.WAV");
+        EXPECT_EQ(NamedChild<QLineEdit>(&c, "Text1")->text().toStdString(), "ソング.WAV");
+        NamedChild<QPushButton>(&c, "Command1")->click();
     });
     EXPECT_EQ(answer, r.homePath() + "/" + name);
     EXPECT_TRUE(std::filesystem::is_regular_file(answer));
@@ -230,9 +236,9 @@ TEST(FileChooser, AnAnswerTypedOverAChosenNameIsTheTypedText) {
     FileRig r;
     r.home.write("\x83\x5C\x83\x93\x83\x4F.WAV", "x");
     const std::string answer = r.chooseFile([&](FileChooser& c) {
-        Click(c.File1, "ソング.WAV");
-        c.Text1->setText("ソング2.WAV");
-        c.Command1->click();
+        Click(NamedChild<FileList>(&c, "File1"), "ソング.WAV");
+        NamedChild<QLineEdit>(&c, "Text1")->setText("ソング2.WAV");
+        NamedChild<QPushButton>(&c, "Command1")->click();
     });
     EXPECT_EQ(answer, r.homePath() + "/ソング2.WAV");
 }

@@ -31,9 +31,9 @@ TEST(FolderChooser, LoadsWithItsCaptionAndSizeCentredOnTheScreen) {
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         EXPECT_EQ(c.frameGeometry().topLeft(),
                   QPoint((screen.width() - 185) / 2, (screen.height() - 262) / 2));
-        EXPECT_EQ(c.Text1->geometry(),
+        EXPECT_EQ(NamedChild<QLineEdit>(&c, "Text1")->geometry(),
                   QRect(PixelsX(120), PixelsY(2520), PixelsX(2535), PixelsY(405)));
-        EXPECT_EQ(c.Image1->picture(), r.pictures.load("MOUSE.PNG"));
+        EXPECT_EQ(NamedChild<PictureBox>(&c, "Image1")->picture(), r.pictures.load("MOUSE.PNG"));
         EXPECT_TRUE(c.isModal());
         c.cancel();
     });
@@ -42,11 +42,11 @@ TEST(FolderChooser, LoadsWithItsCaptionAndSizeCentredOnTheScreen) {
 TEST(FolderChooser, OpensOnTheCurrentFolderAndOkUntouchedGivesAnEmptyAnswer) {
     FolderRig r;
     const std::string answer = r.chooseFolder(r.dest() + "/", [&](FolderChooser& c) {
-        EXPECT_EQ(c.Dir1->path(), r.dest());
-        EXPECT_EQ(Shown(c.Dir1).back(), "inner");
-        EXPECT_EQ(c.Drive1->currentIndex(), 0);
+        EXPECT_EQ(NamedChild<FolderList>(&c, "Dir1")->path(), r.dest());
+        EXPECT_EQ(Shown(NamedChild<FolderList>(&c, "Dir1")).back(), "inner");
+        EXPECT_EQ(NamedChild<QComboBox>(&c, "Drive1")->currentIndex(), 0);
         EXPECT_EQ(c.answer(), "");
-        c.Command1->click();
+        NamedChild<QPushButton>(&c, "Command1")->click();
     });
     EXPECT_EQ(answer, "");
     EXPECT_FALSE(r.forms.isLoaded(FolderChooser::Name));
@@ -56,7 +56,7 @@ TEST(FolderChooser, OpensOnTheFirstPlaceWhenTheCurrentFolderCannotBeRead) {
     for (const std::string current : {"", "relative/x", "/nonexistent/lumika"}) {
         FolderRig r;
         r.chooseFolder(current, [&](FolderChooser& c) {
-            EXPECT_EQ(c.Dir1->path(), r.homePath()) << current;
+            EXPECT_EQ(NamedChild<FolderList>(&c, "Dir1")->path(), r.homePath()) << current;
             c.cancel();
         });
     }
@@ -65,11 +65,11 @@ TEST(FolderChooser, OpensOnTheFirstPlaceWhenTheCurrentFolderCannotBeRead) {
 TEST(FolderChooser, ShowsTheFolderMovedToAndOkGivesIt) {
     FolderRig r;
     const std::string answer = r.chooseFolder(r.homePath(), [&](FolderChooser& c) {
-        DoubleClick(c.Dir1, "dest");
+        DoubleClick(NamedChild<FolderList>(&c, "Dir1"), "dest");
         EXPECT_EQ(c.answer(), r.dest());
-        DoubleClick(c.Dir1, "inner");
+        DoubleClick(NamedChild<FolderList>(&c, "Dir1"), "inner");
         EXPECT_EQ(c.answer(), r.dest() + "/inner");
-        c.Command1->click();
+        NamedChild<QPushButton>(&c, "Command1")->click();
     });
     EXPECT_EQ(answer, r.dest() + "/inner");
 }
@@ -77,10 +77,10 @@ TEST(FolderChooser, ShowsTheFolderMovedToAndOkGivesIt) {
 TEST(FolderChooser, MovingUpToTheRootShowsTheRootPlace) {
     FolderRig r;
     const std::string answer = r.chooseFolder(r.homePath(), [&](FolderChooser& c) {
-        DoubleClick(c.Dir1, "/");
-        EXPECT_EQ(c.Dir1->path(), "/");
-        EXPECT_EQ(c.Drive1->currentIndex(), 1);
-        c.Command1->click();
+        DoubleClick(NamedChild<FolderList>(&c, "Dir1"), "/");
+        EXPECT_EQ(NamedChild<FolderList>(&c, "Dir1")->path(), "/");
+        EXPECT_EQ(NamedChild<QComboBox>(&c, "Drive1")->currentIndex(), 1);
+        NamedChild<QPushButton>(&c, "Command1")->click();
     });
     EXPECT_EQ(answer, "/");
 }
@@ -88,18 +88,20 @@ TEST(FolderChooser, MovingUpToTheRootShowsTheRootPlace) {
 TEST(FolderChooser, ChoosingAPlaceOpensItsFolder) {
     FolderRig r;
     const std::string answer = r.chooseFolder(r.homePath(), [&](FolderChooser& c) {
-        PickDrive(c.Drive1, 2);
+        PickDrive(NamedChild<QComboBox>(&c, "Drive1"), 2);
         EXPECT_EQ(c.answer(), r.stickPath());
-        EXPECT_EQ(Shown(c.Dir1).back(), "photos");
-        c.Command1->click();
+        EXPECT_EQ(Shown(NamedChild<FolderList>(&c, "Dir1")).back(), "photos");
+        NamedChild<QPushButton>(&c, "Command1")->click();
     });
     EXPECT_EQ(answer, r.stickPath());
 }
 
 TEST(FolderChooser, EveryWayOfCancellingGivesX) {
     const std::function<void(FolderChooser&)> ways[] = {
-        [](FolderChooser& c) { c.Command2->click(); },
-        [](FolderChooser& c) { QTest::keyClick(c.Dir1, Qt::Key_Escape); },
+        [](FolderChooser& c) { NamedChild<QPushButton>(&c, "Command2")->click(); },
+        [](FolderChooser& c) {
+            QTest::keyClick(NamedChild<FolderList>(&c, "Dir1"), Qt::Key_Escape);
+        },
         [](FolderChooser& c) { c.close(); }, // the window manager's close
         [](FolderChooser& c) { c.forms().unload(FolderChooser::Name); }, // the program ends
     };
@@ -107,7 +109,7 @@ TEST(FolderChooser, EveryWayOfCancellingGivesX) {
         FolderRig r;
         EXPECT_EQ(r.chooseFolder(r.homePath(),
                                  [&](FolderChooser& c) {
-                                     DoubleClick(c.Dir1, "dest");
+                                     DoubleClick(NamedChild<FolderList>(&c, "Dir1"), "dest");
                                      cancel(c);
                                  }),
                   "X");
@@ -119,16 +121,16 @@ TEST(FolderChooser, AMissingDiskIsAskedForUntilCancelThenTheDriveListGoesBack) {
     r.places.push_back({"/nonexistent/lumika-floppy", "FLOPPY"});
     r.dialogs.boxAnswers = {Box::Retry, Box::Retry, Box::Cancel};
     const std::string answer = r.chooseFolder(r.dest(), [&](FolderChooser& c) {
-        PickDrive(c.Drive1, 3);
+        PickDrive(NamedChild<QComboBox>(&c, "Drive1"), 3);
         ASSERT_EQ(r.dialogs.asked.size(), 3u);
         for (const auto& a : r.dialogs.asked) {
             EXPECT_EQ(a.text, "ディスクをセットして下さい。");
             EXPECT_EQ(a.title, "確認しまーす。");
             EXPECT_EQ(a.style, Box::RetryCancel);
         }
-        EXPECT_EQ(c.Drive1->currentIndex(), 0);
-        EXPECT_EQ(c.Dir1->path(), r.dest());
-        c.Command1->click();
+        EXPECT_EQ(NamedChild<QComboBox>(&c, "Drive1")->currentIndex(), 0);
+        EXPECT_EQ(NamedChild<FolderList>(&c, "Dir1")->path(), r.dest());
+        NamedChild<QPushButton>(&c, "Command1")->click();
     });
     EXPECT_EQ(answer, "");
 }
@@ -139,13 +141,14 @@ TEST(FolderChooser, RetryReadsThePlaceAgain) {
     r.places.push_back({card, "CARD"});
     r.dialogs.boxAnswers = {Box::Retry};
     r.chooseFolder(r.homePath(), [&](FolderChooser& c) {
-        PickDrive(c.Drive1, 3); // no card: asked, retried, asked again, given up
+        PickDrive(NamedChild<QComboBox>(&c, "Drive1"),
+                  3); // no card: asked, retried, asked again, given up
         EXPECT_EQ(r.dialogs.asked.size(), 2u);
         r.folder(card); // the card is put in
-        PickDrive(c.Drive1, 3);
+        PickDrive(NamedChild<QComboBox>(&c, "Drive1"), 3);
         EXPECT_EQ(r.dialogs.asked.size(), 2u);
         EXPECT_EQ(c.answer(), card);
-        EXPECT_EQ(c.Drive1->currentIndex(), 3);
+        EXPECT_EQ(NamedChild<QComboBox>(&c, "Drive1")->currentIndex(), 3);
         c.cancel();
     });
 }
@@ -160,12 +163,13 @@ TEST(FolderChooser, EntersAFolderWithACp932NameAndGivesItsBytes) {
     const std::string name = "\x95\x5C\x8E\xA6";
     r.folder(r.home.file(name + "/\x83\x5C\x83\x74\x83\x67")); // and ソフト inside
     const std::string answer = r.chooseFolder(r.homePath(), [&](FolderChooser& c) {
-        DoubleClick(c.Dir1, "表示");
-        EXPECT_EQ(c.Dir1->path(), r.homePath() + "/" + name);
-        EXPECT_EQ(Shown(c.Dir1).back(), "ソフト");
-        EXPECT_EQ(c.Text1->text().toStdString(), r.homePath() + "/表示"); // shown readably
-        DoubleClick(c.Dir1, "ソフト");
-        c.Command1->click();
+        DoubleClick(NamedChild<FolderList>(&c, "Dir1"), "表示");
+        EXPECT_EQ(NamedChild<FolderList>(&c, "Dir1")->path(), r.homePath() + "/" + name);
+        EXPECT_EQ(Shown(NamedChild<FolderList>(&c, "Dir1")).back(), "ソフト");
+        EXPECT_EQ(NamedChild<QLineEdit>(&c, "Text1")->text().toStdString(),
+                  r.homePath() + "/表示"); // shown readably
+        DoubleClick(NamedChild<FolderList>(&c, "Dir1"), "ソフト");
+        NamedChild<QPushButton>(&c, "Command1")->click();
     });
     EXPECT_EQ(answer, r.homePath() + "/" + name + "/\x83\x5C\x83\x74\x83\x67");
     EXPECT_TRUE(std::filesystem::is_directory(answer));

@@ -67,11 +67,14 @@ TEST(FolderErrorMessage, NamesTheFolderAndTheReason) {
         std::errc error;
         const char* text;
     } cases[] = {
-        {std::errc::permission_denied,
-         "ﾃﾞｨﾚｸﾄﾘｰを開けません。（読み出しが許可されていません）\n/srv/x"},
+        {std::errc::permission_denied, "ﾃﾞｨﾚｸﾄﾘｰを開けません。（許可されていません）\n/srv/x"},
+        {std::errc::operation_not_permitted,
+         "ﾃﾞｨﾚｸﾄﾘｰを開けません。（許可されていません）\n/srv/x"},
         {std::errc::no_such_file_or_directory, "ﾃﾞｨﾚｸﾄﾘｰを開けません。（見つかりません）\n/srv/x"},
-        {std::errc::not_a_directory, "ﾃﾞｨﾚｸﾄﾘｰを開けません。（ﾃﾞｨﾚｸﾄﾘｰではありません）\n/srv/x"},
-        {std::errc::io_error, "ﾃﾞｨﾚｸﾄﾘｰを開けません。\n/srv/x"},
+        {std::errc::not_a_directory,
+         "ﾃﾞｨﾚｸﾄﾘｰを開けません。（フォルダーが見つかりません）\n/srv/x"},
+        {std::errc::io_error, "ﾃﾞｨﾚｸﾄﾘｰを開けません。（ディスクの読み書きに失敗しました）\n/srv/x"},
+        {std::errc::bad_message, "ﾃﾞｨﾚｸﾄﾘｰを開けません。（思いがけない理由です）\n/srv/x"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FolderErrorMessage("/srv/x", std::make_error_code(c.error)), c.text);

@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
 
         ChooseFile(forms, [&](FileChooser& c) {
             QApplication::processEvents(); // becoming active empties the answer box
-            c.File1->setCurrentRow(1);
+            c.findChild<QListWidget*>("File1")->setCurrentRow(1);
             r.save(&c, "Form7.png");
             c.cancel();
         });

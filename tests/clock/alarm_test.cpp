@@ -9,6 +9,10 @@ using namespace lumika::testing;
 
 namespace {
 
+const std::string EntryPrompt = "アラーム時間入力\r\n\r\n\r\n\r\n\r\n"
+                                "ベルが鳴ります、呼び出しの時間を設定して下さい。"
+                                "\r\n\r\n\r\n\r\n時間設定　hh:mm";
+
 struct AlarmRig : ClockRig {
     AlarmClock alarm{services, popups};
     std::vector<std::string> events;
@@ -34,13 +38,9 @@ struct AlarmRig : ClockRig {
 TEST(Alarm, AsksWithItsTitlePromptAndTheCurrentTimeAsDefault) {
     AlarmRig r(At(2026, 12, 20, 9, 5, 30));
     r.enter("09:30");
-    ASSERT_EQ(r.dialogs.asked.size(), 1u);
-    EXPECT_EQ(r.dialogs.asked[0].title, "アラーム 時計");
-    EXPECT_EQ(r.dialogs.asked[0].defaultText, "09:05");
-    EXPECT_EQ(r.dialogs.asked[0].text, "アラーム時間入力\r\n\r\n\r\n\r\n\r\n"
-                                       "ベルが鳴ります、呼び出しの時間を設定して下さい。"
-                                       "\r\n\r\n\r\n\r\n時間設定　hh:mm");
-    EXPECT_FALSE(r.dialogs.asked[0].masked);
+    EXPECT_EQ(r.dialogs.asked,
+              (std::vector<FakeDialogs::Asked>{
+                  {.text = EntryPrompt, .title = "アラーム 時計", .defaultText = "09:05"}}));
     EXPECT_EQ(r.state.AlarmTime, "09:30");
     EXPECT_TRUE(r.alarm.armed());
 }
@@ -82,7 +82,7 @@ TEST(Alarm, RingsAgainTheNextDayAndANewEntryRingsEvenIfAlreadyPast) {
 
 TEST(Alarm, WithoutTheAnnouncementSoundOnlyThePopUp) {
     AlarmRig r(At(2026, 12, 20, 9, 0, 0));
-    r.state.settings.ts[14] = 0;
+    r.state.settings.set(Option::PopupSound, false);
     r.enter("08:30");
     r.run(1);
     EXPECT_EQ(r.popups.opened, std::vector<std::string>{"alarm"});

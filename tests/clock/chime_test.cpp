@@ -55,12 +55,12 @@ TEST(TimeSignal, AnotherAsynchronousClipOfTheHourStandsInForIt) {
 }
 
 TEST(TimeSignal, SilentWithTheChimeOrTheVoiceSwitchedOff) {
-    for (int option : {1, 4}) {
+    for (Option option : {Option::HourlyChime, Option::Voice}) {
         ClockRig r;
-        r.state.settings.ts[static_cast<std::size_t>(option)] = 0;
+        r.state.settings.set(option, false);
         EXPECT_TRUE(signalsBetween(r, At(2026, 12, 20, 10, 59, 50), 9000).empty())
-            << "TS" << option;
-        EXPECT_TRUE(r.sound.played.empty()) << "TS" << option;
+            << RowOf(option).key;
+        EXPECT_TRUE(r.sound.played.empty()) << RowOf(option).key;
     }
 }
 

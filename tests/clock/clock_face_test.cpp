@@ -86,14 +86,15 @@ TEST(ClockFace, TimeDisplayOffHidesOnlyTheClockText) {
     for (int mode : {0, 2}) {
         TimekeepingRig r;
         r.state.ClockMode = mode;
-        r.state.settings.ts[7] = 0;
+        r.state.settings.set(Option::TimeShown, false);
         r.start();
         r.scheduler.advance(500);
         EXPECT_FALSE(r.face().Label1()->isVisibleTo(&r.picture)) << mode;
         EXPECT_FALSE(r.face().Label1()->isEnabled()) << mode;
         EXPECT_EQ(faceShown(r), mode == 2) << mode; // the analogue face stays
         EXPECT_EQ(r.face().Timer9().enabled(), mode == 2) << mode;
-        r.state.settings.ts[7] = 1; // switched on again in the settings: shown at once
+        // Switched on again in the settings: shown at once.
+        r.state.settings.set(Option::TimeShown, true);
         r.keeping->settingsChanged();
         EXPECT_TRUE(r.face().Label1()->isVisibleTo(&r.picture)) << mode;
     }
@@ -102,7 +103,7 @@ TEST(ClockFace, TimeDisplayOffHidesOnlyTheClockText) {
 TEST(ClockFace, HandsFollowTheClockInDayAndNightColours) {
     TimekeepingRig r(At(2026, 12, 20, 14, 30, 0));
     r.state.ClockMode = 2;
-    r.state.settings.ts[11] = 1; // night mode allowed
+    r.state.settings.set(Option::AdultMode, true); // night mode allowed
     r.start();
     r.scheduler.advance(1000);
     const HandsOverlay* h = r.face().hands();

@@ -101,7 +101,7 @@ TEST(BreakReminder, StartedAfterTheWindowDoesNotOpenThatDayButDoesTheNext) {
 TEST(BreakReminder, SilentWithoutTheOptionOrTheEntrySwitchedOff) {
     Checks off(At(2026, 12, 20, 11, 59, 50));
     off.breakAt(1, "12:00");
-    off.state.settings.ts[2] = 0;
+    off.state.settings.set(Option::BreakReminders, false);
     off.runFor(60);
     EXPECT_TRUE(off.popups.opened.empty());
 
@@ -113,7 +113,7 @@ TEST(BreakReminder, SilentWithoutTheOptionOrTheEntrySwitchedOff) {
 
     Checks quiet(At(2026, 12, 20, 11, 59, 50));
     quiet.breakAt(1, "12:00");
-    quiet.state.settings.ts[14] = 0;
+    quiet.state.settings.set(Option::PopupSound, false);
     quiet.runFor(60);
     EXPECT_EQ(quiet.popups.opened, std::vector<std::string>{"break"});
     EXPECT_TRUE(quiet.events.empty());
@@ -143,14 +143,15 @@ TEST(WeeklyCall, OpensOnMatchingDaysWithItsEntryNumber) {
 TEST(WeeklyCall, NothingWithTheOptionOff) {
     Checks c(At(2026, 12, 21, 11, 59, 55));
     c.weeklyAt(1, "12:00", "8");
-    c.state.settings.ts[3] = 0;
+    c.state.settings.set(Option::WeeklyCalls, false);
     c.runFor(60);
     EXPECT_TRUE(c.popups.opened.empty());
 }
 
 TEST(AnnualCall, OpensOnItsDateWhateverTheOptions) {
     Checks c(At(2026, 12, 20, 8, 59, 50));
-    c.state.settings.ts[2] = c.state.settings.ts[3] = 0;
+    c.state.settings.set(Option::BreakReminders, false);
+    c.state.settings.set(Option::WeeklyCalls, false);
     auto& t = c.state.reminders.annual;
     t.at(5, 1) = "1", t.at(5, 2) = "2026-12-20", t.at(5, 3) = "09:00", t.at(5, 4) = "誕生日";
     t.at(6, 1) = "1", t.at(6, 2) = "2026-12-21", t.at(6, 3) = "09:00";

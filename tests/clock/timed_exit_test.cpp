@@ -9,6 +9,9 @@ using namespace lumika::testing;
 
 namespace {
 
+const std::string TimePrompt = "Windows 終了時間入力\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
+                               "Windowsを強制終了\r\n強制終了させたい\r\n"
+                               "時間を設定して下さい。\r\n時間設定　hh:mm";
 const std::string SetPrompt = "Windows 終了ﾊﾟｽﾜｰﾄﾞ\r\n\r\n\r\n\r\n\r\n\r\n\r\nWindowsを強制終了\r\n"
                               "させたい設定時間の\r\nﾊﾟｽﾜｰﾄﾞを設定して下さい。";
 const std::string UnlockPrompt =
@@ -91,12 +94,9 @@ TEST(RestartIcon, AsksThenRestartsOrSaysOk) {
 TEST(TimedExit, EntryAsksWithNowAsDefaultAndShowsTheTime) {
     ExitRig r(At(2026, 12, 20, 11, 5, 40));
     r.setTime("12:30");
-    ASSERT_EQ(r.dialogs.asked.size(), 1u);
-    EXPECT_EQ(r.dialogs.asked[0].title, "Windows の終了時間");
-    EXPECT_EQ(r.dialogs.asked[0].defaultText, "11:05");
-    EXPECT_EQ(r.dialogs.asked[0].text, "Windows 終了時間入力\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
-                                       "Windowsを強制終了\r\n強制終了させたい\r\n"
-                                       "時間を設定して下さい。\r\n時間設定　hh:mm");
+    EXPECT_EQ(r.dialogs.asked,
+              (std::vector<FakeDialogs::Asked>{
+                  {.text = TimePrompt, .title = "Windows の終了時間", .defaultText = "11:05"}}));
     EXPECT_EQ(r.state.TimerEnd, "12:30:00");
     EXPECT_EQ(r.exit.timeLabel(), "12:30");
     EXPECT_EQ(r.exit.starLabel(), " ☆");

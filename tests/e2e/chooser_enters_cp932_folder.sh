@@ -4,45 +4,29 @@
 # file in it readably, and the chosen path reaches LUMIKAP.INI as the same bytes (behind the
 # UTF-8 mark, which says "take the bytes as they stand"), also after a restart.
 # With LUMIKA_E2E_SHOTS set, the chooser inside the folder is saved there as a picture.
-set -euo pipefail
-source "$(dirname "$0")/composer.sh"
+source "$(dirname "$0")/setup.sh"
+source "$e2e_dir/composer.sh"
 lumika="$1"
-
-work=$(mktemp -d)
-pid=
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-export XDG_RUNTIME_DIR="$work/run" LUMIKA_HOME="$work/home" SDL_AUDIODRIVER=dummy
 export HOME="$work/user" # the chooser's first place
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-mkdir "$LUMIKA_HOME"
-printf '[pach]\r\nTS4=0\r\n' >"$LUMIKA_HOME/LUMIKAP.INI"
+home_without_voice
 folder="$HOME/$(printf '\x95\x5C\x8E\xA6')"
 mkdir -p "$folder"
 file="$folder/$(printf '\x83\x81\x83\x82').WAV" # メモ.WAV
 echo x >"$file"
 
-fail() { echo "FAIL: $*" >&2; [ ! -s "$work/log" ] || tail -n 20 "$work/log" >&2; exit 1; } # with what the program said
-window() { # the window whose title starts with $1, waited for
-  for _ in $(seq 300); do
-    xdotool search --onlyvisible --name "^$1" 2>/dev/null | head -1 && return
-    sleep 0.1
-  done
-  fail "no window $1"
-}
 stored() { # MOVEFORM_1's FILE_1 line, as hex
   sed -n '/^\[MOVEFORM_1\]/,/^\[/p' "$LUMIKA_HOME/LUMIKAP.INI" | grep -a '^FILE_1=' | od -An -tx1 | tr -d " \n"
 }
 
-"$lumika" >"$work/log" 2>&1 &
-pid=$!
-main=$(window 'Lumika_S')
+launch_shown
 sleep 1
 # The composer, then its 選択.
 open_composer "$main" || fail "the composer did not open"
-xdotool mousemove 344 116 click 1
-chooser=$(window '実行したいﾌｧｲﾙを選んでね。')
+xdotool mousemove 344 $((116 + title)) click 1
+chooser=$(window '^実行したいﾌｧｲﾙを選んでね。') || fail "the chooser did not open"
 sleep 1 # its activation reads the lists afresh: let that pass first
 eval "$(xdotool getwindowgeometry --shell "$chooser")"
+Y=$((Y + title)) # below its title bar
 # The folder list opens on the home folder, its only subfolder below it: go down and enter.
 xdotool mousemove $((X + 80)) $((Y + 103)) click 1
 sleep 0.3
@@ -51,35 +35,23 @@ sleep 0.3
 xdotool key Return
 sleep 1.5
 [ -z "${LUMIKA_E2E_SHOTS:-}" ] ||
-  import -window root -crop 380x220+$X+$Y "$LUMIKA_E2E_SHOTS/chooser_enters_cp932_folder.png"
+  import -window root -crop 380x220+$X+$((Y - title)) "$LUMIKA_E2E_SHOTS/chooser_enters_cp932_folder.png"
 xdotool mousemove $((X + 200)) $((Y + 53)) click 1 # the file
 sleep 0.3
 xdotool mousemove $((X + 336)) $((Y + 128)) click 1 # OK
 # The chooser goes; the click into the composer must not meet it.
-for _ in $(seq 100); do
-  xdotool search --onlyvisible --name '^実行したいﾌｧｲﾙを選んでね。' >/dev/null 2>&1 || break
-  sleep 0.1
-done
-xdotool mousemove 250 40 click 1
+window_gone '^実行したいﾌｧｲﾙを選んでね。' 100 || fail "OK did not close the chooser"
+xdotool mousemove 250 $((40 + title)) click 1
 xdotool type --delay 100 'abc'
-xdotool mousemove 410 116 click 1 # 付箋作成
-for _ in $(seq 50); do
-  [ -s "$LUMIKA_HOME/PST1.INI" ] && break
-  sleep 0.1
-done
+xdotool mousemove 410 $((116 + title)) click 1 # 付箋作成
+eventually test -s "$LUMIKA_HOME/PST1.INI" || fail "付箋作成 wrote no note"
 
 expected=$(printf 'FILE_1=\xEF\xBB\xBF%s\r\n' "$file" | od -An -tx1 | tr -d " \n")
 [ "$(stored)" = "$expected" ] || fail "the chosen path was stored as $(stored)"
-kill -TERM "$pid"
-wait "$pid" || fail "exit status $?"
-pid=
+stop
 
-"$lumika" >>"$work/log" 2>&1 &
-pid=$!
-window 'Lumika_S' >/dev/null
+launch_shown
 sleep 1
-kill -TERM "$pid"
-wait "$pid" || fail "exit status $?"
-pid=
+stop
 [ "$(stored)" = "$expected" ] || fail "the path changed over a restart: $(stored)"
 echo "ok"

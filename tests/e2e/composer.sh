@@ -2,11 +2,11 @@
 # the menu (a drag to the top edge), its accessories and the composer icon, and waits until the
 # composer has widened the window, the only time a click right of the character reaches it.
 open_composer() { # main window
-  xdotool mousemove 60 60 mousedown 1 mousemove 60 30 mousemove 60 0 mouseup 1
+  xdotool mousemove 60 $((60 + title)) mousedown 1 mousemove 60 $((30 + title)) mousemove 60 "$title" mouseup 1
   sleep 0.5
-  xdotool mousemove 30 28 click 1
+  xdotool mousemove 30 $((28 + title)) click 1
   sleep 0.5
-  xdotool mousemove 108 110 click 1
+  xdotool mousemove 108 $((110 + title)) click 1
   for _ in $(seq 100); do
     [ "$(xwininfo -id "$1" | awk '/Width:/ {print $NF}')" -gt 400 ] && return 0
     sleep 0.1

@@ -3,14 +3,9 @@
 # a pipe are refused, a file dropped from FILE_X is left where it is, a file with a CP932 name
 # is kept and burned, and a burn during which the user turns to the kept-files panel deletes
 # the dropped files and no kept one. The program keeps running throughout.
-set -euo pipefail
+source "$(dirname "$0")/setup.sh"
 lumika="$1"
 drag_source="$2"
-
-work=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-export XDG_RUNTIME_DIR="$work/run" LUMIKA_HOME="$work/home" SDL_AUDIODRIVER=dummy
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkdir -p "$LUMIKA_HOME/FILE_X" "$work/src/folder"
 echo inner > "$work/src/folder/inner.txt"
 mkfifo "$work/src/pipe"
@@ -20,29 +15,17 @@ cp932=$'\x95\x5c\x8e\xa6.txt' # 表示.txt in CP932: not UTF-8, and its 表 ends
 echo sjis > "$work/src/$cp932"
 for n in 1 2 3; do echo "d$n" > "$work/src/d$n.txt"; done
 
-fail() {
+on_fail() {
   import -window root "$work/fail.png" 2>/dev/null && cp "$work/fail.png" /tmp/dropped_files_fail.png
-  echo "FAIL: $*" >&2
-  ls -bR "$work/src" "$LUMIKA_HOME/FILE_X" >&2
-  [ ! -s "$work/log" ] || tail -n 20 "$work/log" >&2 # what the program said
-  exit 1
+  ls -bR "$work/src" "$LUMIKA_HOME/FILE_X"
 }
 alive() { kill -0 "$pid" 2>/dev/null || fail "the program ended ($1)"; }
-
-# A window whose name starts with $1, waited for up to 5 s.
-window() {
-  for _ in $(seq 300); do
-    id=$(xdotool search --onlyvisible --name "^$1" 2>/dev/null | head -1) && [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
 
 # Drags the given files from the drag source onto the character and lets them go there.
 drop() {
   "$drag_source" 600 400 "$@" >"$work/drag.out" 2>/dev/null &
   local source=$!
-  window drag_source >/dev/null || fail "the drag source did not appear"
+  window '^drag_source' >/dev/null || fail "the drag source did not appear"
   xdotool mousemove 630 430 mousedown 1
   sleep 0.3
   for p in "500 350" "300 200" "120 100" "70 70" "60 60"; do xdotool mousemove $p; sleep 0.15; done
@@ -56,7 +39,7 @@ drop() {
 # Answers OK in the confirmation box.
 confirm() {
   local id
-  id=$(window '確認しまーす。') || fail "no confirmation box"
+  id=$(window '^確認しまーす。') || fail "no confirmation box"
   eval "$(xdotool getwindowgeometry --shell "$id")"
   xdotool mousemove $((X + 51)) $((Y + 48)) click 1
   sleep 0.5
@@ -66,30 +49,19 @@ confirm() {
 # Waits for a caution box and closes it; fails when none came.
 caution() {
   local id
-  id=$(window '注意') || fail "no caution box for $1"
+  id=$(window '^注意') || fail "no caution box for $1"
   [ -z "${LUMIKA_E2E_SHOTS:-}" ] || import -window root "$LUMIKA_E2E_SHOTS/caution-$((++shots)).png"
   xdotool mousemove --window "$id" 10 10 key Escape
   sleep 0.5
   ! xdotool search --name '^注意' >/dev/null 2>&1 || fail "the caution box for $1 stayed"
 }
 
-# Waits up to 10 s for a condition.
-eventually() {
-  for _ in $(seq 100); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+burn_icon() { xdotool mousemove 16 $((112 + title)) click 1; sleep 0.5; }
+keep_icon() { xdotool mousemove 48 $((112 + title)) click 1; sleep 0.5; }
+panel_button() { xdotool mousemove 103 $((12 + title)) click 1; sleep 0.3; }
 
-burn_icon() { xdotool mousemove 16 112 click 1; sleep 0.5; }
-keep_icon() { xdotool mousemove 48 112 click 1; sleep 0.5; }
-panel_button() { xdotool mousemove 103 12 click 1; sleep 0.3; }
-
-"$lumika" >"$work/log" 2>&1 &
-pid=$!
 shots=0
-window 'Lumika_S' >/dev/null || fail "the character window did not appear"
+launch_shown
 sleep 2 # the greeting
 
 # A folder is refused, with everything in it left where it was.
@@ -135,6 +107,5 @@ alive "burn while the panel turns"
 [ "$(cat "$LUMIKA_HOME/FILE_X/k2.txt")" = second ] || fail "a kept file was burned"
 [ -z "${LUMIKA_E2E_SHOTS:-}" ] || import -window root "$LUMIKA_E2E_SHOTS/kept_panel.png"
 
-kill -TERM "$pid"
-wait "$pid" || fail "exit status $?"
+stop
 echo "ok"

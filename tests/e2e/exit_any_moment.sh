@@ -3,29 +3,15 @@
 # process (a SIGTERM or a close of the window 0.3 s and 1 s after the window appears, inside the
 # greeting's clips and wait, and a SIGTERM under a modal box), and a new start then shows the window.
 # Also: a second start says so on its terminal, and the window's caption is exactly its name.
-set -euo pipefail
+source "$(dirname "$0")/setup.sh"
 lumika="$1"
+audio_on_disk paced # clips play at their real pace
+window_manager 1
 
-work=$(mktemp -d)
-pid=
-wm=
-trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; [ -n "$wm" ] && kill "$wm" 2>/dev/null;
-      rm -rf "$work"' EXIT
-export XDG_RUNTIME_DIR="$work/run" LUMIKA_HOME="$work/home"
-export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw" # clips play at their real pace
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-
-fail() { echo "FAIL: $*" >&2; [ ! -s "$work/log" ] || tail -n 20 "$work/log" >&2; exit 1; } # with what the program said
-
-openbox >/dev/null 2>&1 &
-wm=$!
-sleep 1
-
-start() { "$lumika" "$@" >"$work/log" 2>&1 & pid=$!; }
-window() { xdotool search --onlyvisible --pid "$pid" --name '^Lumika_S$' 2>/dev/null | head -1; }
+character() { xdotool search --onlyvisible --pid "$pid" --name '^Lumika_S$' 2>/dev/null | head -1; }
 waitWindow() {
   for _ in $(seq 300); do
-    [ -n "$(window)" ] && return 0
+    [ -n "$(character)" ] && return 0
     sleep 0.1
   done
   fail "$1: the window did not appear"
@@ -39,12 +25,12 @@ ended() { # ended WHAT: the process is gone within 5 s and left the lock free
 }
 
 # A first start seeds the home; its greeting runs to the end.
-start
+launch
 waitWindow "first start"
 sleep 4
-name=$(xprop -id "$(window)" _NET_WM_NAME | sed 's/.* = //')
+name=$(xprop -id "$(character)" _NET_WM_NAME | sed 's/.* = //')
 [ "$name" = '"Lumika_S"' ] || fail "_NET_WM_NAME is $name"
-id=$(window)
+id=$(character)
 hidden() { xprop -id "$id" _NET_WM_STATE | grep -q HIDDEN; }
 xdotool windowminimize "$id"
 for _ in $(seq 50); do hidden && break; sleep 0.1; done
@@ -59,7 +45,7 @@ ended "idle SIGTERM"
 
 # A SIGTERM before anything is shown ends it too (with nothing read, nothing is saved). It is
 # sent once the program runs: before that it would reach the shell's own fork.
-start
+launch
 for _ in $(seq 100); do
   [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$(readlink -f "$lumika")" ] && break
   sleep 0.01
@@ -71,7 +57,7 @@ ini="$LUMIKA_HOME/LUMIKAP.INI"
 saved() { grep -q '^FormLeft=' "$ini" || fail "$1: the settings were not saved"; }
 for at in 0.3 1; do
   rm -f "$ini"
-  start
+  launch
   # Timed from the window's appearance, as the close below: on a loaded machine a time from the
   # process's start may fall before the settings are read, when there is nothing to save yet.
   waitWindow "start for a SIGTERM at $at s"
@@ -79,26 +65,26 @@ for at in 0.3 1; do
   kill -TERM "$pid"
   ended "SIGTERM at $at s"
   saved "SIGTERM at $at s"
-  start
+  launch
   waitWindow "start after SIGTERM at $at s"
   kill -TERM "$pid"
   ended "SIGTERM after a start"
 
-  start
+  launch
   waitWindow "start for a close at $at s"
   sleep "$at" # from the window's appearance, inside the greeting
   rm -f "$ini"
   wmctrl -c Lumika_S
   ended "window close at $at s"
   saved "window close at $at s"
-  start
+  launch
   waitWindow "start after a close at $at s"
   kill -TERM "$pid"
   ended "SIGTERM after a start"
 done
 
 # Under a modal box: a home that cannot be made gives the "cannot write settings" box at start.
-start --home=/proc/lumika-home
+launch --home=/proc/lumika-home
 for _ in $(seq 100); do
   xdotool search --onlyvisible --pid "$pid" --name '^注意$' >/dev/null 2>&1 && break
   sleep 0.1
@@ -106,7 +92,7 @@ done
 xdotool search --onlyvisible --pid "$pid" --name '^注意$' >/dev/null || fail "no box was shown"
 kill -TERM "$pid"
 ended "SIGTERM under a message box"
-start
+launch
 waitWindow "start after the message box"
 kill -TERM "$pid"
 ended "last SIGTERM"

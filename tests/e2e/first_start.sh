@@ -2,37 +2,22 @@
 # The real binary under Xvfb with a fresh home: the window appears, a second start ends at
 # once without showing anything, a drag to the top edge opens the menu, and the session's
 # SIGTERM saves the position on the way out.
-set -euo pipefail
+source "$(dirname "$0")/setup.sh"
 lumika="$1"
+audio_on_disk
 
-work=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-export XDG_RUNTIME_DIR="$work/run" LUMIKA_HOME="$work/home"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw" SDL_DISKAUDIODELAY=0
-
-fail() { echo "FAIL: $*" >&2; [ ! -s "$work/log" ] || tail -n 20 "$work/log" >&2; exit 1; } # with what the program said
-
-"$lumika" >"$work/log" 2>&1 &
-pid=$!
-for _ in $(seq 300); do
-  xdotool search --name '^Lumika_S$' >/dev/null 2>&1 && break
-  sleep 0.1
-done
-xdotool search --name '^Lumika_S$' >/dev/null || fail "the character window did not appear"
-
-timeout 10 "$lumika" || fail "a second start did not end at once"
+launch_shown
+timeout 10 "$lumika" >>"$log" 2>&1 || fail "a second start did not end at once"
 [ "$(xdotool search --name '^Lumika_S$' | wc -l)" -eq 1 ] || fail "a second window appeared"
 
 sleep 2 # let the greeting finish
 
 # Dragging from the picture to the top edge opens the menu with its green highlight.
-xdotool mousemove 60 60 mousedown 1 mousemove 60 30 mousemove 60 0 mouseup 1
+xdotool mousemove 60 $((60 + title)) mousedown 1 mousemove 60 $((30 + title)) mousemove 60 "$title" mouseup 1
 sleep 0.5
-pixel=$(import -window root -crop 1x1+70+10 -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1)
-[ "$pixel" = "#00FF00" ] || fail "the menu did not open (pixel $pixel)"
-kill -TERM "$pid"
-wait "$pid" || fail "exit status $?"
+colour=$(pixel 70 $((10 + title)))
+[ "$colour" = "#00FF00" ] || fail "the menu did not open (pixel $colour)"
+stop
 
 ini="$LUMIKA_HOME/LUMIKAP.INI"
 grep -q '^FormLeft=' "$ini" || fail "FormLeft was not written"

@@ -4,20 +4,12 @@
 # is photographed every 50 ms from the start and each picture is matched against the frame strip.
 # Frame 2 must be seen during the first clip, and frame 16 well before the second clip has ended
 # (a window that is not redrawn during a clip shows frame 16 only 4 s after frame 0).
-set -euo pipefail
+source "$(dirname "$0")/setup.sh"
 lumika="$1"
-here=$(cd "$(dirname "$0")" && pwd)
 strip="$(dirname "$lumika")/../share/lumika/FRAMES.BMP"
-
-work=$(mktemp -d)
-pid=
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-export XDG_RUNTIME_DIR="$work/run" LUMIKA_HOME="$work/home"
-export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw" # plays at its real pace
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+audio_on_disk paced # plays at its real pace
 mkdir -p "$LUMIKA_HOME" "$work/shots"
 
-fail() { echo "FAIL: $*" >&2; [ ! -s "$work/log" ] || tail -n 20 "$work/log" >&2; exit 1; } # with what the program said
 since() { awk -v s="$start" -v n="$(date +%s.%N)" 'BEGIN {printf "%.3f", n - s}'; }
 below() { awk -v a="$1" -v b="$2" 'BEGIN {exit !(a < b)}'; }
 
@@ -35,24 +27,21 @@ clip "$LUMIKA_HOME/UFUT.WAV" 2
 clip "$LUMIKA_HOME/OHISASI.WAV" 3
 
 start=$(date +%s.%N)
-"$lumika" >"$work/log" 2>&1 &
-pid=$!
+launch
 i=0
 : >"$work/times"
 while below "$(since)" 8; do
   n=$(printf '%03d' $i)
   t=$(since)
-  if import -window root -crop 121x129+0+0 "$work/shots/$n.png" 2>/dev/null; then
+  if import -window root -crop 121x129+0+"$title" +repage "$work/shots/$n.png" 2>/dev/null; then
     echo "$n $t" >>"$work/times"
   fi
   i=$((i + 1))
   sleep 0.05
 done
-kill -TERM "$pid"
-wait "$pid" || fail "exit status $?"
-pid=
+stop
 
-python3 "$here/frame_of.py" "$strip" "$work"/shots/*.png | awk '{print $2}' >"$work/frames"
+python3 "$e2e_dir/frame_of.py" "$strip" "$work"/shots/*.png | awk '{print $2}' >"$work/frames"
 paste -d' ' "$work/times" "$work/frames" >"$work/seen"
 echo "time frame:"
 awk '{printf "%.2f:%s ", $2, $3} END {print ""}' "$work/seen"

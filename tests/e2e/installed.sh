@@ -4,14 +4,9 @@
 # program started with a fresh home: its home is seeded from the installed media and the
 # launcher row shows the buttons of the control library, found through the program's RUNPATH.
 # Run under Xvfb: installed.sh BUILD_DIR [CMAKE]
-set -euo pipefail
-source "$(dirname "$0")/greeting.sh"
+source "$(dirname "$0")/setup.sh"
+source "$e2e_dir/greeting.sh"
 build="$1" cmake="${2:-cmake}"
-
-work=$(mktemp -d)
-pid=
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; [ ! -s "$work/log" ] || tail -n 20 "$work/log" >&2; exit 1; } # with what the program said
 
 prefix="$work/prefix"
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
@@ -37,39 +32,33 @@ appstreamcli validate --no-net "$prefix/share/metainfo/io.github.lumika.Lumika.m
   { cat "$work/as.log"; fail "the AppStream file is not valid"; }
 
 # The installed program with a fresh home of the default kind: ~/.local/share/lumika.
-export HOME="$work/home" XDG_RUNTIME_DIR="$work/run"
+export HOME="$work/user"
 unset LUMIKA_HOME XDG_DATA_HOME XDG_CONFIG_HOME LD_LIBRARY_PATH
-mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
-export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw" SDL_DISKAUDIODELAY=0
+mkdir -p "$HOME"
+audio_on_disk
 
-(cd "$work" && exec "$prefix/bin/lumika") >"$work/log" 2>&1 &
-pid=$!
-for _ in $(seq 300); do
-  xdotool search --name '^Lumika_S' >/dev/null 2>&1 && break
-  sleep 0.1
-done
-xdotool search --name '^Lumika_S' >/dev/null || { cat "$work/log"; fail "the character window did not appear"; }
+lumika="$prefix/bin/lumika"
+launch_shown
 cmp -s "$prefix/share/lumika/UFUT.WAV" "$HOME/.local/share/lumika/UFUT.WAV" ||
   fail "the home was not seeded from the installed media"
 wait_greeting_over "$work/audio.raw"
 
-pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1; }
 # The panel button twice: the accessories, then the launcher row along the bottom edge, five
 # buttons of 24 pixels with black edges between their white faces.
 row_shown() {
-  [ "$(pixel 24 116)" = "#000000" ] && [ "$(pixel 48 116)" = "#000000" ] &&
-    [ "$(pixel 12 116)" = "#FFFFFF" ] && [ "$(pixel 36 116)" = "#FFFFFF" ]
+  [ "$(pixel 24 $((116 + title)))" = "#000000" ] && [ "$(pixel 48 $((116 + title)))" = "#000000" ] &&
+    [ "$(pixel 12 $((116 + title)))" = "#FFFFFF" ] && [ "$(pixel 36 $((116 + title)))" = "#FFFFFF" ]
 }
 # Each click turns the panel one step along its chain, which comes round again: click until the
 # row shows, so that a click the program was not yet taking only costs one more round.
 for _ in $(seq 12); do
-  xdotool mousemove 105 8 click 1
+  xdotool mousemove 105 $((8 + title)) click 1
   for _ in $(seq 15); do row_shown && break 2; sleep 0.2; done
 done
 row_shown || { import -window root "$work/row.png"; fail "the launcher row shows no buttons"; }
 
 # Resting on a button brings up the library's own tool-tip window.
-xdotool mousemove 12 116
+xdotool mousemove 12 $((116 + title))
 for _ in $(seq 50); do
   xwininfo -root -tree | grep -qi '"lumika": ("lumika" "lumika")  [0-9]*x16+' && break
   sleep 0.1
@@ -77,8 +66,6 @@ done
 xwininfo -root -tree | grep -qi '"lumika": ("lumika" "lumika")  [0-9]*x16+' ||
   fail "resting on a launch button shows no tip"
 
-kill -TERM "$pid"
-wait "$pid" || fail "exit status $?"
-pid=
+stop
 grep -q '^FormLeft=' "$HOME/.local/share/lumika/LUMIKAP.INI" || fail "the settings were not saved"
 echo "ok"

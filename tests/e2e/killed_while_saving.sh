@@ -6,24 +6,12 @@
 # the round asked for; after a clean start anything else left in the home folder may only be a
 # temporary file of a save that was cut short, and the clean start clears those. ROUNDS=n sets the number of kills (12), SEED
 # the random moments, SHOTS=folder keeps a screenshot of each round.
-set -euo pipefail
+source "$(dirname "$0")/setup.sh"
 lumika="$1"
 rounds="${ROUNDS:-12}"
 RANDOM="${SEED:-17}"
 
-work=$(mktemp -d)
-pid=""
-wm=""
 driver=""
-cleanup() {
-  if [ -n "$driver" ]; then kill "$driver" 2>/dev/null && wait "$driver" 2>/dev/null; fi
-  if [ -n "$pid" ]; then kill -9 "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; fi
-  if [ -n "$wm" ]; then kill "$wm" 2>/dev/null; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-export XDG_RUNTIME_DIR="$work/run" LUMIKA_HOME="$work/home" SDL_AUDIODRIVER=dummy
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkdir "$LUMIKA_HOME" "$work/seen"
 home="$LUMIKA_HOME"
 ini="$home/LUMIKAP.INI"
@@ -34,30 +22,18 @@ unsaved="$home/UNSAVED.TXT"
 round=0
 unsavedSeen=0
 
-fail() {
-  echo "FAIL (round $round): $*" >&2
-  tail -20 "$work/log" >&2
+on_fail() {
+  echo "in round $round"
   if [ -n "${SHOTS:-}" ]; then
     mkdir -p "$SHOTS" && import -window root "$SHOTS/failed.png"
-    cp -r "$work/log" "$work/seen" "$home/LUMIKAP.INI" "$SHOTS/" 2>/dev/null || true
+    cp -r "$log" "$work/seen" "$home/LUMIKAP.INI" "$SHOTS/" 2>/dev/null || true
     [ -z "$pid" ] || for w in $(xdotool search --pid "$pid" --name '.' 2>/dev/null); do
       xwininfo -id "$w" | grep -E 'xwininfo:|Map State'
     done >"$SHOTS/windows.txt"
   fi
-  exit 1
 }
 shot() {
   if [ -n "${SHOTS:-}" ]; then mkdir -p "$SHOTS" && import -window root "$SHOTS/$1.png"; fi
-  return 0
-}
-client() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-  /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'; }
-# The program's shown windows whose name matches a grep pattern, oldest first.
-windows() {
-  for w in $(xdotool search --onlyvisible --pid "$pid" --name '.' 2>/dev/null | sort -n); do
-    info=$(xwininfo -id "$w" 2>/dev/null) || continue
-    grep -q 'Map State: IsViewable' <<<"$info" && grep -q "\"$1" <<<"$info" && echo "$w"
-  done
   return 0
 }
 waitWindow() {
@@ -71,6 +47,25 @@ waitWindow() {
 }
 # Clicks at a point of a window's client area.
 clickIn() { xdotool mousemove $(($2 + $4)) $(($3 + $5)) click "${6:-1}"; }
+# opened PATTERN TRIES TENTHS COMMAND...: runs COMMAND until a window PATTERN opens within
+# TENTHS tenths of a second, at most TRIES times; prints the window (nothing when none opened).
+opened() {
+  local pattern=$1 tries=$2 tenths=$3 w=""
+  shift 3
+  for _ in $(seq "$tries"); do
+    "$@"
+    w=$(waitWindow "$pattern" "$tenths")
+    [ -n "$w" ] && break
+  done
+  echo "$w"
+}
+# typeOver LEFT TOP X Y TEXT: clicks into the field at (X, Y) of the window at (LEFT, TOP) and
+# types TEXT over what it held.
+typeOver() {
+  clickIn 0 "$1" "$2" "$3" "$4"
+  xdotool key ctrl+a
+  xdotool type --delay 2 "$5"
+}
 # Waits until a file holds a text (a save the program was asked for has happened).
 waitFor() {
   for _ in $(seq 40); do
@@ -86,9 +81,7 @@ command -v openbox >/dev/null || fail "openbox is not installed"
 libfaketime=""
 for f in /usr/lib/*/faketime/libfaketimeMT.so.1; do [ -e "$f" ] && libfaketime=$f; done
 [ -n "$libfaketime" ] || fail "faketime is not installed"
-openbox >/dev/null 2>&1 &
-wm=$!
-sleep 0.5
+window_manager
 
 # A fixed day time away from the hour's chime, so that the month's layout is known and the day
 # voice is used; the schedules go to the 1st, so that no today's-schedule window opens at
@@ -98,11 +91,11 @@ start() {
   xdotool mouseup 1 keyup ctrl 2>/dev/null || true
   # A sanitizer build would refuse a library loaded before its runtime.
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
-    LD_PRELOAD="$libfaketime" FAKETIME="@2026-12-21 10:17:00" "$lumika" >>"$work/log" 2>&1 &
-  pid=$!
+    LD_PRELOAD="$libfaketime" FAKETIME="@2026-12-21 10:17:00" launch
   main=$(waitWindow 'Lumika_S')
   [ -n "$main" ] || fail "the character window did not appear"
   read -r mx my _ _ < <(client "$main")
+  my=$((my + title)) # the character box, below the title bar
   # The greeting takes the clicks until it is over. A kill while the editor held typing that
   # was kept but not saved brings the question whether to take it back: no.
   local box end=$((${EPOCHREALTIME/./} + 3000000))
@@ -124,16 +117,15 @@ filler() { printf '%*s' "$1" '' | tr ' ' "$2"; }
 # The driver's window is open: the saves begin.
 ready() { touch "$work/ready"; }
 
+openCalendar() {
+  clickIn 0 "$mx" "$my" 103 14 # the accessories panel
+  sleep 1
+  clickIn 0 "$mx" "$my" 108 44 # its calendar icon
+}
 driveCalendar() {
-  local cal=""
+  local cal
   # A click the character is still busy with is lost; the next try finds the panel either way.
-  for _ in 1 2 3 4; do
-    clickIn 0 "$mx" "$my" 103 14 # the accessories panel
-    sleep 1
-    clickIn 0 "$mx" "$my" 108 44 # its calendar icon
-    cal=$(waitWindow 'スケジュールカレンダー' 25)
-    [ -n "$cal" ] && break
-  done
+  cal=$(opened 'スケジュールカレンダー' 4 25 openCalendar)
   [ -n "$cal" ] || return 0
   read -r cx cy _ _ < <(client "$cal")
   clickIn 0 "$cx" "$cy" 99 79 # the 1st of December 2026, a Tuesday
@@ -149,9 +141,7 @@ driveCalendar() {
     k=$((k + 1))
     local text
     text="r${round}s${k}x$(filler $((RANDOM % 100)) y)"
-    clickIn 0 "$cx" "$cy" 134 323
-    xdotool key ctrl+a
-    xdotool type --delay 2 "$text"
+    typeOver "$cx" "$cy" 134 323 "$text"
     tried schedule "$text"
     clickIn 0 "$cx" "$cy" 125 409 # 作成
     waitFor "$schedule" "$text" || return 0
@@ -173,21 +163,15 @@ driveEditor() {
     xdotool mouseup 1
     sleep 0.3
     read -r x y w _ < <(client "$n")
-    editor=""
-    for _ in 1 2 3; do
-      xdotool mousemove $((x + w / 2)) $((y + 4)) click --repeat 2 --delay 80 1
-      editor=$(waitWindow '付箋 Text EDIT' 30)
-      [ -n "$editor" ] && break
-    done
+    editor=$(opened '付箋 Text EDIT' 3 30 \
+      xdotool mousemove $((x + w / 2)) $((y + 4)) click --repeat 2 --delay 80 1)
     [ -n "$editor" ] || return 0
     ready
     read -r ex ey _ eh < <(client "$editor")
     k=$((k + 1))
     local text
     text="note r${round}e${k} $(filler $((RANDOM % 40)) z)"
-    clickIn 0 "$ex" "$ey" 200 60
-    xdotool key ctrl+a
-    xdotool type --delay 1 "$text"
+    typeOver "$ex" "$ey" 200 60 "$text"
     tried note "$text"
     clickIn 0 "$ex" "$ey" 177 $((eh - 16)) # 更新
     waitFor "$note" "$text" || return 0
@@ -198,21 +182,15 @@ digits=0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ
 driveSettings() {
   local k=0
   while :; do
-    dialog=""
-    for _ in 1 2 3; do
-      clickIn 0 "$mx" "$my" 59 40 3 # the picture, right button
-      dialog=$(waitWindow 'サービス設定' 30)
-      [ -n "$dialog" ] && break
-    done
+    dialog=$(opened 'サービス設定' 3 30 clickIn 0 "$mx" "$my" 59 40 3) # the picture, right button
     [ -n "$dialog" ] || return 0
     ready
     read -r dx dy _ _ < <(client "$dialog")
+    dy=$((dy + title)) # below its title bar
     k=$((k + 1))
     # The field takes ten characters; the caption must still start "Lumika_S".
     local name="Lumika_S${digits:$((round % 62)):1}${digits:$((k % 62)):1}"
-    clickIn 0 "$dx" "$dy" 183 105
-    xdotool key ctrl+a
-    xdotool type --delay 2 "$name"
+    typeOver "$dx" "$dy" 183 105 "$name"
     tried name "$name"
     clickIn 0 "$dx" "$dy" 36 388 # OK
     waitFor "$ini" "NAME=$name" || return 0
@@ -325,9 +303,7 @@ waitFor "$note" 'note zero' || fail "the composer made no note"
 sleep 1
 shot setup
 printf '%s\n' 'note zero' >"$work/seen/note"
-kill -9 "$pid"
-wait "$pid" 2>/dev/null || true
-pid=""
+crash
 checkSettings
 
 # --- Rounds: start, save over and over, kill at a random moment, check -------------------
@@ -368,9 +344,7 @@ left=$(strays)
 [ -z "$left" ] || fail "files other than temporaries were left: $left"
 temps=$( (cd "$home" && find . -type f -regextype posix-extended -regex '.*/\.[^/]*\.lumika-[A-Za-z0-9]{6}') | wc -l)
 [ "$temps" -eq 0 ] || fail "$temps temporaries of cut-short saves were not cleared at the clean start"
-kill -TERM "$pid"
-wait "$pid" || fail "exit status $?"
-pid=""
+stop
 checkSchedule
 checkMarks
 checkNote

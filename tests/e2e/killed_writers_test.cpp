@@ -62,7 +62,8 @@ struct Subject {
 
 std::string SettingsSummary(const SharedState& s) {
     return s.CharacterName + "|" + s.AlarmSoundPath + "|" + s.BreakSoundPath + "|" +
-           s.WeeklySoundPath + "|" + s.AnnualSoundPath + "|" + std::to_string(s.settings.set[4]);
+           s.WeeklySoundPath + "|" + s.AnnualSoundPath + "|" +
+           std::to_string(s.settings.pictureSizedWindow());
 }
 
 SharedState SettingsOf(int version) {
@@ -73,7 +74,7 @@ SharedState SettingsOf(int version) {
     s.BreakSoundPath = "/snd/break" + std::to_string(version) + ".wav";
     s.WeeklySoundPath = "/snd/weekly" + tail + ".wav";
     s.AnnualSoundPath = "/snd/annual" + std::to_string(version) + ".wav";
-    s.settings.set[4] = version % 2;
+    s.settings.set(Option::PictureSizedWindow, version % 2 == 1);
     return s;
 }
 
@@ -103,19 +104,20 @@ std::vector<Subject> Subjects() {
                     std::to_string(ini.getInt("Sample_FormPos1", "LEFT", -1));
          },
          [](int v) { return SettingsSummary(SettingsOf(v)) + "|" + std::to_string(v % 5000); }});
-    out.push_back({"note", "PST1.INI",
-                   [](const std::string& dir, int v) {
-                       (void)WriteNoteTextFile(NoteTextPath(dir, 1), TextOf(v, "note"));
-                   },
-                   [](const std::string& dir) { return ReadNoteTextFile(NoteTextPath(dir, 1)); },
-                   [](int v) { return TextOf(v, "note"); }});
+    out.push_back(
+        {"note", "PST1.INI",
+         [](const std::string& dir, int v) {
+             (void)WriteNoteTextFile(NoteTextPath(dir, 1), TextOf(v, "note"));
+         },
+         [](const std::string& dir) { return ReadNoteTextFile(NoteTextPath(dir, 1)).valueOr({}); },
+         [](int v) { return TextOf(v, "note"); }});
     out.push_back({"unsaved", "UNSAVED.TXT",
                    [](const std::string& dir, int v) {
                        (void)WriteUnsavedTexts(UnsavedTextsPath(dir),
                                                {TextOf(v, "composer"), 2, TextOf(v + 1, "edit")});
                    },
                    [](const std::string& dir) {
-                       const UnsavedTexts t = ReadUnsavedTexts(UnsavedTextsPath(dir));
+                       const UnsavedTexts t = ReadUnsavedTexts(UnsavedTextsPath(dir)).valueOr({});
                        return t.composer + "|" + std::to_string(t.editorSlot) + "|" + t.editor;
                    },
                    [](int v) { return TextOf(v, "composer") + "|2|" + TextOf(v + 1, "edit"); }});
@@ -125,7 +127,7 @@ std::vector<Subject> Subjects() {
              (void)ScheduleStore(dir).save(Day, {v % 10, (v / 10) % 10, 3, TextOf(v, "schedule")});
          },
          [](const std::string& dir) {
-             const std::optional<Schedule> s = ScheduleStore(dir).read(Day);
+             const Result<Schedule> s = ScheduleStore(dir).read(Day);
              if (!s)
                  return std::string("(none)");
              return std::to_string(s->fontCode) + std::to_string(s->textColourCode) +
@@ -142,8 +144,10 @@ std::vector<Subject> Subjects() {
                    },
                    [](const std::string& dir) {
                        const DayMarkStore store(dir);
-                       return store.read(2026, 11) + "|" + store.read(2026, 12) + "|" +
-                              store.read(2027, 1);
+                       auto marks = [&](int year, int month) {
+                           return store.read(year, month).valueOr("(unreadable)");
+                       };
+                       return marks(2026, 11) + "|" + marks(2026, 12) + "|" + marks(2027, 1);
                    },
                    [](int v) { return MarksOf(-1) + "|" + MarksOf(v) + "|" + MarksOf(-2); }});
     return out;

@@ -3,24 +3,11 @@
 # seen whole; a note moved and then killed with -9 comes back where it was moved; a note
 # peeled off in a fresh run reaches the composer; the editor keeps its size over three opens
 # and saves. Set SHOTS=folder to keep the screenshots.
-set -euo pipefail
+source "$(dirname "$0")/setup.sh"
 lumika="$1"
-
-work=$(mktemp -d)
-pid=""
-wm=""
-cleanup() {
-  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; fi
-  if [ -n "$wm" ]; then kill "$wm" 2>/dev/null; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-export XDG_RUNTIME_DIR="$work/run" LUMIKA_HOME="$work/home" SDL_AUDIODRIVER=dummy
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkdir "$LUMIKA_HOME"
 ini="$LUMIKA_HOME/LUMIKAP.INI"
 
-fail() { echo "FAIL: $*" >&2; [ ! -s "$work/log" ] || tail -n 20 "$work/log" >&2; exit 1; } # with what the program said
 shot() {
   import -window root "$work/$1.png"
   if [ -n "${SHOTS:-}" ]; then mkdir -p "$SHOTS" && cp "$work/$1.png" "$SHOTS/"; fi
@@ -36,36 +23,17 @@ frame() {
 }
 # The window manager has framed the window and said how.
 framed() { xprop -id "$1" _NET_FRAME_EXTENTS | grep -q '='; }
-client() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-  /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'; }
-# The program's shown windows whose name matches a grep pattern, oldest first.
-windows() {
-  for w in $(xdotool search --onlyvisible --pid "$pid" --name '.' 2>/dev/null | sort -n); do
-    info=$(xwininfo -id "$w")
-    grep -q 'Map State: IsViewable' <<<"$info" && grep -q "\"$1" <<<"$info" && echo "$w"
-  done
-  return 0
-}
 notes() { windows '付箋 [1-5]"'; }
 
 command -v openbox >/dev/null || fail "openbox is not installed"
-openbox >/dev/null 2>&1 &
-wm=$!
-sleep 0.5
+window_manager
 
 start() {
-  "$lumika" >>"$work/log" 2>&1 &
-  pid=$!
-  for _ in $(seq 300); do
-    main=$(windows 'Lumika_S' | head -1)
-    [ -n "$main" ] && break
-    sleep 0.1
-  done
-  [ -n "$main" ] || fail "the character window did not appear"
+  launch_shown
   sleep 2.5 # the greeting
   read -r mx my _ _ < <(client "$main")
 }
-click() { xdotool mousemove $((mx + $1)) $((my + $2)) click "${3:-1}"; sleep "${4:-0.6}"; }
+click() { xdotool mousemove $((mx + $1)) $((my + title + $2)) click "${3:-1}"; sleep "${4:-0.6}"; }
 openComposer() {
   click 103 14 1 1.5  # the panel button: the accessories panel
   click 108 106 1 2.5 # the composer icon widens the window
@@ -140,9 +108,7 @@ sleep 1.5
 read -r x y _ _ < <(frame "${made[1]}")
 [ "$x" -gt 0 ] || fail "the note did not move"
 shot note_moved
-kill -9 "$pid"
-wait "$pid" 2>/dev/null || true
-pid=""
+crash
 
 start
 for _ in $(seq 50); do
@@ -166,8 +132,6 @@ shot peeled_into_composer
 grep -q 'the second note, a little longer' "$LUMIKA_HOME/UNSAVED.TXT" ||
   fail "the peeled-off text is not in the composer"
 
-kill -TERM "$pid"
-wait "$pid" || fail "exit status $?"
-pid=""
+stop
 [ ! -e "$LUMIKA_HOME/UNSAVED.TXT" ] || fail "an orderly exit left unsaved texts to offer"
 echo "ok"

@@ -3,42 +3,19 @@
 # asks nothing of the login manager and saves nothing; the offered minute confirmed asks at
 # once, and the refusal is shown in a message box while Lumika keeps running. The login
 # manager is a stand-in on a private bus, never the real one.
-set -euo pipefail
+source "$(dirname "$0")/setup.sh"
 lumika="$1"
-here=$(cd "$(dirname "$0")" && pwd)
 faketime_lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -1)
-[ -n "$faketime_lib" ] || { echo "FAIL: libfaketime is not installed" >&2; exit 1; }
-
-work=$(mktemp -d)
-pids=()
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; wait 2>/dev/null || true; rm -rf "$work"' EXIT
-export XDG_RUNTIME_DIR="$work/run" LUMIKA_HOME="$work/home"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-mkdir "$LUMIKA_HOME"
-printf '[pach]\r\nTS4=0\r\n' >"$LUMIKA_HOME/LUMIKAP.INI" # voice off: nothing waits for clips
-export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw" SDL_DISKAUDIODELAY=0
-
-fail() { echo "FAIL: $*" >&2; [ ! -s "$work/log" ] || tail -n 20 "$work/log" >&2; exit 1; } # with what the program said
-waitfor() { # a window named $1 to appear (or, with "gone", to go)
-  for _ in $(seq 300); do
-    if [ "${2:-}" = gone ]; then
-      xdotool search --name "$1" >/dev/null 2>&1 || return 0
-    else
-      xdotool search --name "$1" >/dev/null 2>&1 && return 0
-    fi
-    sleep 0.1
-  done
-  return 1
-}
+[ -n "$faketime_lib" ] || fail "libfaketime is not installed"
+home_without_voice # voice off: nothing waits for clips
+audio_on_disk
 
 # The stand-in login manager on a bus of our own.
 bus="unix:path=$work/bus"
 dbus-daemon --session --address="$bus" --nofork --nopidfile 2>/dev/null &
-pids+=($!)
 calls="$work/logind.calls"
 for _ in $(seq 50); do [ -S "$work/bus" ] && break; sleep 0.1; done
-/usr/bin/python3 "$here/fake_logind.py" "$calls" "$bus" &
-pids+=($!)
+/usr/bin/python3 "$e2e_dir/fake_logind.py" "$calls" "$bus" &
 for _ in $(seq 50); do
   dbus-send --bus="$bus" --print-reply --dest=org.freedesktop.login1 /org/freedesktop/login1 \
     org.freedesktop.DBus.Peer.Ping >/dev/null 2>&1 && break
@@ -47,41 +24,37 @@ done
 : >"$calls"
 
 # Lumika at 12:29:45 on a faked clock, talking to the stand-in as its system bus.
-DBUS_SYSTEM_BUS_ADDRESS="$bus" LD_PRELOAD="$faketime_lib" FAKETIME="@2026-12-20 12:29:45" \
-  "$lumika" >"$work/log" 2>&1 &
-pid=$!
-pids+=($pid)
-waitfor '^Lumika_S$' || fail "the character window did not appear"
+DBUS_SYSTEM_BUS_ADDRESS="$bus" LD_PRELOAD="$faketime_lib" FAKETIME="@2026-12-20 12:29:45" launch
+window '^Lumika_S$' >/dev/null || fail "the character window did not appear"
 ini="$LUMIKA_HOME/LUMIKAP.INI"
 sleep 1
 saved=$(stat -c %Y.%s "$ini")
 
 # Five clicks on the panel button open the management panel; a right click on its exit icon
 # opens the timed-exit box, which offers the current minute (12:29).
-for _ in 1 2 3 4 5; do xdotool mousemove 100 8 click 1; sleep 0.2; done
-xdotool mousemove 48 112 click 3
-waitfor 'Windows の終了時間' || fail "the timed-exit box did not open"
+for _ in 1 2 3 4 5; do xdotool mousemove 100 $((8 + title)) click 1; sleep 0.2; done
+xdotool mousemove 48 $((112 + title)) click 3
+window 'Windows の終了時間' >/dev/null || fail "the timed-exit box did not open"
 sleep 12 # over 12:30, with the box open
 [ ! -s "$calls" ] || fail "the session end was asked while the box was open: $(cat "$calls")"
 [ "$(stat -c %Y.%s "$ini")" = "$saved" ] || fail "the settings were saved while the box was open"
 xdotool key Escape
-waitfor 'Windows の終了時間' gone || fail "the box did not close"
+window_gone 'Windows の終了時間' || fail "the box did not close"
 sleep 2
 [ ! -s "$calls" ] || fail "a cancelled box asked for the session end"
 
 # Confirming the offered minute asks at once; the refusal is told and Lumika goes on.
-xdotool mousemove 48 112 click 3
-waitfor 'Windows の終了時間' || fail "the timed-exit box did not open again"
+xdotool mousemove 48 $((112 + title)) click 3
+window 'Windows の終了時間' >/dev/null || fail "the timed-exit box did not open again"
 xdotool key Return
-waitfor '^注意$' || fail "the refusal was not shown"
+window '^注意$' >/dev/null || fail "the refusal was not shown"
 grep -qx PowerOff "$calls" || fail "the login manager was not asked"
 [ "$(grep -c . "$calls")" -eq 1 ] || fail "asked more than once: $(cat "$calls")"
 grep -q '^TIMER_END=12:30:00' "$ini" || fail "the settings were not saved before asking"
 [ -n "${LUMIKA_SHOT:-}" ] && import -window root "$LUMIKA_SHOT"
 xdotool key Return
-waitfor '^注意$' gone || fail "the message did not close"
+window_gone '^注意$' || fail "the message did not close"
 kill -0 "$pid" 2>/dev/null || fail "Lumika ended although the system refused"
 xdotool search --name '^Lumika_S$' >/dev/null || fail "the character window went away"
-kill -TERM "$pid"
-wait "$pid" || fail "exit status $?"
+stop
 echo "ok"

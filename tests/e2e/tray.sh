@@ -2,31 +2,17 @@
 # The tray icon in a real system tray (trayer) under Xvfb: it docks there, its menu hides the
 # character, a click on the icon brings her back, and the menu's quit ends Lumika with the saves
 # of a closed main window. Run under Xvfb: tray.sh LUMIKA
-set -euo pipefail
-source "$(dirname "$0")/greeting.sh"
+source "$(dirname "$0")/setup.sh"
+source "$e2e_dir/greeting.sh"
 lumika="$1"
-
-work=$(mktemp -d)
-pid= tray=
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "$tray" ] && kill "$tray" 2>/dev/null; wait; rm -rf "$work"' EXIT
-export XDG_RUNTIME_DIR="$work/run" LUMIKA_HOME="$work/home" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw" SDL_DISKAUDIODELAY=0
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-fail() { echo "FAIL: $*" >&2; [ ! -s "$work/log" ] || tail -n 20 "$work/log" >&2; exit 1; } # with what the program said
+audio_on_disk
 
 trayer --edge bottom --align right --widthtype pixel --width 100 --heighttype pixel --height 32 \
   >"$work/trayer.log" 2>&1 &
-tray=$!
 for _ in $(seq 50); do xwininfo -root -tree | grep -q '("panel" "trayer")' && break; sleep 0.1; done
 sleep 0.5 # the panel takes the tray's selection just after it appears
 
-"$lumika" >"$work/log" 2>&1 &
-pid=$!
-main=
-for _ in $(seq 300); do
-  main=$(xdotool search --name '^Lumika_S' 2>/dev/null | head -1) && [ -n "$main" ] && break
-  sleep 0.1
-done
-[ -n "$main" ] || fail "the character window did not appear"
+launch_shown
 
 # The icon docks in the tray: a window of Lumika's inside the panel. Its line ends in its size
 # and its place on the screen: "22x30+0+0  +1001+737".

@@ -3,37 +3,19 @@
 # "ソフト\能力.TXT" is dragged onto the character, unpacked through the unpack icon into a
 # folder typed in the question box, and comes out as three files under those names with the
 # contents the lha tool finds in the same archive.
-set -euo pipefail
+source "$(dirname "$0")/setup.sh"
 lumika="$1" drag_source="$2" fixture="$3" lha="$4"
-
-work=$(mktemp -d)
-pids=()
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; wait 2>/dev/null; rm -rf "$work"' EXIT
-export XDG_RUNTIME_DIR="$work/run" LUMIKA_HOME="$work/home" SDL_AUDIODRIVER=dummy
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkdir -p "$work/in" "$work/out" "$work/lha"
-
-fail() { echo "FAIL: $*" >&2; [ ! -s "$work/log" ] || tail -n 20 "$work/log" >&2; exit 1; } # with what the program said
-wait_for() { # name pattern
-  for _ in $(seq 300); do
-    xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 && return 0
-    sleep 0.1
-  done
-  return 1
-}
 
 "$fixture" "$work/in/SOFT.LZH"
 
-"$lumika" >"$work/log" 2>&1 &
-pids+=($!)
-main=$(wait_for '^Lumika_S$') || fail "the character window did not appear"
+launch_shown
 sleep 2 # let the greeting finish
 eval "$(xdotool getwindowgeometry --shell "$main")"
-mainX=$X mainY=$Y
+mainX=$X mainY=$((Y + title)) # the character box, below the title bar
 
 "$drag_source" 420 320 "$work/in/SOFT.LZH" >"$work/drag.log" 2>&1 &
-pids+=($!)
-wait_for '^drag_source$' >/dev/null || fail "the drag source did not appear"
+window '^drag_source$' >/dev/null || fail "the drag source did not appear"
 sleep 0.5
 
 # Press on the source, move past the drag distance, carry it over the character, let go.
@@ -49,7 +31,7 @@ grep -q "copy" "$work/drag.log" || fail "the drop did not end: $(cat "$work/drag
 
 # The unpack icon is the fourth slot of the row at (96, 96).
 xdotool mousemove $((mainX + 106)) $((mainY + 108)) click 1
-box=$(wait_for '解凍先') || { import -window root "$work/screen.png"; fail "the question did not come"; }
+box=$(window '解凍先') || { import -window root "$work/screen.png"; fail "the question did not come"; }
 sleep 0.5
 xdotool windowfocus "$box"
 xdotool key ctrl+a
@@ -75,6 +57,5 @@ ours=$(find "$work/out" -type f -exec md5sum {} + | cut -d' ' -f1 | sort)
 theirs=$(find "$work/lha" -type f -exec md5sum {} + | cut -d' ' -f1 | sort)
 [ "$ours" = "$theirs" ] || fail "contents differ from the lha tool's"
 
-kill -TERM "${pids[0]}"
-wait "${pids[0]}" || fail "exit status $?"
+stop
 echo "ok"

@@ -11,8 +11,10 @@ using namespace lumika;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const std::string path = fuzz::WriteScratch("PST1.INI", bytes);
-    const std::string text = ReadNoteTextFile(path);
-    FUZZ_CHECK(WriteNoteTextFile(path, text));
-    FUZZ_CHECK(ReadNoteTextFile(path) == text);
+    const Result<std::string> text = ReadNoteTextFile(path);
+    FUZZ_CHECK(text);
+    FUZZ_CHECK(WriteNoteTextFile(path, *text));
+    const Result<std::string> again = ReadNoteTextFile(path);
+    FUZZ_CHECK(again && *again == *text);
     return 0;
 }

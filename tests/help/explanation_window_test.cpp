@@ -52,6 +52,12 @@ TEST_F(ExplanationTest, EachPanelStateShowsItsPanelWithPictureCaptionsAndLines) 
     }
 }
 
+TEST_F(ExplanationTest, StaysAboveLikeTheCharacterWindowItOpensFrom) {
+    ExplanationWindow* w = openIn(ExplanationPanels().front().state);
+    EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(w->isVisible());
+}
+
 TEST_F(ExplanationTest, WithoutAPictureTheCaptionsShowAlone) {
     rig.pictureAvailable = false;
     openIn(1);

@@ -3,6 +3,7 @@
 // plain stand-in for the main window, and the help forms defined in a registry.
 
 #include "help/help_forms.h"
+#include "named_child.h"
 #include "service_rig.h"
 #include "temp_dir.h"
 #include "ui/fonts.h"
@@ -49,10 +50,7 @@ struct HelpRig : ServiceRig {
     Form* open(const char* name) { return forms.show(name); }
 
     template <class W = QWidget> W* child(const char* form, const char* name) const {
-        Form* top = forms.find(form);
-        W* c = top ? top->findChild<W*>(name) : nullptr;
-        EXPECT_NE(c, nullptr) << form << " " << name;
-        return c;
+        return NamedChild<W>(forms.find(form), name);
     }
     void press(const char* form, const char* name) const {
         if (auto* b = child<QPushButton>(form, name))

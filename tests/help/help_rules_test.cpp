@@ -67,12 +67,6 @@ TEST(HelpTopics, OverviewNumbersTheSubTopicsInButtonOrder) {
     }
 }
 
-TEST(HelpTopics, CrLfLinesTurnsEachLineBreakIntoCrLf) {
-    EXPECT_EQ(CrLfLines("a\nb\n"), "a\r\nb\r\n");
-    EXPECT_EQ(CrLfLines("one line"), "one line");
-    EXPECT_EQ(CrLfLines(""), "");
-}
-
 TEST(ExplanationPanels, EachPanelStateHasItsCaptionPictureAndLeaderLines) {
     const struct {
         int state;

@@ -4,6 +4,9 @@
 #include "help/program_title.h"
 #include "help/version_box.h"
 #include "help_rig.h"
+#include "mouse_input.h"
+#include "ui/drawn_title_bar.h"
+#include "ui/sizing_border.h"
 #include "ui/window_ops.h"
 
 namespace lumika::testing {
@@ -23,7 +26,7 @@ TEST_F(HelpViewerTest, OpensOnTheOpeningPageAboveOtherWindows) {
     EXPECT_EQ(w->windowTitle(), "説明書　＆　ヘルプ");
     EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_FALSE(w->windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_EQ(w->size(), QSize(PixelsX(9435), 50 + 70 + PixelsY(4185)));
+    EXPECT_EQ(w->size(), QSize(PixelsX(9435), DrawnTitleBar::Height + 50 + 70 + PixelsY(4185)));
     EXPECT_TRUE(frame("Frame1")->isVisible());
     EXPECT_EQ(frame("Frame1")->pos(), QPoint(0, 50));
     EXPECT_EQ(frame("Frame1")->title().toStdString(), ProgramTitle::Title);
@@ -127,6 +130,19 @@ TEST_F(VersionBoxTest, ActivationPutsTheHeightBackAndKeepsTheWidth) {
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(box, &activate);
     EXPECT_EQ(OuterSize(box), QSize(PixelsX(5520) + 40, PixelsY(1900)));
+}
+
+TEST_F(VersionBoxTest, ACaptionWithoutButtonsOverASizableBorder) {
+    Form* box = rig.open(About);
+    EXPECT_TRUE(box->windowFlags() & Qt::FramelessWindowHint);
+    ASSERT_NE(box->findChild<DrawnTitleBar*>("DrawnTitleBar"), nullptr);
+    auto* border = box->findChild<SizingBorder*>("SizingBorder");
+    ASSERT_NE(border, nullptr);
+    EXPECT_EQ(rig.child<QPushButton>(About, "Command1")->parentWidget(), ClientArea(box));
+    // The user makes it wider from its right side.
+    const QRect from = box->geometry();
+    Drag(border, {40, 0}, {from.width() - 2, from.height() / 2});
+    EXPECT_EQ(box->geometry(), from.adjusted(0, 0, 40, 0));
 }
 
 TEST_F(VersionBoxTest, ManualOpensTheViewerAndTheBoxStaysOpen) {

@@ -4,14 +4,17 @@
 
 #include "../ui/app_rig.h"
 #include "core/text_encoding.h"
+#include "named_child.h"
 #include "notes/note_editor.h"
 #include "notes/note_window.h"
 #include "notes/unsaved_texts.h"
+#include "without_file_powers.h"
 
 #include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace lumika;
 using namespace lumika::testing;
@@ -76,7 +79,7 @@ TEST(ComposerUnsaved, TypingIsKeptASecondAfterItStopsUntilANoteIsMadeOfIt) {
     Composer* c = p.w->composer();
     c->txtEdit->setPlainText("まだ付箋にしていない");
     p.scheduler.advance(1000);
-    EXPECT_EQ(ReadUnsavedTexts(path).composer, "まだ付箋にしていない");
+    EXPECT_EQ(ReadUnsavedTexts(path)->composer, "まだ付箋にしていない");
     c->makeNote();
     EXPECT_FALSE(std::filesystem::exists(path));
 }
@@ -108,9 +111,10 @@ TEST(ComposerUnsaved, TextsACrashLeftAreOfferedBackAtTheNextStart) {
     EXPECT_EQ(yes.dialogs.asked[0].style, Box::YesNo | Box::Question);
     auto* e = yes.forms.find<NoteEditor>(FormName::NoteEditor);
     ASSERT_NE(e, nullptr);
-    EXPECT_EQ(e->txtEdit->toPlainText().toStdString(), "編集中だった");
+    EXPECT_EQ(NamedChild<QPlainTextEdit>(e, "txtEdit")->toPlainText().toStdString(),
+              "編集中だった");
     EXPECT_EQ(w->composer()->txtEdit->toPlainText().toStdString(), "作成中だった");
-    EXPECT_EQ(ReadUnsavedTexts(UnsavedTextsPath(yes.home.path())), left); // still unsaved
+    EXPECT_EQ(*ReadUnsavedTexts(UnsavedTextsPath(yes.home.path())), left); // still unsaved
 
     AppRig no;
     no.ini(ini);
@@ -130,4 +134,21 @@ TEST(ComposerUnsaved, TextsACrashLeftAreOfferedBackAtTheNextStart) {
     AppRig clean; // no file: nothing asked
     clean.start();
     EXPECT_TRUE(clean.dialogs.asked.empty());
+}
+
+TEST(ComposerUnsaved, TextsACrashLeftThatCannotBeReadAreToldAndLeftAlone) {
+    AppRig r;
+    const std::string bytes = UnsavedTextsBytes({"作成中だった", 0, ""});
+    r.home.write("UNSAVED.TXT", bytes);
+    ::chmod(r.home.file("UNSAVED.TXT").c_str(), 0200);
+    {
+        WithoutFilePowers asAnOrdinaryUser;
+        r.start();
+    }
+    ::chmod(r.home.file("UNSAVED.TXT").c_str(), 0600);
+    ASSERT_EQ(r.dialogs.asked.size(), 1u);
+    EXPECT_EQ(r.dialogs.asked[0].text,
+              "保存されていない文章を読めません。（許可されていません）\n" +
+                  r.home.file("UNSAVED.TXT"));
+    EXPECT_EQ(r.home.read("UNSAVED.TXT"), bytes);
 }

@@ -35,8 +35,8 @@ TEST(NoteAlarm, TheMenuLeadsToTheAlarmOrThePasswordOrNothing) {
     NoteWindow* w = r.make("メニュー");
     r.dialogs.boxAnswers = {Box::Cancel, Box::Yes, Box::No};
     for (int i = 0; i < 3; ++i) {
-        QTest::mousePress(w->Image1, Qt::RightButton);
-        QTest::mouseRelease(w->Image1, Qt::RightButton);
+        QTest::mousePress(NamedChild<PictureBox>(w, "Image1"), Qt::RightButton);
+        QTest::mouseRelease(NamedChild<PictureBox>(w, "Image1"), Qt::RightButton);
     }
     ASSERT_EQ(r.dialogs.asked.size(), 5u);
     EXPECT_EQ(r.dialogs.asked[0].text, Menu);
@@ -71,21 +71,21 @@ TEST(NoteAlarm, AnAlarmEnteredInThePastRingsAtTheNextCheckThreeTimesAndOnce) {
 
     // The bell swings every half second, and the alarm does not ring again.
     r.scheduler.advance(500);
-    EXPECT_EQ(w->Image1->picture(), r.picture("NOTE_BELL_R.PNG"));
+    EXPECT_EQ(NamedChild<PictureBox>(w, "Image1")->picture(), r.picture("NOTE_BELL_R.PNG"));
     r.scheduler.advance(500);
-    EXPECT_EQ(w->Image1->picture(), r.picture("NOTE_BELL_L.PNG"));
+    EXPECT_EQ(NamedChild<PictureBox>(w, "Image1")->picture(), r.picture("NOTE_BELL_L.PNG"));
     r.scheduler.advance(500);
-    EXPECT_EQ(w->Image1->picture(), r.picture("NOTE_BELL_R.PNG"));
+    EXPECT_EQ(NamedChild<PictureBox>(w, "Image1")->picture(), r.picture("NOTE_BELL_R.PNG"));
     r.scheduler.advance(60000);
     EXPECT_EQ(r.sound.played.size(), 3u);
-    EXPECT_FALSE(w->Timer1->enabled());
+    EXPECT_FALSE(w->checksAlarm());
 
     // While it rings the button folds nothing; entering the alarm again stops the bell.
-    QTest::mouseClick(w->Image1, Qt::LeftButton);
+    QTest::mouseClick(NamedChild<PictureBox>(w, "Image1"), Qt::LeftButton);
     EXPECT_EQ(w->size(), full);
     r.dialogs.inputAnswers = {std::nullopt};
     w->enterAlarm();
-    EXPECT_FALSE(w->Timer2->enabled());
+    EXPECT_FALSE(w->swingsBell());
     EXPECT_EQ(w->face(), NoteFace::Empty);
     EXPECT_EQ(w->alarmText(), "");
     r.close(1);
@@ -119,7 +119,7 @@ TEST(NoteAlarm, AnEntryWithoutATimeLeavesTheStoredAlarmAsItWas) {
     w->enterAlarm();
     EXPECT_EQ(r.dialogs.asked.back().defaultText, "2030/01/01 08:00");
     EXPECT_EQ(w->face(), NoteFace::Empty);
-    EXPECT_FALSE(w->Timer1->enabled()); // nothing rings this run
+    EXPECT_FALSE(w->checksAlarm()); // nothing rings this run
     r.close(2);
     EXPECT_EQ(r.key("MOVEFORM_2", "TIME_1"), "2030/01/01 08:00");
 }

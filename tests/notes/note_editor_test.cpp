@@ -32,17 +32,17 @@ QRect twips(const QWidget* w) {
 TEST(NoteEditor, OpensWithTheNotesTextAlarmAndFileOnADoubleClick) {
     NoteRig r;
     NoteWindow* w = r.make("編集する\n二行目", "/home/u/docs/予定.txt");
-    QTest::mouseDClick(w->Label1, Qt::LeftButton);
+    QTest::mouseDClick(NamedChild<QLabel>(w, "Label1"), Qt::LeftButton);
     NoteEditor* e = editor(r);
     ASSERT_NE(e, nullptr);
     EXPECT_TRUE(e->isVisible());
     EXPECT_EQ(e->windowTitle(), "付箋 Text EDIT");
-    EXPECT_EQ(e->txtEdit->toPlainText(), "編集する\n二行目");
-    EXPECT_EQ(e->Label2->text(), "未設定");
-    EXPECT_EQ(e->Label4->text(), "予定.txt");
+    EXPECT_EQ(NamedChild<QPlainTextEdit>(e, "txtEdit")->toPlainText(), "編集する\n二行目");
+    EXPECT_EQ(NamedChild<QLabel>(e, "Label2")->text(), "未設定");
+    EXPECT_EQ(NamedChild<QLabel>(e, "Label4")->text(), "予定.txt");
     EXPECT_EQ(r.state.EditingNoteNumber, 1);
-    EXPECT_EQ(e->Command1->text(), "ｷｬﾝｾﾙ");
-    EXPECT_EQ(e->Command2->text(), "更新");
+    EXPECT_EQ(NamedChild<QPushButton>(e, "Command1")->text(), "ｷｬﾝｾﾙ");
+    EXPECT_EQ(NamedChild<QPushButton>(e, "Command2")->text(), "更新");
 }
 
 TEST(NoteEditor, ANeverSavedSlotOpensAtTheDefaultSizeCentred) {
@@ -52,7 +52,8 @@ TEST(NoteEditor, ANeverSavedSlotOpensAtTheDefaultSizeCentred) {
     NoteEditor* e = editor(r);
     EXPECT_EQ(twips(e), QRect((1024 * 15 - 6450) / 2, (768 * 15 - 3000) / 2, 6450, 3000));
     // The text box fills the window above the tool strip.
-    EXPECT_EQ(e->txtEdit->geometry(), QRect(0, 0, e->width(), e->height() - PixelsY(495)));
+    EXPECT_EQ(NamedChild<QPlainTextEdit>(e, "txtEdit")->geometry(),
+              QRect(0, 0, e->width(), e->height() - PixelsY(495)));
 }
 
 TEST(NoteEditor, SavingRewritesTheNoteFileAtOnceAndRemembersItsPlace) {
@@ -64,8 +65,8 @@ TEST(NoteEditor, SavingRewritesTheNoteFileAtOnceAndRemembersItsPlace) {
     NoteEditor* e = editor(r);
     e->move(PixelsX(1500), PixelsY(900));
     SetOuterSize(e, QSize(PixelsX(7500), PixelsY(4500)));
-    e->txtEdit->setPlainText("三を書き直した\n行を足した");
-    QTest::mouseClick(e->Command2, Qt::LeftButton);
+    NamedChild<QPlainTextEdit>(e, "txtEdit")->setPlainText("三を書き直した\n行を足した");
+    QTest::mouseClick(NamedChild<QPushButton>(e, "Command2"), Qt::LeftButton);
     r.flush();
 
     EXPECT_EQ(editor(r), nullptr);
@@ -87,13 +88,13 @@ TEST(NoteEditor, AnEmptyTextIsNotSavedAndCancelChangesNothing) {
     NoteWindow* w = r.make("元の文章");
     w->openEditor();
     NoteEditor* e = editor(r);
-    e->txtEdit->clear();
+    NamedChild<QPlainTextEdit>(e, "txtEdit")->clear();
     e->save();
     EXPECT_EQ(r.asked(), std::vector<std::string>{"文章がありません。"});
     EXPECT_EQ(editor(r), e); // still open
 
-    e->txtEdit->setPlainText("書きかけ");
-    QTest::mouseClick(e->Command1, Qt::LeftButton);
+    NamedChild<QPlainTextEdit>(e, "txtEdit")->setPlainText("書きかけ");
+    QTest::mouseClick(NamedChild<QPushButton>(e, "Command1"), Qt::LeftButton);
     r.flush();
     EXPECT_EQ(editor(r), nullptr);
     EXPECT_EQ(r.state.EditedNoteText, "");
@@ -108,11 +109,11 @@ TEST(NoteEditor, OpeningItForAnotherNoteDropsTheUnsavedText) {
     NoteWindow* one = r.make("一番");
     NoteWindow* two = r.make("二番");
     one->openEditor();
-    editor(r)->txtEdit->setPlainText("保存しない");
+    NamedChild<QPlainTextEdit>(editor(r), "txtEdit")->setPlainText("保存しない");
     two->openEditor();
     r.flush();
     EXPECT_EQ(r.forms.loads(FormName::NoteEditor), 2);
-    EXPECT_EQ(editor(r)->txtEdit->toPlainText(), "二番");
+    EXPECT_EQ(NamedChild<QPlainTextEdit>(editor(r), "txtEdit")->toPlainText(), "二番");
     EXPECT_EQ(r.state.EditingNoteNumber, 2);
     EXPECT_EQ(r.home.read("PST1.INI"), Utf8ToCp932("一番"));
 }
@@ -123,9 +124,9 @@ TEST(NoteEditor, ShowsTheAlarmAndTheToolsWorkOnTheText) {
     NoteWindow* w = r.open(2);
     w->openEditor();
     NoteEditor* e = editor(r);
-    EXPECT_EQ(e->Label2->text(), "2030/04/01 07:30");
-    EXPECT_EQ(e->Label4->text(), "ring.wav");
-    QTest::mouseClick(e->findChild<QWidget*>("Image4"), Qt::LeftButton); // copy all
+    EXPECT_EQ(NamedChild<QLabel>(e, "Label2")->text(), "2030/04/01 07:30");
+    EXPECT_EQ(NamedChild<QLabel>(e, "Label4")->text(), "ring.wav");
+    QTest::mouseClick(NamedChild(e, "Image4"), Qt::LeftButton); // copy all
     EXPECT_EQ(r.clipboard.value, "コピーする文章");
 }
 

@@ -42,7 +42,7 @@ TEST(NoteKeeps, ItsPlaceIsWrittenAMomentAfterTheUserMovesIt) {
     NoteRig r;
     NoteWindow* w = r.make("動かす");
     const QPoint from = w->pos();
-    Drag(w->Label1, {40, 25});
+    Drag(NamedChild<QLabel>(w, "Label1"), {40, 25});
     ASSERT_EQ(w->pos(), from + QPoint(40, 25));
     r.scheduler.advance(499);
     EXPECT_EQ(r.key("Sample_FormPos1", "FormLeft"), std::to_string(TwipsX(from.x())));
@@ -54,9 +54,9 @@ TEST(NoteKeeps, ItsPlaceIsWrittenAMomentAfterTheUserMovesIt) {
 TEST(NoteKeeps, ItsFoldAndAlarmAreWrittenWhenTheyChange) {
     NoteRig r;
     NoteWindow* w = r.make("畳む");
-    QTest::mouseClick(w->Image1, Qt::LeftButton);
+    QTest::mouseClick(NamedChild<PictureBox>(w, "Image1"), Qt::LeftButton);
     EXPECT_EQ(r.key("MOVEFORM_1", "PSTX_4"), "1");
-    QTest::mouseClick(w->Image1, Qt::LeftButton);
+    QTest::mouseClick(NamedChild<PictureBox>(w, "Image1"), Qt::LeftButton);
     EXPECT_EQ(r.key("MOVEFORM_1", "PSTX_4"), "0");
 
     r.dialogs.inputAnswers = {std::string("2030/01/02 03:04")};
@@ -82,7 +82,7 @@ TEST(NoteKeeps, ANotePulledFromAMissingScreenKeepsItsSavedPlaceUntilMoved) {
     EXPECT_EQ(r.key("Sample_FormPos1", "FormTop"), "-150000");
 
     w = r.open(1);
-    Drag(w->Label1, {30, 30}); // the user puts it here: this is its place now
+    Drag(NamedChild<QLabel>(w, "Label1"), {30, 30}); // the user puts it here: this is its place now
     r.scheduler.advance(500);
     const std::string left = std::to_string(TwipsX(w->x()));
     EXPECT_EQ(r.key("Sample_FormPos1", "FormLeft"), left);
@@ -131,18 +131,18 @@ TEST(NoteKeeps, ATextTallerThanTheScreenScrollsInsideTheNote) {
     EXPECT_LE(w->width(), room.width());
     ASSERT_NE(w->downBar(), nullptr);
     EXPECT_TRUE(w->downBar()->isVisible());
-    EXPECT_EQ(w->downBar()->maximum(), w->Label1->height() - w->height());
+    EXPECT_EQ(w->downBar()->maximum(), NamedChild<QLabel>(w, "Label1")->height() - w->height());
 
-    QWheelEvent down(QPointF(20, 20), w->Label1->mapToGlobal(QPointF(20, 20)), QPoint(),
-                     QPoint(0, -120), Qt::NoButton, {}, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(w->Label1, &down);
+    QWheelEvent down(QPointF(20, 20), NamedChild<QLabel>(w, "Label1")->mapToGlobal(QPointF(20, 20)),
+                     QPoint(), QPoint(0, -120), Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(NamedChild<QLabel>(w, "Label1"), &down);
     EXPECT_GT(w->downBar()->value(), 0);
-    EXPECT_EQ(w->Label1->y(), -w->downBar()->value());
+    EXPECT_EQ(NamedChild<QLabel>(w, "Label1")->y(), -w->downBar()->value());
 
     // Folded, the bar goes; open again, the text starts at its top.
-    QTest::mouseClick(w->Image1, Qt::LeftButton);
+    QTest::mouseClick(NamedChild<PictureBox>(w, "Image1"), Qt::LeftButton);
     EXPECT_FALSE(w->downBar()->isVisible());
-    EXPECT_EQ(w->Label1->pos(), QPoint(18, 0));
+    EXPECT_EQ(NamedChild<QLabel>(w, "Label1")->pos(), QPoint(18, 0));
 }
 
 TEST(NoteEditorKeeps, ItsSizeAndPlaceOverThreeOpensAndSaves) {
@@ -154,7 +154,7 @@ TEST(NoteEditorKeeps, ItsSizeAndPlaceOverThreeOpensAndSaves) {
         ASSERT_NE(e, nullptr);
         EXPECT_EQ(OuterSize(e), QSize(PixelsX(7005), PixelsY(3375))) << cycle;
         EXPECT_EQ(e->frameGeometry().topLeft(), QPoint(PixelsX(2287), PixelsY(1200))) << cycle;
-        e->txtEdit->setPlainText(QString("三回目まで %1").arg(cycle));
+        NamedChild<QPlainTextEdit>(e, "txtEdit")->setPlainText(QString("三回目まで %1").arg(cycle));
         e->save();
         r.flush();
         EXPECT_EQ(r.key("Sample_FormPos1", "EDIT_W"), "7005") << cycle;
@@ -174,12 +174,15 @@ TEST(NoteEditorKeeps, ItLiesAboveItsNoteAndShowsItsBoxesWhole) {
     EXPECT_EQ(e->windowHandle()->transientParent(), w->windowHandle());
     EXPECT_TRUE(e->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     // At the default width the green file box ends inside the window, the alarm fits its box.
-    EXPECT_LE(e->Label4->geometry().right(), e->Picture1->width() - 1);
-    EXPECT_GE(e->Label4->x(), e->Label2->geometry().right());
-    EXPECT_LE(e->Label2->fontMetrics().horizontalAdvance("2030/04/01 07:30"),
-              e->Label2->contentsRect().width());
+    EXPECT_LE(NamedChild<QLabel>(e, "Label4")->geometry().right(),
+              NamedChild<QWidget>(e, "Picture1")->width() - 1);
+    EXPECT_GE(NamedChild<QLabel>(e, "Label4")->x(),
+              NamedChild<QLabel>(e, "Label2")->geometry().right());
+    EXPECT_LE(NamedChild<QLabel>(e, "Label2")->fontMetrics().horizontalAdvance("2030/04/01 07:30"),
+              NamedChild<QLabel>(e, "Label2")->contentsRect().width());
     e->resize(e->width() + 100, e->height()); // and it follows the window's width
-    EXPECT_EQ(e->Label4->geometry().right(), e->Picture1->width() - 3);
+    EXPECT_EQ(NamedChild<QLabel>(e, "Label4")->geometry().right(),
+              NamedChild<QWidget>(e, "Picture1")->width() - 3);
 }
 
 TEST(NoteEditorKeeps, A70000ByteNoteIsNeverCutWithoutTheUsersYes) {
@@ -193,7 +196,7 @@ TEST(NoteEditorKeeps, A70000ByteNoteIsNeverCutWithoutTheUsersYes) {
     EXPECT_NE(r.dialogs.asked[0].text.find("60000"), std::string::npos);
     EXPECT_TRUE(e->holdsPartOfTheFile());
 
-    e->txtEdit->appendPlainText("書き足した");
+    NamedChild<QPlainTextEdit>(e, "txtEdit")->appendPlainText("書き足した");
     r.dialogs.boxAnswers = {Box::No};
     e->save();
     ASSERT_EQ(r.dialogs.asked.size(), 2u);
@@ -213,7 +216,7 @@ TEST(NoteEditorKeeps, A70000ByteNoteIsNeverCutWithoutTheUsersYes) {
     // A note that fits asks nothing.
     NoteRig small;
     small.make("短い")->openEditor();
-    editor(small)->txtEdit->setPlainText("短いまま");
+    NamedChild<QPlainTextEdit>(editor(small), "txtEdit")->setPlainText("短いまま");
     editor(small)->save();
     EXPECT_TRUE(small.dialogs.asked.empty());
 }
@@ -225,16 +228,16 @@ TEST(NoteEditorKeeps, WhatIsTypedIsKeptASecondAfterTypingUntilSavedOrCancelled) 
     w->openEditor();
     r.scheduler.advance(2000);
     EXPECT_FALSE(std::filesystem::exists(path)); // unchanged: nothing unsaved
-    editor(r)->txtEdit->setPlainText("書き直し中");
+    NamedChild<QPlainTextEdit>(editor(r), "txtEdit")->setPlainText("書き直し中");
     r.scheduler.advance(999);
     EXPECT_FALSE(std::filesystem::exists(path));
     r.scheduler.advance(1);
-    EXPECT_EQ(ReadUnsavedTexts(path), (UnsavedTexts{"", 1, "書き直し中"}));
+    EXPECT_EQ(*ReadUnsavedTexts(path), (UnsavedTexts{"", 1, "書き直し中"}));
     editor(r)->cancel();
     EXPECT_FALSE(std::filesystem::exists(path));
 
     w->openEditor();
-    editor(r)->txtEdit->setPlainText("保存する");
+    NamedChild<QPlainTextEdit>(editor(r), "txtEdit")->setPlainText("保存する");
     r.scheduler.advance(1000);
     EXPECT_TRUE(std::filesystem::exists(path));
     editor(r)->save();

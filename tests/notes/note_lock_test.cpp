@@ -84,16 +84,16 @@ TEST(NoteLock, ALockedNoteRefusesEditingAndItsButtonButStillShowsTheMenu) {
     NoteWindow* w = r.make("鍵付き");
     const QSize size = w->size();
 
-    QTest::mouseClick(w->Image1, Qt::LeftButton);
+    QTest::mouseClick(NamedChild<PictureBox>(w, "Image1"), Qt::LeftButton);
     EXPECT_EQ(r.asked(), std::vector<std::string>{Locked}); // told once per click
     EXPECT_EQ(w->size(), size);                             // not folded
-    EXPECT_EQ(w->Image1->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(NamedChild<PictureBox>(w, "Image1")->frameShape(), QFrame::NoFrame);
 
-    QTest::mouseDClick(w->Label1, Qt::LeftButton);
+    QTest::mouseDClick(NamedChild<QLabel>(w, "Label1"), Qt::LeftButton);
     EXPECT_EQ(r.asked(), (std::vector<std::string>{Locked, Locked}));
     EXPECT_EQ(r.forms.find(FormName::NoteEditor), nullptr);
 
     r.dialogs.boxAnswers = {Box::Cancel};
-    QTest::mouseClick(w->Image1, Qt::RightButton);
+    QTest::mouseClick(NamedChild<PictureBox>(w, "Image1"), Qt::RightButton);
     EXPECT_EQ(r.dialogs.asked.back().title, "確認しまーす。"); // the menu
 }

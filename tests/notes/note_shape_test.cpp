@@ -36,6 +36,13 @@ TEST(NoteShape, OnlyTheEmptyFaceFoldsAndUnfolds) {
     EXPECT_EQ(ToggleFold(17).shape, NoteShape::Full); // collapsed to the bell, alarm cleared
 }
 
+TEST(NoteShape, EachFaceHasItsOwnPicture) {
+    EXPECT_STREQ(NoteFacePicture(NoteFace::Empty), "NOTE_EMPTY.PNG");
+    EXPECT_STREQ(NoteFacePicture(NoteFace::Bell), "NOTE_BELL.PNG");
+    EXPECT_STREQ(NoteFacePicture(NoteFace::BellRight), "NOTE_BELL_R.PNG");
+    EXPECT_STREQ(NoteFacePicture(NoteFace::BellLeft), "NOTE_BELL_L.PNG");
+}
+
 TEST(NoteLook, ChoicesPickSizesAndColoursAndOthersKeepTheDesign) {
     EXPECT_EQ(NoteFontSize("1"), 12);
     EXPECT_EQ(NoteFontSize("2"), 8.25);

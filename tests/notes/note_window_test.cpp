@@ -3,10 +3,12 @@
 
 #include "core/password.h"
 #include "core/text_encoding.h"
+#include "file_faults.h"
 #include "mouse_input.h"
 #include "notes/note_text_file.h"
 #include "rig.h"
 #include "ui/window_ops.h"
+#include "without_file_powers.h"
 
 #include <QLabel>
 #include <QTest>
@@ -50,10 +52,11 @@ TEST(NoteCreation, TakesTheLowestFreeSlotWritesItsFilesAndShowsIt) {
     NoteWindow* w = r.note(2);
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(w->Label1->text(), "牛乳を買う\n卵も");
-    EXPECT_EQ(w->Label1->font().pointSizeF(), 16.5);
-    EXPECT_EQ(w->Label1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    EXPECT_EQ(backOf(w->Label1), QColor(255, 255, 0));
+    EXPECT_EQ(NamedChild<QLabel>(w, "Label1")->text(), "牛乳を買う\n卵も");
+    EXPECT_EQ(NamedChild<QLabel>(w, "Label1")->font().pointSizeF(), 16.5);
+    EXPECT_EQ(NamedChild<QLabel>(w, "Label1")->palette().color(QPalette::WindowText),
+              QColor(255, 0, 0));
+    EXPECT_EQ(backOf(NamedChild<QLabel>(w, "Label1")), QColor(255, 255, 0));
     EXPECT_EQ(backOf(w), QColor(255, 255, 0));
     EXPECT_EQ(w->face(), NoteFace::Empty);
     EXPECT_EQ(r.state.NoteLoadedFlag[2], 1);
@@ -93,7 +96,10 @@ TEST(NoteCreation, KeepsTheComposerTextWhenTheNoteCannotBeWritten) {
     EXPECT_EQ(r.state.NoteOpenFlag[1], "");
     EXPECT_EQ(r.note(1), nullptr);
     ASSERT_EQ(r.dialogs.asked.size(), 1u);
-    EXPECT_EQ(r.dialogs.asked[0].text, NoteNotWrittenMessage(r.home.file("PST1.INI")));
+    EXPECT_EQ(r.dialogs.asked[0].text,
+              NoteNotWrittenMessage(r.home.file("PST1.INI"), Error{EISDIR, {}}));
+    EXPECT_NE(r.dialogs.asked[0].text.find("付箋の文章を保存できません。（フォルダーです）"),
+              std::string::npos);
 }
 
 TEST(NoteCreation, ASlotFoldedByItsLastNoteStartsItsNextNoteFolded) {
@@ -107,12 +113,14 @@ TEST(NoteWindow, SizesItselfToItsTextWithTheButtonBeside) {
     NoteRig r;
     NoteWindow* w = r.make("一行目\nずっと長い二行目のテキスト\n三");
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->Label1->pos(), QPoint(18, 0));
-    EXPECT_EQ(w->Image1->geometry(), QRect(0, 0, 18, 18));
-    EXPECT_EQ(w->size(), QSize(w->Label1->width() + 18, w->Label1->height()));
-    EXPECT_EQ(w->Label1->size(), w->Label1->sizeHint());
-    EXPECT_GT(w->Label1->height(), 2 * QFontMetrics(w->Label1->font()).height());
-    EXPECT_EQ(w->Image1->picture(), r.picture("NOTE_EMPTY.PNG"));
+    EXPECT_EQ(NamedChild<QLabel>(w, "Label1")->pos(), QPoint(18, 0));
+    EXPECT_EQ(NamedChild<PictureBox>(w, "Image1")->geometry(), QRect(0, 0, 18, 18));
+    EXPECT_EQ(w->size(), QSize(NamedChild<QLabel>(w, "Label1")->width() + 18,
+                               NamedChild<QLabel>(w, "Label1")->height()));
+    EXPECT_EQ(NamedChild<QLabel>(w, "Label1")->size(), NamedChild<QLabel>(w, "Label1")->sizeHint());
+    EXPECT_GT(NamedChild<QLabel>(w, "Label1")->height(),
+              2 * QFontMetrics(NamedChild<QLabel>(w, "Label1")->font()).height());
+    EXPECT_EQ(NamedChild<PictureBox>(w, "Image1")->picture(), r.picture("NOTE_EMPTY.PNG"));
     EXPECT_TRUE(w->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_TRUE(w->windowFlags().testFlag(Qt::Tool));
 }
@@ -121,8 +129,9 @@ TEST(NoteWindow, ChoicesOutsideTheTablesKeepTheDesignedLook) {
     NoteRig r("[FORMS1]\nFOX_3=1\n[MOVEFORM_3]\nPSTX_1=9\nPSTX_2=0\nTIME_1=X\n");
     r.home.write("PST3.INI", "x");
     NoteWindow* w = r.open(3);
-    EXPECT_EQ(w->Label1->font().pointSizeF(), 13.5);
-    EXPECT_EQ(w->Label1->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    EXPECT_EQ(NamedChild<QLabel>(w, "Label1")->font().pointSizeF(), 13.5);
+    EXPECT_EQ(NamedChild<QLabel>(w, "Label1")->palette().color(QPalette::WindowText),
+              QColor(0, 0, 0));
     EXPECT_EQ(backOf(w), QColor(255, 255, 255));
 }
 
@@ -136,8 +145,41 @@ TEST(NoteWindow, ShowsTheNotesOfTheLastSessionWhereTheyWere) {
     EXPECT_EQ(w->noteText(), "前回の付箋");
     EXPECT_EQ(w->pos(), QPoint(PixelsX(3000), PixelsY(1500)));
     r.open(4); // opening an open note loads nothing again
-    EXPECT_EQ(r.forms.loads("MoveForm4"), 1);
+    EXPECT_EQ(r.forms.loads(FormName::Notes[4]), 1);
 }
+
+// A missing text is an empty note; one that is there and cannot be read tells why, and the
+// note opens empty.
+struct UnreadableNote {
+    ReadFailureCase fault;
+    const char* told; // empty: nothing is told
+};
+
+class NoteTextNotRead : public ::testing::TestWithParam<UnreadableNote> {};
+
+TEST_P(NoteTextNotRead, OpensEmptyAndTellsTheCause) {
+    NoteRig r("[FORMS1]\nFOX_4=1\n[MOVEFORM_4]\nTIME_1=X\n");
+    WithoutFilePowers asAnOrdinaryUser;
+    MakeUnreadable(r.home, "PST4.INI", GetParam().fault.how, Utf8ToCp932("前回の付箋"));
+    NoteWindow* w = r.open(4);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->noteText(), "");
+    if (*GetParam().told == '\0') {
+        EXPECT_TRUE(r.dialogs.asked.empty());
+        return;
+    }
+    ASSERT_EQ(r.dialogs.asked.size(), 1u);
+    EXPECT_EQ(r.dialogs.asked[0].text, GetParam().told + ("\n" + r.home.file("PST4.INI")));
+    EXPECT_EQ(r.dialogs.asked[0].title, "注意");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, NoteTextNotRead,
+    ::testing::Values(
+        UnreadableNote{ReadFailureCases[0], ""},
+        UnreadableNote{ReadFailureCases[1], "付箋の文章を読めません。（フォルダーです）"},
+        UnreadableNote{ReadFailureCases[2], "付箋の文章を読めません。（許可されていません）"}),
+    [](const auto& info) { return std::string(info.param.fault.name); });
 
 TEST(NoteWindow, ANoteTextLongerThan60000BytesShowsItsFirst60000AfterARestart) {
     NoteRig r;
@@ -170,7 +212,7 @@ TEST(NoteWindow, AnEmptyStoredAlarmShowsTheBellThatNeverRingsAndIsSavedAsNone) {
     NoteWindow* w = r.open(2);
     EXPECT_EQ(w->face(), NoteFace::Bell);
     EXPECT_EQ(w->size(), QSize(PixelsX(255), PixelsY(600)));
-    EXPECT_FALSE(w->Timer1->enabled()); // nothing to check
+    EXPECT_FALSE(w->checksAlarm()); // nothing to check
     r.scheduler.advance(5000);
     EXPECT_TRUE(r.sound.played.empty());
     r.close(2);
@@ -181,12 +223,12 @@ TEST(NoteWindow, TheButtonFoldsAndUnfoldsANoteWithoutAlarm) {
     NoteRig r;
     NoteWindow* w = r.make("折りたたみ");
     const QSize full = w->size();
-    QTest::mousePress(w->Image1, Qt::LeftButton);
-    EXPECT_EQ(w->Image1->frameShape(), QFrame::Box); // held
-    QTest::mouseRelease(w->Image1, Qt::LeftButton);
-    EXPECT_EQ(w->Image1->frameShape(), QFrame::NoFrame);
+    QTest::mousePress(NamedChild<PictureBox>(w, "Image1"), Qt::LeftButton);
+    EXPECT_EQ(NamedChild<PictureBox>(w, "Image1")->frameShape(), QFrame::Box); // held
+    QTest::mouseRelease(NamedChild<PictureBox>(w, "Image1"), Qt::LeftButton);
+    EXPECT_EQ(NamedChild<PictureBox>(w, "Image1")->frameShape(), QFrame::NoFrame);
     EXPECT_EQ(w->size(), QSize(18, PixelsY(600)));
-    QTest::mouseClick(w->Image1, Qt::LeftButton);
+    QTest::mouseClick(NamedChild<PictureBox>(w, "Image1"), Qt::LeftButton);
     EXPECT_EQ(w->size(), full);
     r.close(1);
     EXPECT_EQ(r.key("MOVEFORM_1", "PSTX_4"), "0");
@@ -199,7 +241,8 @@ TEST(NoteWindow, TheBellButtonShowsTheTextOnlyWhileHeld) {
     const QSize bell(PixelsX(255), PixelsY(600));
     EXPECT_EQ(w->size(), bell);
     w->buttonPress(Qt::LeftButton);
-    EXPECT_EQ(w->size(), QSize(w->Label1->width() + 18, w->Label1->height()));
+    EXPECT_EQ(w->size(), QSize(NamedChild<QLabel>(w, "Label1")->width() + 18,
+                               NamedChild<QLabel>(w, "Label1")->height()));
     w->buttonRelease(Qt::LeftButton);
     EXPECT_EQ(w->size(), bell); // and no folding with an alarm set
     r.close(1);
@@ -210,7 +253,8 @@ TEST(NoteWindow, DraggingTheTextOrTheBackgroundMovesTheNote) {
     NoteRig r;
     NoteWindow* w = r.make("ドラッグ");
     w->move(100, 100);
-    for (QWidget* grip : {static_cast<QWidget*>(w->Label1), static_cast<QWidget*>(w)}) {
+    for (QWidget* grip :
+         {static_cast<QWidget*>(NamedChild<QLabel>(w, "Label1")), static_cast<QWidget*>(w)}) {
         const QPoint start = w->pos();
         const QPoint at = grip == w ? QPoint(5, 30) : QPoint(10, 5);
         Drag(grip, {40, 25}, at);
@@ -228,7 +272,8 @@ TEST(NoteWindow, KeepsItsPositionAndSizeWhenMadeTopmost) {
         w->windowFlags().testFlag(Qt::WindowStaysOnTopHint) ||
         (w->windowHandle() && w->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint)));
     EXPECT_EQ(w->pos(), QPoint(100, 50));
-    EXPECT_EQ(w->size(), QSize(w->Label1->width() + 18, w->Label1->height()));
+    EXPECT_EQ(w->size(), QSize(NamedChild<QLabel>(w, "Label1")->width() + 18,
+                               NamedChild<QLabel>(w, "Label1")->height()));
 
     NoteRig off("[SETDATA]\nSET_2=0\n");
     NoteWindow* o = off.make("下に");
@@ -243,11 +288,12 @@ TEST(NoteWindow, ActivationTakesOverOnlyItsOwnEditedText) {
     r.state.EditedNoteText = "二番を書き換えた\nもっと長い行";
     one->activated();
     EXPECT_EQ(one->noteText(), "一番");
-    QTest::mouseClick(two->Image1, Qt::LeftButton); // folded
+    QTest::mouseClick(NamedChild<PictureBox>(two, "Image1"), Qt::LeftButton); // folded
     two->activated();
     EXPECT_EQ(two->noteText(), "二番を書き換えた\nもっと長い行");
-    EXPECT_EQ(two->Label1->text(), "二番を書き換えた\nもっと長い行");
-    EXPECT_EQ(two->size(), QSize(two->Label1->width() + 18, two->Label1->height())); // unfolded
+    EXPECT_EQ(NamedChild<QLabel>(two, "Label1")->text(), "二番を書き換えた\nもっと長い行");
+    EXPECT_EQ(two->size(), QSize(NamedChild<QLabel>(two, "Label1")->width() + 18,
+                                 NamedChild<QLabel>(two, "Label1")->height())); // unfolded
 
     r.state.EditedNoteText.clear(); // a cancelled edit
     two->activated();
@@ -263,7 +309,7 @@ TEST(NotePeelOff, HandsTheNoteBackToTheComposerAndFreesTheSlot) {
     NoteWindow* w = r.make("剥がす付箋", "/tmp/a.txt");
     ASSERT_EQ(w->slot(), 3);
     r.dialogs.boxAnswers = {Box::Ok};
-    QTest::mousePress(w->Label1, Qt::RightButton);
+    QTest::mousePress(NamedChild<QLabel>(w, "Label1"), Qt::RightButton);
     r.flush();
 
     ASSERT_EQ(r.dialogs.asked.size(), 1u);

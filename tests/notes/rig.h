@@ -4,6 +4,7 @@
 
 #include "core/form_names.h"
 #include "core/settings_store.h"
+#include "named_child.h"
 #include "notes/note_forms.h"
 #include "notes/note_window.h"
 #include "service_rig.h"

@@ -50,12 +50,12 @@ TEST(UnsavedTextKeeper, KeepsTheTextASecondAfterTypingStopsAndRemovesTheFileWhen
     rig.scheduler.advance(999);
     EXPECT_FALSE(std::filesystem::exists(path));
     rig.scheduler.advance(1);
-    EXPECT_EQ(ReadUnsavedTexts(path), (UnsavedTexts{"打ち続ける", 0, ""}));
+    EXPECT_EQ(*ReadUnsavedTexts(path), (UnsavedTexts{"打ち続ける", 0, ""}));
 
     editor.keepNow();
-    EXPECT_EQ(ReadUnsavedTexts(path), (UnsavedTexts{"打ち続ける", 4, "編集"}));
+    EXPECT_EQ(*ReadUnsavedTexts(path), (UnsavedTexts{"打ち続ける", 4, "編集"}));
     composer.forget();
-    EXPECT_EQ(ReadUnsavedTexts(path), (UnsavedTexts{"", 4, "編集"}));
+    EXPECT_EQ(*ReadUnsavedTexts(path), (UnsavedTexts{"", 4, "編集"}));
     editor.forget();
     EXPECT_FALSE(std::filesystem::exists(path));
     rig.scheduler.advance(5000); // nothing pending any more

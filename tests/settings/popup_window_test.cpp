@@ -1,8 +1,11 @@
 // Form3 … Form6 on the offscreen platform with virtual time: what each shows, the walks, the
 // chirp, the sound icon and the ways they close.
 
+#include "core/form_names.h"
+#include "named_child.h"
 #include "rig.h"
 #include "settings/popup_window.h"
+#include "ui/drawn_title_bar.h"
 #include "ui/window_ops.h"
 
 #include <QLabel>
@@ -48,12 +51,7 @@ struct Popups : Rig {
             n += p == "sync:" + state.ProgramDir + "FA.WAV";
         return n;
     }
-    template <class W> static W* child(QWidget* w, const char* name) {
-        W* c = w->findChild<W*>(name);
-        EXPECT_NE(c, nullptr) << name;
-        return c;
-    }
-    static int okLeftTwips(QWidget* w) { return TwipsX(child<QWidget>(w, "Command1")->x()); }
+    static int okLeftTwips(QWidget* w) { return TwipsX(NamedChild(w, "Command1")->x()); }
 };
 
 class EachPopup : public ::testing::TestWithParam<PopupKind> {};
@@ -76,7 +74,7 @@ TEST_P(EachPopup, StaysUntilOkWithSelfClosingOff) {
     PopupWindow* w = p.open(GetParam());
     p.scheduler.advance(10 * 60 * 1000);
     ASSERT_TRUE(p.isOpen(GetParam()));
-    Popups::child<QPushButton>(w, "Command1")->click();
+    NamedChild<QPushButton>(w, "Command1")->click();
     EXPECT_FALSE(p.isOpen(GetParam()));
     EXPECT_EQ(p.state.CurrentCallIndex, 0);
 }
@@ -91,15 +89,17 @@ TEST_P(EachPopup, OpensAtItsPlaceWithItsCaptionSizeAndColours) {
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle().toStdString(), "★★★ 14:05:09 ★★★");
     EXPECT_EQ(OuterSize(w), QSize(270, 100));
+    EXPECT_EQ(DrawnTitleHeight(w), DrawnTitleBar::Height); // our own title bar, no buttons
+    EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(WindowPosTwips(w), QPoint(look.left, look.top));
     EXPECT_EQ(w->palette().color(QPalette::Window), QColor(look.back.r, look.back.g, look.back.b));
-    auto* label = Popups::child<QLabel>(w, "Label1");
+    auto* label = NamedChild<QLabel>(w, "Label1");
     EXPECT_EQ(label->text().toStdString(), PopupMessage(GetParam(), p.state));
     EXPECT_EQ(label->palette().color(QPalette::Window),
               QColor(look.labelBack.r, look.labelBack.g, look.labelBack.b));
     EXPECT_EQ(Popups::okLeftTwips(w), 3120);
-    EXPECT_TRUE(Popups::child<QWidget>(w, "Image9")->isVisible());
-    EXPECT_FALSE(Popups::child<QWidget>(w, look.soundOff)->isVisible());
+    EXPECT_TRUE(NamedChild<QWidget>(w, "Image9")->isVisible());
+    EXPECT_FALSE(NamedChild<QWidget>(w, look.soundOff)->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Popups, EachPopup, ::testing::ValuesIn(AllKinds),
@@ -122,10 +122,10 @@ TEST(Popups, MessagesAndColoursOfTheFourKinds) {
     };
     for (const auto& c : cases) {
         PopupWindow* w = p.open(c.kind);
-        EXPECT_EQ(Popups::child<QLabel>(w, "Label1")->text().toStdString(), c.message);
+        EXPECT_EQ(NamedChild<QLabel>(w, "Label1")->text().toStdString(), c.message);
         EXPECT_EQ(w->palette().color(QPalette::Window), c.back);
     }
-    auto* annual = Popups::child<QLabel>(p.find(PopupKind::AnnualCall), "Label1");
+    auto* annual = NamedChild<QLabel>(p.find(PopupKind::AnnualCall), "Label1");
     EXPECT_EQ(annual->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(annual->palette().color(QPalette::Window), QColor(128, 128, 255));
 }
@@ -138,8 +138,8 @@ TEST(Popups, ProcessionOkButtonStartsAt3120AndThenWalksLeft) {
     EXPECT_EQ(Popups::okLeftTwips(w), 3120);
     p.scheduler.advance(500);
     EXPECT_EQ(Popups::okLeftTwips(w), 3120);
-    auto* walker = Popups::child<PictureBox>(w, "Image1");
-    auto* follower = Popups::child<PictureBox>(w, "Image4");
+    auto* walker = NamedChild<PictureBox>(w, "Image1");
+    auto* follower = NamedChild<PictureBox>(w, "Image4");
     EXPECT_EQ(walker->picture(), p.pictures.load("MOUSE_R.PNG"));
     EXPECT_EQ(follower->picture(), p.pictures.load("MOUSE_L.PNG"));
     for (int n = 1; n <= 52; ++n) {
@@ -150,7 +150,7 @@ TEST(Popups, ProcessionOkButtonStartsAt3120AndThenWalksLeft) {
     p.scheduler.advance(500);
     EXPECT_EQ(Popups::okLeftTwips(w), 3120 - 60 * 52 + 60);
     // The button can still be caught wherever it is.
-    Popups::child<QPushButton>(w, "Command1")->click();
+    NamedChild<QPushButton>(w, "Command1")->click();
     EXPECT_FALSE(p.isOpen(PopupKind::Break));
 }
 
@@ -163,8 +163,8 @@ TEST(Popups, CarryWalkShowsTheKindsObjectAndKeepsTheOkButtonStill) {
     for (auto [kind, file] : carried) {
         p.random.values = {0.0}; // animation 1: the carry walk
         PopupWindow* w = p.open(kind);
-        auto* walker = Popups::child<PictureBox>(w, "Image1");
-        auto* object = Popups::child<PictureBox>(w, "Image4");
+        auto* walker = NamedChild<PictureBox>(w, "Image1");
+        auto* object = NamedChild<PictureBox>(w, "Image4");
         EXPECT_TRUE(walker->picture().isNull()); // empty until the first step
         p.scheduler.advance(500);
         EXPECT_EQ(walker->picture(), p.pictures.load("MOUSE_R.PNG"));
@@ -173,7 +173,7 @@ TEST(Popups, CarryWalkShowsTheKindsObjectAndKeepsTheOkButtonStill) {
         p.scheduler.advance(5000);
         EXPECT_EQ(Popups::okLeftTwips(w), 3120);
         EXPECT_EQ(TwipsX(object->x()), TwipsX(walker->x()) + 60 + 360);
-        Popups::child<QPushButton>(w, "Command1")->click();
+        NamedChild<QPushButton>(w, "Command1")->click();
     }
 }
 
@@ -191,10 +191,10 @@ TEST(Popups, ChirpsOnceInFourDrawsAndPlaysToItsEnd) {
 TEST(Popups, SoundOffInOneDoesNotSilenceTheOthersAndIsRemembered) {
     Popups p;
     PopupWindow* breakPopup = p.open(PopupKind::Break);
-    QTest::mouseClick(Popups::child<QWidget>(breakPopup, "Image9"), Qt::LeftButton);
+    QTest::mouseClick(NamedChild<QWidget>(breakPopup, "Image9"), Qt::LeftButton);
     EXPECT_TRUE(p.state.PopupSoundOff[4]);
-    EXPECT_FALSE(Popups::child<QWidget>(breakPopup, "Image9")->isVisible());
-    EXPECT_TRUE(Popups::child<QWidget>(breakPopup, "Image6")->isVisible());
+    EXPECT_FALSE(NamedChild<QWidget>(breakPopup, "Image9")->isVisible());
+    EXPECT_TRUE(NamedChild<QWidget>(breakPopup, "Image6")->isVisible());
 
     p.random.values = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0}; // every draw chirps
     p.scheduler.advance(500);
@@ -207,13 +207,13 @@ TEST(Popups, SoundOffInOneDoesNotSilenceTheOthersAndIsRemembered) {
     EXPECT_EQ(p.chirps(), 3); // one each from Form3, Form5 and Form6
 
     // Closed and opened again, Form4 is still silent; its sound-off icon turns it back on.
-    Popups::child<QPushButton>(breakPopup, "Command1")->click();
+    NamedChild<QPushButton>(breakPopup, "Command1")->click();
     Rig::flush();
     breakPopup = p.open(PopupKind::Break);
-    EXPECT_TRUE(Popups::child<QWidget>(breakPopup, "Image6")->isVisible());
-    QTest::mouseClick(Popups::child<QWidget>(breakPopup, "Image6"), Qt::LeftButton);
+    EXPECT_TRUE(NamedChild<QWidget>(breakPopup, "Image6")->isVisible());
+    QTest::mouseClick(NamedChild<QWidget>(breakPopup, "Image6"), Qt::LeftButton);
     EXPECT_FALSE(p.state.PopupSoundOff[4]);
-    EXPECT_TRUE(Popups::child<QWidget>(breakPopup, "Image9")->isVisible());
+    EXPECT_TRUE(NamedChild<QWidget>(breakPopup, "Image9")->isVisible());
 }
 
 TEST(Popups, RepeatedAnnouncementOnlyBringsItToTheFront) {
@@ -224,7 +224,7 @@ TEST(Popups, RepeatedAnnouncementOnlyBringsItToTheFront) {
     const int okLeft = Popups::okLeftTwips(w);
     p.clock.advance(1000);
     EXPECT_EQ(p.open(PopupKind::WeeklyCall), w);
-    EXPECT_EQ(p.forms.loads("Form5"), 1);
+    EXPECT_EQ(p.forms.loads(FormName::WeeklyPopup), 1);
     EXPECT_EQ(Popups::okLeftTwips(w), okLeft);
     EXPECT_EQ(w->windowTitle().toStdString(), "★★★ 14:05:09 ★★★"); // still the first opening's
     p.scheduler.advance(59000 - 3000 - 1);
@@ -241,9 +241,9 @@ TEST(Popups, ClosingOneCallResetsTheIndexAndLeavesTheOthersMessage) {
     PopupWindow* weekly = p.open(PopupKind::WeeklyCall);
     p.state.CurrentCallIndex = 9;
     PopupWindow* annual = p.open(PopupKind::AnnualCall);
-    Popups::child<QPushButton>(weekly, "Command1")->click();
+    NamedChild<QPushButton>(weekly, "Command1")->click();
     EXPECT_EQ(p.state.CurrentCallIndex, 0);
-    EXPECT_EQ(Popups::child<QLabel>(annual, "Label1")->text(), "年");
+    EXPECT_EQ(NamedChild<QLabel>(annual, "Label1")->text(), "年");
 }
 
 TEST(Popups, ProgramEndClosesThemAndResetsTheIndex) {
@@ -251,7 +251,7 @@ TEST(Popups, ProgramEndClosesThemAndResetsTheIndex) {
     p.state.CurrentCallIndex = 4;
     for (PopupKind k : AllKinds)
         p.open(k);
-    p.forms.unloadAllExcept("Form1");
+    p.forms.unloadAllExcept(FormName::Main);
     for (PopupKind k : AllKinds)
         EXPECT_FALSE(p.isOpen(k));
     EXPECT_EQ(p.state.CurrentCallIndex, 0);

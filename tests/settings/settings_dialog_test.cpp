@@ -1,6 +1,7 @@
 // Form2 on the offscreen platform with fake ports: what it shows at open, what its frames
 // accept and store, and what "ＯＫ", Cancel and the immediate options do.
 
+#include "named_child.h"
 #include "rig.h"
 #include "settings/entry_input.h"
 #include "settings/settings_dialog.h"
@@ -31,12 +32,7 @@ struct Dialog : Rig {
 
     Form* open() { return forms.show(SettingsDialog::Name); }
     Form* form() const { return forms.find(SettingsDialog::Name); }
-    template <class W> W* get(const char* name) const {
-        Form* f = form();
-        W* w = f ? f->findChild<W*>(name) : nullptr;
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
+    template <class W> W* get(const char* name) const { return NamedChild<W>(form(), name); }
     QCheckBox* check(const char* name) const { return get<QCheckBox>(name); }
     QLineEdit* edit(const char* name) const { return get<QLineEdit>(name); }
     QListWidget* list(const char* name) const { return get<QListWidget>(name); }
@@ -96,6 +92,13 @@ TEST(SettingsDialog, FreshInstallationOpensWithEveryDefault) {
     EXPECT_FALSE(std::filesystem::exists(d.state.SettingsPath)); // opening writes nothing
 }
 
+TEST(SettingsDialog, StaysAboveLikeTheCharacterWindowItOpensFrom) {
+    Dialog d;
+    Form* f = d.open();
+    EXPECT_TRUE(f->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(f->isVisible());
+}
+
 TEST(SettingsDialog, OpensWithTheFilesValuesAndCutsOverlongFields) {
     Dialog d("[pach]\nTS1=0\nTS10=1\nTC1(11)=1\nTC1(21)=07:3012345\n"
              "TC2(13)=1\nTC2(23)=ab:cd\nTC2(33)=" +
@@ -115,6 +118,25 @@ TEST(SettingsDialog, OpensWithTheFilesValuesAndCutsOverlongFields) {
     EXPECT_EQ(d.edit("Text6")->text().toStdString(), "/music/coffee.wav");
     EXPECT_EQ(d.edit("Text11")->text().toStdString(), "ルミカ");
     EXPECT_TRUE(d.captions.empty()); // a name of her own: the caption is left alone
+}
+
+// Each stored option: its box shows the file's value and "ＯＫ" writes the box back under its
+// key, with the value in force at once.
+TEST(SettingsDialog, EveryOptionsBoxShowsAndSavesItsOwnKey) {
+    for (const OptionRow& r : Options) {
+        if (r.box.shows != BoxShows::Value)
+            continue;
+        const std::string key(r.key);
+        const bool other = !r.byDefault;
+        Dialog d("[" + std::string(r.section) + "]\n" + key + "=" + (other ? "1" : "0") + "\n");
+        d.open();
+        EXPECT_EQ(d.check(r.box.name)->isChecked(), other) << key;
+        EXPECT_EQ(d.state.settings.get(r.option), other) << key;
+        d.check(r.box.name)->setChecked(r.byDefault);
+        d.click("Command4");
+        EXPECT_EQ(d.state.settings.get(r.option), r.byDefault) << key;
+        EXPECT_EQ(d.ini().getInt(r.section, r.key, other ? 1 : 0), r.byDefault ? 1 : 0) << key;
+    }
 }
 
 TEST(SettingsDialog, DoubleClickPutsTheEntryIntoTheFrame) {
@@ -253,7 +275,7 @@ TEST(SettingsDialog, CancelKeepsTheFilesValueButAFrameOkHasSavedTheBoxes) {
     d.check("Check1")->click();
     d.click("Command7");
     EXPECT_FALSE(d.forms.isLoaded(SettingsDialog::Name));
-    EXPECT_TRUE(d.state.settings.on(1)); // the hourly chime stays on
+    EXPECT_TRUE(d.state.settings.hourlyChime()); // the hourly chime stays on
     EXPECT_FALSE(std::filesystem::exists(d.state.SettingsPath));
 
     d.open();
@@ -263,7 +285,7 @@ TEST(SettingsDialog, CancelKeepsTheFilesValueButAFrameOkHasSavedTheBoxes) {
     d.edit("Text1")->setText("10:00");
     d.click("Command1");
     d.click("Command7");
-    EXPECT_FALSE(d.state.settings.on(1)); // the frame "OK" saved it
+    EXPECT_FALSE(d.state.settings.hourlyChime()); // the frame "OK" saved it
     EXPECT_EQ(d.ini().getInt("pach", "TS1", 1), 0);
     d.open();
     EXPECT_FALSE(d.check("Check1")->isChecked());
@@ -291,7 +313,7 @@ TEST(SettingsDialog, OkTakesTheFieldsAndPutsEmptySoundsBackToTheirDefaults) {
     d.edit("Text11")->setText("ミカ");
     d.click("Command4");
     EXPECT_FALSE(d.forms.isLoaded(SettingsDialog::Name));
-    EXPECT_FALSE(d.state.settings.on(4));
+    EXPECT_FALSE(d.state.settings.voice());
     EXPECT_EQ(d.state.AlarmSoundPath, "/sounds/alarm.wav");
     EXPECT_EQ(d.state.BreakSoundPath, d.home.path() + "OTUTOME.WAV");
     EXPECT_EQ(d.state.CharacterName, "ミカ");
@@ -400,7 +422,7 @@ TEST(SettingsDialog, DozeAndNotesBoxesActAtOnceAndCancelUndoesThem) {
     d.check("Check15")->click();
     d.click("Command4");
     EXPECT_EQ(d.dozeTimer, (std::vector<bool>{false, true}));
-    EXPECT_TRUE(d.state.settings.setOn(1));
+    EXPECT_TRUE(d.state.settings.doze());
 }
 
 TEST(SettingsDialog, PortraitPansForEightPointFourSecondsThenTheHeartsShow) {
@@ -436,8 +458,12 @@ TEST(SettingsDialog, FailedSaveIsToldAndTheValuesStayInForce) {
     d.click("Command4");
     ASSERT_EQ(d.dialogs.asked.size(), 1u);
     EXPECT_EQ(d.dialogs.asked[0].title, "注意");
-    EXPECT_NE(d.dialogs.asked[0].text.find("設定を保存できませんでした。"), std::string::npos);
-    EXPECT_FALSE(d.state.settings.on(1));
+    EXPECT_EQ(d.dialogs.asked[0].text.rfind("設定を保存できませんでした。（フォルダーです）\n" +
+                                                d.state.SettingsPath + "\n",
+                                            0),
+              0u)
+        << d.dialogs.asked[0].text;
+    EXPECT_FALSE(d.state.settings.hourlyChime());
 }
 
 TEST(SettingsDialog, CaptionsLieInsideTheirSpaceWithTheSuppliedFonts) {

@@ -247,7 +247,7 @@ TEST_F(Home, SaveWritesSoundsNameOptionsThenTablesFieldByField) {
 
 TEST_F(Home, SaveKeepsWhatElseTheFileHolds) {
     dir.write("LUMIKAP.INI", "[MOVEFORM_1]\r\nPSTX_1=10\r\n[pach]\r\nTS1=1\r\n");
-    s.settings.ts[1] = 0;
+    s.settings.set(Option::HourlyChime, false);
     ASSERT_TRUE(SaveOptions(s));
     ProfileFile ini = ProfileFile::Load(s.SettingsPath);
     EXPECT_EQ(ini.getString("MOVEFORM_1", "PSTX_1", "", 50), "10");
@@ -256,12 +256,12 @@ TEST_F(Home, SaveKeepsWhatElseTheFileHolds) {
 
 TEST_F(Home, ReloadPutsBackTheFilesValuesAndDefaults) {
     dir.write("LUMIKAP.INI", "[pach]\nTS1=0\n[FILE_WAV2]\nFILE_WAV2=/sounds/break.wav\n");
-    s.settings.ts[1] = 1;
+    s.settings.set(Option::HourlyChime, true);
     s.BreakSoundPath = "/elsewhere.wav";
     s.AlarmSoundPath = "/changed.wav";
     s.CharacterName = "ミカ";
     ReloadOptions(s);
-    EXPECT_FALSE(s.settings.on(1));
+    EXPECT_FALSE(s.settings.hourlyChime());
     EXPECT_EQ(s.BreakSoundPath, "/sounds/break.wav");
     EXPECT_EQ(s.AlarmSoundPath, dir.path() + "T-N.WAV");
     EXPECT_EQ(s.CharacterName, ""); // stored empty: the dialog shows the default name

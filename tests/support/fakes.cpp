@@ -1,6 +1,7 @@
 #include "fakes.h"
 
 #include <algorithm>
+#include <ostream>
 
 namespace lumika::testing {
 
@@ -113,30 +114,41 @@ std::vector<std::string> FakeSound::names() const {
     return out;
 }
 
-int FakeDialogs::messageBox(const std::string& text, int style, const std::string& title) {
-    asked.push_back({text, title, style, false, {}});
-    if (whileOpen) {
-        const Asked open = asked.back(); // the list may grow while the box is open
-        whileOpen(open);
+namespace {
+
+// A box opens: it is noted, and the test's script runs while it is open.
+void Open(FakeDialogs& d, FakeDialogs::Asked box) {
+    d.asked.push_back(std::move(box));
+    if (d.whileOpen) {
+        const FakeDialogs::Asked open = d.asked.back(); // the list may grow while the box is open
+        d.whileOpen(open);
     }
-    if (boxAnswers.empty())
-        return Box::Ok;
-    int a = boxAnswers.front();
-    boxAnswers.pop_front();
+}
+
+// The next queued answer, or `otherwise` once the queue is empty.
+template <class Answer> Answer NextAnswer(std::deque<Answer>& answers, Answer otherwise) {
+    if (answers.empty())
+        return otherwise;
+    Answer a = std::move(answers.front());
+    answers.pop_front();
     return a;
 }
 
+} // namespace
+
+int FakeDialogs::messageBox(const std::string& text, int style, const std::string& title) {
+    Open(*this, {text, title, style, false, {}});
+    return NextAnswer(boxAnswers, int(Box::Ok));
+}
+
 std::optional<std::string> FakeDialogs::inputBox(const InputRequest& r) {
-    asked.push_back({r.prompt, r.title, 0, r.masked, r.defaultText});
-    if (whileOpen) {
-        const Asked open = asked.back(); // the list may grow while the box is open
-        whileOpen(open);
-    }
-    if (inputAnswers.empty())
-        return std::nullopt;
-    auto a = inputAnswers.front();
-    inputAnswers.pop_front();
-    return a;
+    Open(*this, {r.prompt, r.title, 0, r.masked, r.defaultText});
+    return NextAnswer(inputAnswers, std::optional<std::string>());
+}
+
+void PrintTo(const FakeDialogs::Asked& box, std::ostream* out) {
+    *out << "{text \"" << box.text << "\", title \"" << box.title << "\", style " << box.style
+         << (box.masked ? ", masked" : "") << ", default \"" << box.defaultText << "\"}";
 }
 
 bool FakeSystem::startCommand(const std::string& c) {

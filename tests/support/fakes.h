@@ -15,6 +15,7 @@
 
 #include <deque>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,6 +87,7 @@ public:
         int style = 0;
         bool masked = false;
         std::string defaultText; // what an input box offered
+        bool operator==(const Asked&) const = default;
     };
     std::vector<Asked> asked;
     std::deque<int> boxAnswers;                          // default Box::Ok
@@ -96,6 +98,9 @@ public:
     int messageBox(const std::string& text, int style, const std::string& title) override;
     std::optional<std::string> inputBox(const InputRequest& r) override;
 };
+
+// How a failing test shows a box it was asked.
+void PrintTo(const FakeDialogs::Asked& box, std::ostream* out);
 
 // Wall-clock jumps on virtual time: the steady clock is the scheduler's; a jump moves the wall
 // clock alone and reports it, as a suspend or a clock being set does.

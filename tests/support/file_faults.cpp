@@ -32,6 +32,21 @@ FileSizeCap::~FileSizeCap() {
     std::signal(SIGXFSZ, SIG_DFL);
 }
 
+void MakeUnreadable(const TempDir& dir, const std::string& name, Unreadable how,
+                    const std::string& bytes) {
+    switch (how) {
+    case Unreadable::Missing:
+        break;
+    case Unreadable::Folder:
+        ::mkdir(dir.file(name).c_str(), 0700);
+        break;
+    case Unreadable::NotAllowed:
+        dir.write(name, bytes);
+        ::chmod(dir.file(name).c_str(), 0);
+        break;
+    }
+}
+
 int RunWithoutPrivileges(const std::function<int()>& body) {
     const pid_t pid = ::fork();
     if (pid < 0)

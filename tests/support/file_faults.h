@@ -5,6 +5,7 @@
 
 #include "temp_dir.h"
 
+#include <cerrno>
 #include <functional>
 #include <string>
 #include <sys/resource.h>
@@ -26,6 +27,23 @@ public:
 private:
     rlimit old_{};
 };
+
+// What stands where a reader looks for its file, in the tables of read failures: nothing, a
+// folder, or a file nobody may read (seen as such only WithoutFilePowers, CI runs as root).
+enum class Unreadable { Missing, Folder, NotAllowed };
+struct ReadFailureCase {
+    const char* name;
+    Unreadable how;
+    int code; // what the reader reports (FileErrorCode)
+};
+inline constexpr ReadFailureCase ReadFailureCases[] = {
+    {"missing", Unreadable::Missing, 53},
+    {"folder", Unreadable::Folder, EISDIR},
+    {"not_allowed", Unreadable::NotAllowed, 70},
+};
+// Puts what `how` names at `dir`/`name`; `bytes` are the unreadable file's content.
+void MakeUnreadable(const TempDir& dir, const std::string& name, Unreadable how,
+                    const std::string& bytes = "x");
 
 // Runs `body` in a child process that has given up every capability, so that permissions
 // hold even for the superuser (CI runs as root); the child's exit status is returned, or -1

@@ -51,15 +51,4 @@ inline std::vector<TextPolicyCase> OneLineTextPolicyCases() {
     return out;
 }
 
-// `text` with every "\n" as "\r\n".
-inline std::string WithCrLf(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '\n')
-            out += '\r';
-        out += c;
-    }
-    return out;
-}
-
 } // namespace lumika::testing

@@ -3,6 +3,7 @@
 // pictures, the card-colour menu and closing.
 
 #include "core/settings_store.h"
+#include "named_child.h"
 #include "service_rig.h"
 #include "tarot/card_files.h"
 #include "tarot/card_texts.h"
@@ -92,9 +93,7 @@ struct Tarot : ServiceRig {
     TarotWindow* open() { return static_cast<TarotWindow*>(forms.show(TarotWindow::Name)); }
     TarotWindow* window() const { return forms.find<TarotWindow>(TarotWindow::Name); }
     template <class W = QWidget> W* child(const char* name) const {
-        W* c = window()->findChild<W*>(name);
-        EXPECT_NE(c, nullptr) << name;
-        return c;
+        return NamedChild<W>(window(), name);
     }
     QAction* item(const char* name) const { return child<QAction>(name); }
     QLabel* label(const char* name) const { return child<QLabel>(name); }
@@ -162,6 +161,14 @@ TEST_P(OpensWithTheStoredColourChoice, AndTheIntroduction) {
     EXPECT_EQ(t.item("COLOR_HI")->isChecked(), GetParam().ticks.high);
     EXPECT_EQ(w->colourMode(), GetParam().mode);
     EXPECT_EQ(w->card(1), nullptr);
+}
+
+TEST(TarotWindow, StaysAboveLikeTheCharacterWindowItOpensFrom) {
+    Tarot t("", 8);
+    TarotWindow* w = t.open();
+    EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint); // its own buttons stay
+    EXPECT_TRUE(w->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Tarot, OpensWithTheStoredColourChoice,

@@ -4,23 +4,16 @@
 #include "core/text_encoding.h"
 #include "fake_cd_audio.h"
 #include "main/start_up.h"
+#include "named_child.h"
 #include "service_rig.h"
 #include "temp_dir.h"
 
 #include <QWidget>
-#include <gtest/gtest.h>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace lumika::testing {
-
-// A control of a window by its form name; a missing one fails the test.
-template <class T = QWidget> T* Control(const QWidget* window, const char* name) {
-    T* c = window->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(c, nullptr) << "no control " << name;
-    return c;
-}
 
 // Plain widgets standing in for the launch control.
 class FakeLaunchButtons : public LaunchButtons {

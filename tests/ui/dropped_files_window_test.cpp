@@ -57,7 +57,7 @@ struct Drops : AppRig {
         while (state.PanelState != 4)
             w->AdvancePanel();
     }
-    FilesPanelList* list() const { return Control<FilesPanelList>(w, "List1"); }
+    FilesPanelList* list() const { return NamedChild<FilesPanelList>(w, "List1"); }
     // a.txt and b.txt kept, the kept-files panel open with the first selected: its path.
     std::string twoKeptFirstSelected() {
         kept("a.txt", "a");
@@ -108,9 +108,9 @@ void dropOnPicture(MainWindow* w, const std::vector<std::string>& paths) {
     QMimeData data;
     data.setData("text/uri-list", list);
     QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(Control(w, "Picture1"), &enter);
+    QCoreApplication::sendEvent(NamedChild(w, "Picture1"), &enter);
     QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(Control(w, "Picture1"), &drop);
+    QCoreApplication::sendEvent(NamedChild(w, "Picture1"), &drop);
 }
 
 const std::string Cp932Name = "\x95\x5c\x8e\xa6.txt"; // 表示.txt, whose 表 ends in "\"
@@ -126,10 +126,13 @@ TEST(DroppedFiles, TakenOnlyInTheCompactWindowWithoutIconRows) {
         const bool taken = state == 0 || state == 2 || state == 3;
         EXPECT_EQ(t.state.PanelState, taken ? 10 : state) << state;
         if (taken) {
-            EXPECT_EQ(Control<IconButton>(t.w, "Image1")->picture(), t.pictures.load("BURN.PNG"));
-            EXPECT_EQ(Control<IconButton>(t.w, "Image2")->picture(), t.pictures.load("KEEP.PNG"));
-            EXPECT_EQ(Control<IconButton>(t.w, "Image3")->picture(), t.pictures.load("VIEW.PNG"));
-            EXPECT_TRUE(Control<IconButton>(t.w, "Image3")->isVisible());
+            EXPECT_EQ(NamedChild<IconButton>(t.w, "Image1")->picture(),
+                      t.pictures.load("BURN.PNG"));
+            EXPECT_EQ(NamedChild<IconButton>(t.w, "Image2")->picture(),
+                      t.pictures.load("KEEP.PNG"));
+            EXPECT_EQ(NamedChild<IconButton>(t.w, "Image3")->picture(),
+                      t.pictures.load("VIEW.PNG"));
+            EXPECT_TRUE(NamedChild<IconButton>(t.w, "Image3")->isVisible());
         }
     }
 }
@@ -137,15 +140,15 @@ TEST(DroppedFiles, TakenOnlyInTheCompactWindowWithoutIconRows) {
 TEST(DroppedFiles, UnpackIconFollowsTheLastExtensionSeen) {
     Drops t;
     t.w->acceptDrop({t.file("A.TXT"), t.file("B.LZH")});
-    EXPECT_TRUE(Control(t.w, "Image17")->isVisible());
+    EXPECT_TRUE(NamedChild(t.w, "Image17")->isVisible());
     t.w->pictureDoubleClick();
     t.w->acceptDrop({t.file("README")}); // no dot: the old extension stays
-    EXPECT_TRUE(Control(t.w, "Image17")->isVisible());
+    EXPECT_TRUE(NamedChild(t.w, "Image17")->isVisible());
 
     Drops none;
     none.archiver.installed = false;
     none.w->acceptDrop({none.file("B.LZH")});
-    EXPECT_FALSE(Control(none.w, "Image17")->isVisible());
+    EXPECT_FALSE(NamedChild(none.w, "Image17")->isVisible());
 }
 
 TEST(DroppedFiles, ArriveAsDropEventsOnThePicture) {
@@ -153,10 +156,10 @@ TEST(DroppedFiles, ArriveAsDropEventsOnThePicture) {
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(QString::fromStdString(t.file("a.txt")))});
     QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(Control(t.w, "Picture1"), &enter);
+    QCoreApplication::sendEvent(NamedChild(t.w, "Picture1"), &enter);
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(Control(t.w, "Picture1"), &drop);
+    QCoreApplication::sendEvent(NamedChild(t.w, "Picture1"), &drop);
     ASSERT_EQ(t.w->droppedFiles().size(), 1u);
     EXPECT_EQ(t.w->droppedFiles()[0].name, "a.txt");
     EXPECT_EQ(t.state.PanelState, 10);
@@ -188,7 +191,7 @@ TEST(DroppedFiles, BurnSkipsAndReportsAReadOnlyFile) {
     ASSERT_EQ(t.dialogs.asked.size(), 2u);
     EXPECT_EQ(t.dialogs.asked[0].text, "すべて燃やしてもいいですか？");
     EXPECT_EQ(t.dialogs.asked[1].text, "読み出し専用ファイルです。" + second);
-    EXPECT_FALSE(Control<IconButton>(t.w, "Image1")->isVisible());
+    EXPECT_FALSE(NamedChild<IconButton>(t.w, "Image1")->isVisible());
     EXPECT_TRUE(t.w->Timer2().enabled()); // she goes on blinking
 }
 
@@ -211,7 +214,7 @@ TEST(DroppedFiles, BurnOfAFolderSaysSoAndGoesOnWithTheOthers) {
     EXPECT_FALSE(t.exists("1.txt"));
     EXPECT_EQ(t.cautions(),
               (std::vector<std::string>{"フォルダーは燃やせません。\n" + t.home.file("folder")}));
-    EXPECT_FALSE(Control<IconButton>(t.w, "Image1")->isVisible()); // done: the files are let go
+    EXPECT_FALSE(NamedChild<IconButton>(t.w, "Image1")->isVisible()); // done: the files are let go
 }
 
 TEST(DroppedFiles, BurnFailureNamesTheFileInWordsAndStops) {
@@ -248,8 +251,8 @@ TEST(DroppedFiles, BurnInterruptedByAPanelTurnDeletesExactlyTheDroppedFiles) {
     // The kept-files panel the user turned to stays as it is.
     EXPECT_EQ(t.state.PanelState, 4);
     EXPECT_EQ(t.list()->count(), 2);
-    EXPECT_TRUE(Control<IconButton>(t.w, "Image1")->isVisible());
-    EXPECT_EQ(Control<IconButton>(t.w, "Image1")->picture(), t.pictures.load("BURN.PNG"));
+    EXPECT_TRUE(NamedChild<IconButton>(t.w, "Image1")->isVisible());
+    EXPECT_EQ(NamedChild<IconButton>(t.w, "Image1")->picture(), t.pictures.load("BURN.PNG"));
 }
 
 TEST(DroppedFiles, NoSecondDropOrActionWhileABurnRuns) {
@@ -487,8 +490,9 @@ TEST(DroppedFiles, ViewListsFirstLinesAndClosesAgain) {
     t.w->slotUp(3, Qt::LeftButton);
     ASSERT_EQ(t.list()->count(), 4);
     EXPECT_EQ(t.list()->rows().textAt(0).toStdString(), "memo.txt   一行目");
-    EXPECT_EQ(t.list()->rows().textAt(1).toStdString(), "folder   （読めません）");
-    EXPECT_EQ(t.list()->rows().textAt(2).toStdString(), "pipe   （読めません）");
+    EXPECT_EQ(t.list()->rows().textAt(1).toStdString(), "folder   （読めません：フォルダーです）");
+    EXPECT_EQ(t.list()->rows().textAt(2).toStdString(),
+              "pipe   （読めません：普通のファイルではありません）");
     EXPECT_EQ(t.list()->rows().textAt(3).toStdString(), "表示.txt   x");
     EXPECT_EQ(OuterSize(t.w).width(), 6770 / TwipsPerPixelX());
     t.w->slotUp(3, Qt::LeftButton);
@@ -505,7 +509,7 @@ TEST(DroppedFiles, UnpackAsksWhereAndExtractsTheFirstFile) {
     ASSERT_EQ(t.archiver.extracted.size(), 1u);
     EXPECT_EQ(t.archiver.extracted[0], std::make_pair(lzh, t.home.file("out")));
     EXPECT_EQ(t.dialogs.asked[0].title, "解凍先ﾃﾞｨﾚｸﾄﾘｰ");
-    EXPECT_FALSE(Control(t.w, "Image17")->isVisible());
+    EXPECT_FALSE(NamedChild(t.w, "Image17")->isVisible());
 }
 
 // --- the kept-files panel ------------------------------------------------------------------
@@ -544,7 +548,7 @@ TEST(DroppedFiles, UnpackSaysOkOnlyWhenEverythingCameOut) {
             EXPECT_EQ(t.dialogs.asked[1].title, "注意");
             EXPECT_EQ(t.dialogs.asked[1].text, UnpackMessage(c.report));
         }
-        EXPECT_FALSE(Control(t.w, "Image17")->isVisible());
+        EXPECT_FALSE(NamedChild(t.w, "Image17")->isVisible());
     }
 }
 
@@ -620,7 +624,7 @@ TEST(KeptFiles, CopyNeedsADestinationAndTellsItOnThePlate) {
     EXPECT_EQ(t.state.CopyDir, t.home.file("dest/"));
     std::vector<std::string> plate;
     auto probe = t.scheduler.createTimer(
-        400, [&] { plate.push_back(Control<QLabel>(t.w, "Label10")->text().toStdString()); });
+        400, [&] { plate.push_back(NamedChild<QLabel>(t.w, "Label10")->text().toStdString()); });
     probe->setEnabled(true);
     t.w->copyPlateUp(Qt::LeftButton);
     probe->setEnabled(false);
@@ -628,7 +632,7 @@ TEST(KeptFiles, CopyNeedsADestinationAndTellsItOnThePlate) {
     EXPECT_EQ(t.home.read("FILE_X/k.txt"), "kept");
     ASSERT_FALSE(plate.empty());
     EXPECT_EQ(plate.front(), "★コピ－完了★");
-    EXPECT_EQ(Control<QLabel>(t.w, "Label10")->text().toStdString(), t.home.file("dest/"));
+    EXPECT_EQ(NamedChild<QLabel>(t.w, "Label10")->text().toStdString(), t.home.file("dest/"));
 }
 
 TEST(KeptFiles, CopyIntoFileXItselfLeavesTheFile) {
@@ -663,7 +667,7 @@ TEST(KeptFiles, DeleteInterruptedByAPanelTurnDeletesOnlyTheSelectedFile) {
     EXPECT_FALSE(fs::exists(gone));
     EXPECT_EQ(std::distance(fs::directory_iterator(t.home.file("FILE_X")), {}), 1);
     EXPECT_EQ(t.state.PanelState, 5);
-    EXPECT_FALSE(Control<IconButton>(t.w, "Image1")->isVisible());
+    EXPECT_FALSE(NamedChild<IconButton>(t.w, "Image1")->isVisible());
 }
 
 } // namespace

@@ -28,7 +28,7 @@ struct Window : AppRig {
     }
     int leftTwips() const { return WindowPosTwips(w).x(); }
     void atNight() {
-        state.settings.ts[11] = 1;
+        state.settings.set(Option::AdultMode, true);
         clock.set(At(2026, 12, 20, 22, 0, 0));
     }
 };
@@ -39,9 +39,9 @@ TEST(MainWindow, PlainClickLeavesDragArmedSoTheTopRowOpensTheMenu) {
     t.w->pictureUp(Qt::LeftButton);
     EXPECT_TRUE(t.w->DragArmed());
     t.w->pictureMove(300, 15);
-    EXPECT_FALSE(Control(t.w, "Picture11")->isVisible());
+    EXPECT_FALSE(NamedChild(t.w, "Picture11")->isVisible());
     t.w->pictureMove(300, 0);
-    EXPECT_TRUE(Control(t.w, "Picture11")->isVisible());
+    EXPECT_TRUE(NamedChild(t.w, "Picture11")->isVisible());
     EXPECT_EQ(t.state.PanelState, 0);
 }
 
@@ -71,36 +71,37 @@ TEST(MainWindow, PanelChainStepsWithItsClips) {
         EXPECT_EQ(t.state.PanelState, s);
         switch (s) {
         case 1:
-            EXPECT_TRUE(Control(t.w, "Image10")->isVisible());
-            EXPECT_TRUE(Control<IconButton>(t.w, "Image3")->isVisible());
-            EXPECT_EQ(Control<IconButton>(t.w, "Image3")->picture(),
+            EXPECT_TRUE(NamedChild(t.w, "Image10")->isVisible());
+            EXPECT_TRUE(NamedChild<IconButton>(t.w, "Image3")->isVisible());
+            EXPECT_EQ(NamedChild<IconButton>(t.w, "Image3")->picture(),
                       t.pictures.load("SLOT_EMPTY.PNG"));
-            EXPECT_FALSE(Control(t.w, "Image17")->isVisible());
+            EXPECT_FALSE(NamedChild(t.w, "Image17")->isVisible());
             break;
         case 2:
-            EXPECT_FALSE(Control(t.w, "Image10")->isVisible());
+            EXPECT_FALSE(NamedChild(t.w, "Image10")->isVisible());
             EXPECT_TRUE(t.w->launchButton(5)->isVisible());
             break;
         case 3:
             EXPECT_FALSE(t.w->launchButton(1)->isVisible());
-            EXPECT_TRUE(Control<CdControl>(t.w, "MMControl1")->isVisible());
+            EXPECT_TRUE(NamedChild<CdControl>(t.w, "MMControl1")->isVisible());
             break;
         case 4:
-            EXPECT_FALSE(Control<CdControl>(t.w, "MMControl1")->isVisible());
-            EXPECT_EQ(Control<IconButton>(t.w, "Image1")->picture(), t.pictures.load("BURN.PNG"));
-            EXPECT_EQ(Control<IconButton>(t.w, "Image1")->pos(), QPoint(0, 96));
+            EXPECT_FALSE(NamedChild<CdControl>(t.w, "MMControl1")->isVisible());
+            EXPECT_EQ(NamedChild<IconButton>(t.w, "Image1")->picture(),
+                      t.pictures.load("BURN.PNG"));
+            EXPECT_EQ(NamedChild<IconButton>(t.w, "Image1")->pos(), QPoint(0, 96));
             EXPECT_EQ(OuterSize(t.w).width(), 3345 / TwipsPerPixelX());
-            EXPECT_EQ(Control<QLabel>(t.w, "Label2")->text().toStdString(), " 保管 ﾌｧｲﾙ");
+            EXPECT_EQ(NamedChild<QLabel>(t.w, "Label2")->text().toStdString(), " 保管 ﾌｧｲﾙ");
             break;
         case 5:
             EXPECT_EQ(t.w->width(), 121);
-            EXPECT_FALSE(Control<IconButton>(t.w, "Image1")->isVisible());
+            EXPECT_FALSE(NamedChild<IconButton>(t.w, "Image1")->isVisible());
             EXPECT_TRUE(t.w->readoutsPinned());
-            EXPECT_TRUE(Control<QLabel>(t.w, "Label3")->isEnabled());
+            EXPECT_TRUE(NamedChild<QLabel>(t.w, "Label3")->isEnabled());
             break;
         default:
             EXPECT_FALSE(t.w->readoutsPinned());
-            EXPECT_FALSE(Control<QLabel>(t.w, "Label3")->isEnabled());
+            EXPECT_FALSE(NamedChild<QLabel>(t.w, "Label3")->isEnabled());
         }
     }
     EXPECT_EQ(t.sound.names(), (std::vector<std::string>{"KOREDE.WAV", "KOREDE.WAV", "KOREDE.WAV",
@@ -138,14 +139,14 @@ TEST(MainWindow, MenuBandBorderDoesNothing) {
     Window t;
     t.w->pictureDown(Qt::LeftButton);
     t.w->pictureMove(100, -10);
-    ASSERT_TRUE(Control(t.w, "Picture11")->isVisible());
+    ASSERT_TRUE(NamedChild(t.w, "Picture11")->isVisible());
     t.w->menuDown(800);
-    EXPECT_TRUE(Control(t.w, "Picture11")->isVisible());
+    EXPECT_TRUE(NamedChild(t.w, "Picture11")->isVisible());
     EXPECT_EQ(t.state.PanelState, 0);
     t.w->menuMove(900);
-    EXPECT_EQ(Control(t.w, "Shape2")->y(), 38);
+    EXPECT_EQ(NamedChild(t.w, "Shape2")->y(), 38);
     t.w->menuDown(900);
-    EXPECT_FALSE(Control(t.w, "Picture11")->isVisible());
+    EXPECT_FALSE(NamedChild(t.w, "Picture11")->isVisible());
     EXPECT_EQ(t.state.PanelState, 2);
     EXPECT_FALSE(t.w->DragArmed());
 }
@@ -178,7 +179,7 @@ TEST(MainWindow, LowResourceWarningOncePerFall) {
     }
     EXPECT_EQ(t.sound.names(),
               (std::vector<std::string>{"AH.WAV", "TAIHEN.WAV", "AH.WAV", "TAIHEN.WAV"}));
-    EXPECT_EQ(Control<QLabel>(t.w, "Label3")->text().toStdString(), "S10%");
+    EXPECT_EQ(NamedChild<QLabel>(t.w, "Label3")->text().toStdString(), "S10%");
 }
 
 TEST(MainWindow, TheMonitorWarnsWithinTenSecondsAndFollowsShownReadOutsEveryHalfSecond) {
@@ -191,13 +192,13 @@ TEST(MainWindow, TheMonitorWarnsWithinTenSecondsAndFollowsShownReadOutsEveryHalf
     EXPECT_EQ(t.sound.names(), std::vector<std::string>{}) << "hidden: no need to look sooner";
     t.scheduler.advance(1);
     EXPECT_EQ(t.sound.names(), (std::vector<std::string>{"AH.WAV", "TAIHEN.WAV"}));
-    EXPECT_EQ(Control<QLabel>(t.w, "Label3")->text().toStdString(), "S10%");
+    EXPECT_EQ(NamedChild<QLabel>(t.w, "Label3")->text().toStdString(), "S10%");
     t.system.resources.system = 12;
     t.scheduler.advance(500);
-    EXPECT_EQ(Control<QLabel>(t.w, "Label3")->text().toStdString(), "S12%");
+    EXPECT_EQ(NamedChild<QLabel>(t.w, "Label3")->text().toStdString(), "S12%");
     t.system.resources.system = 80; // back above: emptied, and looked at every 10 s again
     t.scheduler.advance(500);
-    EXPECT_TRUE(Control<QLabel>(t.w, "Label3")->text().isEmpty());
+    EXPECT_TRUE(NamedChild<QLabel>(t.w, "Label3")->text().isEmpty());
     EXPECT_EQ(t.w->Timer2().interval(), 10000);
 }
 
@@ -227,7 +228,7 @@ TEST(MainWindow, DoubleClickCollapsesAnOpenPanel) {
     t.w->pictureDoubleClick();
     EXPECT_EQ(t.state.PanelState, 0);
     EXPECT_EQ(t.sound.names(), (std::vector<std::string>{"WAKARI.WAV"}));
-    EXPECT_FALSE(Control(t.w, "Image10")->isVisible());
+    EXPECT_FALSE(NamedChild(t.w, "Image10")->isVisible());
 }
 
 TEST(MainWindow, OtherButtonsOpenTheSettings) {
@@ -304,16 +305,16 @@ TEST(Accessories, ClipboardSlotStoresAndGivesBack) {
     t.clipboard.value = "覚えておいて";
     t.w->slotUp(2, Qt::LeftButton);
     EXPECT_EQ(t.state.ClipSlot[2], "覚えておいて");
-    EXPECT_EQ(Control<IconButton>(t.w, "Image2")->picture(), t.pictures.load("SLOT_FULL.PNG"));
+    EXPECT_EQ(NamedChild<IconButton>(t.w, "Image2")->picture(), t.pictures.load("SLOT_FULL.PNG"));
     t.w->slotDown(2, Qt::RightButton);
-    EXPECT_EQ(Control<QLabel>(t.w, "Label7")->text().toStdString(), "覚えておいて");
+    EXPECT_EQ(NamedChild<QLabel>(t.w, "Label7")->text().toStdString(), "覚えておいて");
     t.w->slotUp(2, Qt::RightButton);
-    EXPECT_FALSE(Control<QLabel>(t.w, "Label7")->isVisible());
+    EXPECT_FALSE(NamedChild<QLabel>(t.w, "Label7")->isVisible());
     t.clipboard.value = "other";
     t.w->slotUp(2, Qt::LeftButton);
     EXPECT_EQ(t.clipboard.value, "覚えておいて");
     EXPECT_TRUE(t.state.ClipSlot[2].empty());
-    EXPECT_EQ(Control<IconButton>(t.w, "Image2")->picture(), t.pictures.load("SLOT_EMPTY.PNG"));
+    EXPECT_EQ(NamedChild<IconButton>(t.w, "Image2")->picture(), t.pictures.load("SLOT_EMPTY.PNG"));
 }
 
 TEST(Accessories, IconsOpenTheirWindows) {
@@ -346,10 +347,10 @@ TEST(CdPlayerRow, WithoutADriveTheToggleAndTheControlsSaySoAndChangeNothing) {
     MainWindow* w = rig.start();
     for (int i = 0; i < 3; ++i)
         w->AdvancePanel(); // the CD player
-    ASSERT_TRUE(Control<QPushButton>(w, "Command2")->isVisible());
-    Control<QPushButton>(w, "Command2")->click();
-    EXPECT_EQ(Control<QPushButton>(w, "Command2")->text().toStdString(), "♪");
-    Control<CdControl>(w, "MMControl1")->press(CdButton::Play);
+    ASSERT_TRUE(NamedChild<QPushButton>(w, "Command2")->isVisible());
+    NamedChild<QPushButton>(w, "Command2")->click();
+    EXPECT_EQ(NamedChild<QPushButton>(w, "Command2")->text().toStdString(), "♪");
+    NamedChild<CdControl>(w, "MMControl1")->press(CdButton::Play);
     ASSERT_EQ(rig.dialogs.asked.size(), 2u);
     for (const auto& box : rig.dialogs.asked)
         EXPECT_EQ(box.text, "CDドライブが見つかりません");
@@ -493,7 +494,7 @@ TEST(MainWindow, PicturesOfEachPanelForTheExplanation) {
         EXPECT_EQ(t.w->panelPicture(state).size(), size) << state;
     EXPECT_TRUE(t.w->panelPicture(7).isNull());
     EXPECT_EQ(t.state.PanelState, 0); // drawing them changes nothing
-    EXPECT_FALSE(Control<IconButton>(t.w, "Image1")->isVisible());
+    EXPECT_FALSE(NamedChild<IconButton>(t.w, "Image1")->isVisible());
 }
 
 } // namespace

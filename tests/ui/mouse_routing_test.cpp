@@ -2,6 +2,7 @@
 // of window events, and what a drag from the picture to the top edge opens.
 
 #include "app_rig.h"
+#include "ui/drawn_title_bar.h"
 #include "ui/window_ops.h"
 
 #include <QLabel>
@@ -17,20 +18,24 @@ namespace {
 // Records every widget a press was offered to; the last before the window took it.
 class PressTrail : public QObject {
 public:
-    explicit PressTrail(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+    explicit PressTrail(QWidget* window) : window_(window), client_(ClientArea(window)) {
+        qApp->installEventFilter(this);
+    }
     ~PressTrail() override { qApp->removeEventFilter(this); }
     std::string taker() const { return taker_; }
     void clear() { taker_.clear(); }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::MouseButtonPress && o != window_ && o->isWidgetType())
+        if (e->type() == QEvent::MouseButtonPress && o != window_ && o != client_ &&
+            o->isWidgetType())
             taker_ = o->objectName().toStdString();
         return false;
     }
 
 private:
     QWidget* window_;
+    QWidget* client_; // holds the controls below the title bar
     std::string taker_;
 };
 
@@ -64,11 +69,13 @@ struct Box : AppRig {
         sound.played.clear();
     }
     QWindow* window() { return w->windowHandle(); }
+    // A point of the window below the title bar, from one of the character box.
+    QPoint at(QPoint inBox) const { return inBox + QPoint(0, DrawnTitleHeight(w)); }
     std::string pressAt(QPoint p) {
         PressTrail trail(w);
-        QTest::mousePress(window(), Qt::LeftButton, {}, p);
+        QTest::mousePress(window(), Qt::LeftButton, {}, at(p));
         const std::string taker = trail.taker();
-        QTest::mouseRelease(window(), Qt::LeftButton, {}, p);
+        QTest::mouseRelease(window(), Qt::LeftButton, {}, at(p));
         return taker;
     }
 };
@@ -152,23 +159,23 @@ TEST(MouseRouting, ADragFromAnyPointOfThePictureToTheTopEdgeOpensTheMenuOrTheBos
                 t = std::make_unique<Box>(Setup::Compact);
             const QPoint from(x, y);
             PressTrail trail(t->w);
-            QTest::mousePress(t->window(), Qt::LeftButton, {}, from);
+            QTest::mousePress(t->window(), Qt::LeftButton, {}, t->at(from));
             const bool hers = std::none_of(std::begin(notHers), std::end(notHers),
                                            [&](const QRect& r) { return r.contains(from); });
             EXPECT_EQ(trail.taker() == "Picture1", hers) << x << "," << y << " " << trail.taker();
             if (trail.taker() != "Picture1") {
                 EXPECT_FALSE(t->w->DragArmed()) << x << "," << y;
-                QTest::mouseRelease(t->window(), Qt::LeftButton, {}, from);
+                QTest::mouseRelease(t->window(), Qt::LeftButton, {}, t->at(from));
                 t.reset(); // the clock or the panel button did its own thing
                 continue;
             }
             // Up to the top row, or above it from the top row itself.
             const QPoint top(x, y == 0 ? -2 : 0);
-            QTest::mouseMove(t->window(), top);
+            QTest::mouseMove(t->window(), t->at(top));
             const bool right = TwipsX(x) >= 1000;
             EXPECT_EQ(t->w->launchButton(6)->isVisible(), right) << x << "," << y;
-            EXPECT_EQ(Control(t->w, "Picture11")->isVisible(), !right) << x << "," << y;
-            QTest::mouseRelease(t->window(), Qt::LeftButton, {}, top);
+            EXPECT_EQ(NamedChild(t->w, "Picture11")->isVisible(), !right) << x << "," << y;
+            QTest::mouseRelease(t->window(), Qt::LeftButton, {}, t->at(top));
             t->w->pictureDoubleClick(); // the menu goes again
             EXPECT_FALSE(t->w->launchButton(6)->isVisible());
         }
@@ -176,25 +183,25 @@ TEST(MouseRouting, ADragFromAnyPointOfThePictureToTheTopEdgeOpensTheMenuOrTheBos
 
 TEST(MouseRouting, AfterAPlainClickTheTopRowUnderTheClockTextOpensTheMenu) {
     Box t(Setup::Compact);
-    QTest::mouseClick(t.window(), Qt::LeftButton, {}, {20, 80});
+    QTest::mouseClick(t.window(), Qt::LeftButton, {}, t.at({20, 80}));
     EXPECT_TRUE(t.w->DragArmed());
-    QTest::mouseMove(t.window(), {40, 8});
-    EXPECT_FALSE(Control(t.w, "Picture11")->isVisible());
-    QTest::mouseMove(t.window(), {40, 0});
-    EXPECT_TRUE(Control(t.w, "Picture11")->isVisible());
+    QTest::mouseMove(t.window(), t.at({40, 8}));
+    EXPECT_FALSE(NamedChild(t.w, "Picture11")->isVisible());
+    QTest::mouseMove(t.window(), t.at({40, 0}));
+    EXPECT_TRUE(NamedChild(t.w, "Picture11")->isVisible());
 }
 
 TEST(MouseRouting, TheHotspotsPressesNeverReachThePicture) {
     Box t(Setup::Compact); // by day
-    QTest::mouseDClick(t.window(), Qt::LeftButton, {}, {8, 82});
+    QTest::mouseDClick(t.window(), Qt::LeftButton, {}, t.at({8, 82}));
     EXPECT_FALSE(t.w->DragArmed());
     EXPECT_TRUE(t.sound.played.empty());
     EXPECT_EQ(t.w->NightTouchCount(), 0);
 
     Box night(Setup::Compact);
-    night.state.settings.ts[11] = 1;
+    night.state.settings.set(Option::AdultMode, true);
     night.clock.set(At(2026, 12, 20, 22, 0, 0));
-    QTest::mouseDClick(night.window(), Qt::LeftButton, {}, {8, 82});
+    QTest::mouseDClick(night.window(), Qt::LeftButton, {}, night.at({8, 82}));
     EXPECT_EQ(night.w->NightTouchCount(), 1);
     EXPECT_EQ(night.sound.names(), (std::vector<std::string>{"DAMEEE.WAV"}));
     EXPECT_FALSE(night.w->DragArmed());

@@ -1,5 +1,7 @@
 #include "app_rig.h"
 #include "core/profile_file.h"
+#include "mouse_input.h"
+#include "ui/drawn_title_bar.h"
 #include "ui/window_ops.h"
 #include "without_file_powers.h"
 
@@ -36,7 +38,7 @@ TEST(StartUp, GreetsWithFramesAndVoicesInOrder) {
     EXPECT_EQ(r.scheduler.elapsed(), 1000); // the one-second pause between the two
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle().toStdString(), "Lumika_S");
-    EXPECT_EQ(w->size(), QSize(121, 129));
+    EXPECT_EQ(w->size(), QSize(121, 129 + DrawnTitleBar::Height)); // with the title bar
     EXPECT_TRUE(r.dialogs.asked.empty());
 }
 
@@ -114,6 +116,23 @@ TEST(Exit, APlacePulledOnScreenIsNotSavedOverTheRememberedOne) {
     EXPECT_EQ(ini.getInt("Sample_FormPos", "FormLeft", 0), 100 * TwipsPerPixelX());
 }
 
+TEST(Exit, AWindowPulledOnScreenAndThenDraggedByItsTitleBarSavesTheNewPlace) {
+    Rig r;
+    r.ini("[pach]\nTS8=0\n[Sample_FormPos]\nFormLeft=-3000\nFormTop=-3000\n");
+    MainWindow* w = r.start();
+    QCoreApplication::processEvents(); // placed once exposed
+    ASSERT_TRUE(w->pulledOnScreenTo());
+    const QPoint pulled = w->frameGeometry().topLeft();
+    auto* title = w->findChild<QWidget*>("DrawnTitleBar");
+    ASSERT_TRUE(title);
+    Drag(title, {40, 30});
+    EXPECT_EQ(w->frameGeometry().topLeft(), pulled + QPoint(40, 30));
+    w->close();
+    const ProfileFile ini = ProfileFile::Load(r.state.SettingsPath);
+    EXPECT_EQ(ini.getInt("Sample_FormPos", "FormLeft", 0), (pulled.x() + 40) * TwipsPerPixelX());
+    EXPECT_EQ(ini.getInt("Sample_FormPos", "FormTop", 0), (pulled.y() + 30) * TwipsPerPixelY());
+}
+
 TEST(StartUp, TemporariesOfAnInterruptedSaveAreRemoved) {
     Rig r;
     r.ini("[pach]\nTS4=0\n");
@@ -154,7 +173,28 @@ TEST(StartUp, UnwritableHomeStartsAndSaysSoOnce) {
     chmod(r.home.path().c_str(), 0700);
     ASSERT_EQ(r.dialogs.asked.size(), 1u);
     EXPECT_EQ(r.dialogs.asked[0].title, "注意");
+    EXPECT_EQ(r.dialogs.asked[0].text,
+              SettingsUnwritableMessage(r.state.SettingsPath, Status::ok(), Error{70, {}}));
+    EXPECT_EQ(r.dialogs.asked[0].text.substr(0, r.dialogs.asked[0].text.find('\n')),
+              "設定ファイルに書き込めません。（許可されていません）");
     EXPECT_TRUE(r.main()->isVisible());
+}
+
+TEST(StartUp, ASettingsFileThatCannotBeReadIsToldAndNotSavedOver) {
+    Rig r;
+    r.ini("[pach]\nTS4=1\n");
+    chmod(r.home.file("LUMIKAP.INI").c_str(), 0200);
+    {
+        WithoutFilePowers asAnOrdinaryUser;
+        r.start();
+        ASSERT_EQ(r.dialogs.asked.size(), 1u);
+        EXPECT_EQ(r.dialogs.asked[0].text.substr(0, r.dialogs.asked[0].text.find('\n')),
+                  "設定ファイルを読めません。（許可されていません）");
+        r.main()->close();
+    }
+    chmod(r.home.file("LUMIKAP.INI").c_str(), 0600);
+    EXPECT_EQ(r.home.read("LUMIKAP.INI"), "[pach]\nTS4=1\n"); // what it held is still there
+    EXPECT_EQ(r.dialogs.asked.size(), 1u);
 }
 
 TEST(StartUp, VanishedHomeStartsAndSaysSoOnce) {

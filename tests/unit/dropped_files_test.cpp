@@ -91,6 +91,17 @@ TEST(FileFailures, NameTheFileAndGiveNoErrorNumber) {
             << c.code;
 }
 
+TEST(FileFacts, GiveTheSizeOrWhyNot) {
+    TempDir d;
+    d.write("a.txt", "12345");
+    const Result<FileFacts> facts = ReadFileFacts(d.file("a.txt"));
+    ASSERT_TRUE(facts);
+    EXPECT_EQ(facts->size, 5);
+    EXPECT_EQ(facts->stamp.size(), 19u); // yyyy/mm/dd hh:mm:ss
+    EXPECT_EQ(ReadFileFacts(d.file("missing")).error().code, 53);
+    EXPECT_EQ(ReadFileFacts(d.file("a.txt/under")).error().code, 76);
+}
+
 TEST(FirstLine, OpensOnlyRegularFiles) {
     TempDir d;
     d.write("a.txt", "first\nsecond");
@@ -98,10 +109,10 @@ TEST(FirstLine, OpensOnlyRegularFiles) {
     ASSERT_EQ(mkfifo(d.file("pipe").c_str(), 0600), 0); // would block if it were opened
     EXPECT_EQ(FirstLineOf(d.file("a.txt")), "first");
     EXPECT_EQ(FirstLineOf(d.file("empty")), "");
-    EXPECT_EQ(FirstLineOf(d.file("pipe")), "（読めません）");
-    EXPECT_EQ(FirstLineOf(d.path()), "（読めません）");
-    EXPECT_EQ(FirstLineOf(d.file("missing")), "（読めません）");
-    EXPECT_EQ(FirstLineOf("/dev/zero"), "（読めません）");
+    EXPECT_EQ(FirstLineOf(d.file("pipe")), "（読めません：普通のファイルではありません）");
+    EXPECT_EQ(FirstLineOf(d.path()), "（読めません：フォルダーです）");
+    EXPECT_EQ(FirstLineOf(d.file("missing")), "（読めません：見つかりません）");
+    EXPECT_EQ(FirstLineOf("/dev/zero"), "（読めません：普通のファイルではありません）");
 }
 
 TEST(OverwriteQuestion, ShowsCp932NamesReadably) {

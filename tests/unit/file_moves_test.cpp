@@ -318,11 +318,21 @@ TEST(ReadHead, ReadsTheStartOfRegularFilesOnly) {
     TempDir d;
     d.write("a", "abcdef");
     ASSERT_EQ(mkfifo(d.file("pipe").c_str(), 0600), 0);
-    EXPECT_EQ(ReadHead(d.file("a"), 3), "abc");
-    EXPECT_EQ(ReadHead(d.file("a"), 100), "abcdef");
-    EXPECT_FALSE(ReadHead(d.file("pipe"), 3));
-    EXPECT_FALSE(ReadHead(d.path(), 3));
-    EXPECT_FALSE(ReadHead("/dev/zero", 3));
+    EXPECT_EQ(*ReadHead(d.file("a"), 3), "abc");
+    EXPECT_EQ(*ReadHead(d.file("a"), 100), "abcdef");
+    EXPECT_EQ(codeOf(ReadHead(d.file("pipe"), 3).status()), ENXIO);
+    EXPECT_EQ(codeOf(ReadHead(d.path(), 3).status()), EISDIR);
+    EXPECT_EQ(codeOf(ReadHead("/dev/zero", 3).status()), ENXIO);
+    EXPECT_EQ(codeOf(ReadHead(d.file("missing"), 3).status()), 53);
+}
+
+TEST(ReadHead, AFileNobodyMayReadTellsSo) {
+    TempDir d;
+    d.write("a", "abcdef");
+    chmod(d.file("a").c_str(), 0);
+    const int code =
+        RunWithoutPrivileges([&] { return codeOf(ReadHead(d.file("a"), 3).status()); });
+    EXPECT_EQ(code, 70);
 }
 
 } // namespace

@@ -33,6 +33,30 @@ TEST(IdleLoop, TheMonitorReadsEveryTenSecondsUnlessTheReadOutsShow) {
     EXPECT_EQ(t.monitors, 13);
 }
 
+TEST(IdleLoop, ABlinkCarriesTheMonitorAndPutsOffItsOwnWakeUp) {
+    struct Case {
+        bool readoutsShown;
+        std::vector<long long> blinksAt;
+        int monitorsBy21s; // the readings until 21 s
+    };
+    // r = 1 at the first tick: one blink at 500 ms, then none (0.5 from then on).
+    const Case cases[] = {
+        {false, {500}, 3}, // 500 (with the blink), 10 500, 20 500
+        {true, {500}, 42}, // every 500 ms; the blink adds nothing
+    };
+    for (const Case& c : cases) {
+        Loop t;
+        t.random.values = {0.05};
+        t.loop.setReadoutsShown(c.readoutsShown);
+        t.loop.setEnabled(true);
+        t.scheduler.advance(500);
+        EXPECT_EQ(t.monitors, 1) << "read with the blink, or by the 500 ms timer";
+        t.scheduler.advance(20500);
+        EXPECT_EQ(t.blinks, c.blinksAt);
+        EXPECT_EQ(t.monitors, c.monitorsBy21s) << "read-outs shown: " << c.readoutsShown;
+    }
+}
+
 TEST(IdleLoop, OneTimerForTheNextBlinkDrawnFromTheTicksChance) {
     Loop t;
     // r = 6, 6, 1: the third tick blinks; then r = 1 at once; then none for a long while.

@@ -1,5 +1,6 @@
 #include "core/profile_file.h"
 #include "core/text_encoding.h"
+#include "file_faults.h"
 #include "temp_dir.h"
 #include "text_policy_cases.h"
 #include "without_file_powers.h"
@@ -11,6 +12,9 @@
 #include <unistd.h>
 
 using namespace lumika;
+using lumika::testing::MakeUnreadable;
+using lumika::testing::ReadFailureCase;
+using lumika::testing::ReadFailureCases;
 using lumika::testing::TempDir;
 using lumika::testing::WithoutFilePowers;
 
@@ -260,6 +264,56 @@ TEST(ProfileFile, SaveIntoAVanishedFolderReportsTheError) {
     Status st = WriteProfileString(path, "a", "k", "1");
     ASSERT_FALSE(st);
     EXPECT_EQ(st.error().code, 53);
+}
+
+} // namespace
+
+namespace {
+
+class ProfileReadFailure : public ::testing::TestWithParam<ReadFailureCase> {};
+
+TEST_P(ProfileReadFailure, TellsItsCause) {
+    TempDir dir;
+    WithoutFilePowers asAnOrdinaryUser;
+    MakeUnreadable(dir, "a.ini", GetParam().how, "[a]\nk=1\n");
+    const Result<ProfileFile> read = ProfileFile::Read(dir.file("a.ini"));
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error().code, GetParam().code);
+}
+
+// A file that is there but cannot be read is not written over with only the keys set since.
+TEST_P(ProfileReadFailure, ASaveAfterAFailedLoadKeepsTheFileOrMakesANewOne) {
+    TempDir dir;
+    WithoutFilePowers asAnOrdinaryUser;
+    MakeUnreadable(dir, "a.ini", GetParam().how, "[a]\nk=1\n");
+    ProfileFile p = ProfileFile::Load(dir.file("a.ini"));
+    EXPECT_FALSE(p.hasKey("a", "k"));
+    p.setString("a", "new", "2");
+    const Status st = p.save();
+    if (GetParam().code == 53) {
+        EXPECT_TRUE(st);
+        EXPECT_EQ(dir.read("a.ini"), "[a]\r\nnew=2\r\n");
+        return;
+    }
+    ASSERT_FALSE(st);
+    EXPECT_EQ(st.error().code, GetParam().code);
+    EXPECT_EQ(p.readFailure().error().code, GetParam().code);
+    if (GetParam().code == 70) {
+        ::chmod(dir.file("a.ini").c_str(), 0600);
+        EXPECT_EQ(dir.read("a.ini"), "[a]\nk=1\n");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, ProfileReadFailure, ::testing::ValuesIn(ReadFailureCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ProfileFile, ReadsAFileWhole) {
+    TempDir dir;
+    dir.write("a.ini", "[a]\nk=1\n");
+    const Result<ProfileFile> read = ProfileFile::Read(dir.file("a.ini"));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->getInt("a", "k", 0), 1);
+    EXPECT_TRUE(read->readFailure());
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace lumika;
 using lumika::testing::TempDir;
 
@@ -30,11 +32,14 @@ TEST(SettingsStore, FreshInstallationHasEveryDefault) {
     Home h;
     LoadSettings(h.s);
     LoadWindowPos(h.s, h.ini());
-    for (int k : {1, 2, 3, 4, 7, 8, 9, 12, 14})
-        EXPECT_TRUE(h.s.settings.on(k)) << k;
-    EXPECT_FALSE(h.s.settings.on(10));
-    EXPECT_FALSE(h.s.settings.on(11));
-    EXPECT_EQ(h.s.settings.set, (std::array<int, 6>{0, 0, 1, 1, 0, 0}));
+    for (Option o : {Option::HourlyChime, Option::BreakReminders, Option::WeeklyCalls,
+                     Option::Voice, Option::TimeShown, Option::StartAtTopLeft,
+                     Option::PopupsCloseThemselves, Option::ShiftForWidePanels, Option::PopupSound,
+                     Option::NotesOnTop, Option::CalculatorOnRight})
+        EXPECT_TRUE(h.s.settings.get(o)) << RowOf(o).key;
+    for (Option o : {Option::LowResourceAtTenPercent, Option::AdultMode, Option::Doze,
+                     Option::PictureSizedWindow, Option::StartAtLogin})
+        EXPECT_FALSE(h.s.settings.get(o)) << RowOf(o).key;
     EXPECT_EQ(h.s.WinLeft, 1575);
     EXPECT_EQ(h.s.WinTop, 1005);
     EXPECT_EQ(h.s.CharacterName, "Lumika_S");
@@ -47,6 +52,15 @@ TEST(SettingsStore, FreshInstallationHasEveryDefault) {
     EXPECT_EQ(h.s.reminders.annual.at(7, 2), "0000-00-00");
     EXPECT_EQ(h.s.reminders.annual.at(7, 4), "");
     EXPECT_EQ(h.s.ClockMode, 0);
+}
+
+TEST(SettingsStore, EveryOptionHasAKeyAndABoxOfItsOwn) {
+    std::set<std::string_view> keys, boxes;
+    for (const OptionRow& r : Options) {
+        EXPECT_TRUE(r.section == "pach" || r.section == "SETDATA") << r.key;
+        EXPECT_TRUE(keys.insert(r.key).second) << r.key;
+        EXPECT_TRUE(boxes.insert(r.box.name).second) << r.box.name;
+    }
 }
 
 TEST(SettingsStore, ReminderKeysAndFieldWidths) {
@@ -121,15 +135,15 @@ TEST(SettingsStore, GarbageFileGivesDefaults) {
     Home h;
     h.dir.write("LUMIKAP.INI", std::string("\0\x01[pach\nTS1\n==\n[]\n\xff\xfe", 20));
     LoadSettings(h.s);
-    EXPECT_TRUE(h.s.settings.on(1));
+    EXPECT_TRUE(h.s.settings.hourlyChime());
     EXPECT_EQ(h.s.CharacterName, "Lumika_S");
 }
 
 TEST(SettingsStore, OptionsAndTablesRoundTrip) {
     Home h;
     LoadSettings(h.s);
-    h.s.settings.ts[1] = 0;
-    h.s.settings.set[1] = 1;
+    h.s.settings.set(Option::HourlyChime, false);
+    h.s.settings.set(Option::Doze, true);
     h.s.reminders.weekly.at(15, 3) = "会議の時間です";
     h.s.CharacterName = "ルミカ";
     ProfileFile ini = h.ini();
@@ -138,8 +152,8 @@ TEST(SettingsStore, OptionsAndTablesRoundTrip) {
     SharedState back;
     SetProgramDir(back, h.dir.path());
     LoadSettings(back);
-    EXPECT_FALSE(back.settings.on(1));
-    EXPECT_TRUE(back.settings.setOn(1));
+    EXPECT_FALSE(back.settings.hourlyChime());
+    EXPECT_TRUE(back.settings.doze());
     EXPECT_EQ(back.reminders.weekly.at(15, 3), "会議の時間です");
     EXPECT_EQ(back.CharacterName, "ルミカ");
 }

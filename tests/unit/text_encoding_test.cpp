@@ -33,7 +33,7 @@ class SystemTextPolicy : public ::testing::TestWithParam<lumika::testing::TextPo
 
 TEST_P(SystemTextPolicy, DecodesAndEncodesByThePolicy) {
     const auto& c = GetParam();
-    const std::string text = lumika::testing::WithCrLf(c.text); // no line-break conversion here
+    const std::string text = CrLfLines(c.text); // no line-break conversion here
     EXPECT_EQ(DecodeSystemText(c.bytes), text);
     if (c.written) {
         EXPECT_EQ(EncodeSystemText(text), c.bytes);
@@ -44,6 +44,23 @@ TEST_P(SystemTextPolicy, DecodesAndEncodesByThePolicy) {
 INSTANTIATE_TEST_SUITE_P(Cases, SystemTextPolicy,
                          ::testing::ValuesIn(lumika::testing::TextPolicyCases()),
                          [](const auto& info) { return info.param.name; });
+
+TEST(TextEncoding, CrLfLinesGivesEachLineBreakACarriageReturnOnce) {
+    const struct {
+        const char* text;
+        const char* crLf;
+    } cases[] = {
+        {"", ""},
+        {"one line", "one line"},
+        {"a\nb\n", "a\r\nb\r\n"},
+        {"\n\n", "\r\n\r\n"},
+        {"a\r\nb", "a\r\nb"},   // already CR LF: kept
+        {"a\rb\n", "a\rb\r\n"}, // a lone CR is no line break of ours: kept
+        {"ﾃｽﾄ\n瀑", "ﾃｽﾄ\r\n瀑"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CrLfLines(c.text), c.crLf) << c.text;
+}
 
 TEST(TextEncoding, TextThatFitsCp932IsWrittenAsBefore) {
     for (const char* s : {"ﾜﾝﾀｯﾁﾀｲﾏ", "①～－―", "C:\\DIR\\~A", "今日の予定は\r\n", "ﾕｷ", ""})

@@ -30,7 +30,7 @@ TEST(Voice, ClipsComeFromTheProgramFolderWhileVoiceIsOn) {
 
 TEST(Voice, VoiceOffSilencesAllButPlaySoundAndWait) {
     Rig r;
-    r.state.settings.ts[4] = 0;
+    r.state.settings.set(Option::Voice, false);
     r.voice.PlayVoice("UFUT.WAV");
     r.voice.PlayVoiceAsync("TIME.WAV");
     r.voice.PlayWaveFile("/x/T.WAV");
@@ -97,7 +97,7 @@ TEST(IsNight, OnlyInAdultModeAndInsideTheWindow) {
                  {23, 0, 0, false, false}};
     for (const Case& c : cases) {
         Rig r;
-        r.state.settings.ts[11] = c.adult ? 1 : 0;
+        r.state.settings.set(Option::AdultMode, c.adult);
         r.clock.set(At(2026, 5, 1, c.hour, c.minute, c.second));
         EXPECT_EQ(r.voice.IsNight(), c.night) << c.hour << ":" << c.minute << ":" << c.second;
     }

@@ -30,7 +30,7 @@ void AlarmClock::enter() {
 
 void AlarmClock::ring(const DateTime& day, bool withSound) {
     rungOn_ = DateText(day);
-    if (withSound && services_.state.settings.on(14))
+    if (withSound && services_.state.settings.popupSound())
         for (int i = 0; i < 3; ++i)
             services_.voice.PlayWaveFile(services_.state.AlarmSoundPath);
     popups_.showAlarm();

@@ -11,7 +11,7 @@ ChimeAction ChimeStep(const DateTime& now, bool chimeDone) {
 }
 
 void SoundTimeSignal(const DateTime& now, SharedState& state, Voice& voice) {
-    if (!state.settings.on(1))
+    if (!state.settings.hourlyChime())
         return;
     switch (ChimeStep(now, state.ChimeDone)) {
     case ChimeAction::Play:

@@ -122,7 +122,7 @@ void ClockFace::refresh() {
 
 void ClockFace::showClock(const DateTime& now) {
     // The time display option hides the clock text only; the analogue face stays.
-    const bool on = services_.state.settings.on(7);
+    const bool on = services_.state.settings.timeShown();
     label1_->setVisible(on);
     label1_->setEnabled(on);
     switch (services_.state.ClockMode) {

@@ -50,7 +50,7 @@ void PeriodicChecks::run() {
 
 bool PeriodicChecks::enabled(Table t) const {
     const Settings& s = services_.state.settings;
-    return t == Table::Breaks ? s.on(2) : t == Table::Weekly ? s.on(3) : true;
+    return t == Table::Breaks ? s.breakReminders() : t == Table::Weekly ? s.weeklyCalls() : true;
 }
 
 const ReminderTable& PeriodicChecks::table(Table t) const {
@@ -99,7 +99,7 @@ void PeriodicChecks::announce(int callIndex, void (Popups::*show)(), const std::
     if (callIndex != 0)
         s.CurrentCallIndex = callIndex; // the call pop-up shows this entry's message
     (popups_.*show)();
-    if (withSound && s.settings.on(14))
+    if (withSound && s.settings.popupSound())
         services_.voice.PlayWaveFile(sound);
 }
 
@@ -171,7 +171,7 @@ void PeriodicChecks::catchUp(const SkippedSpan& span) {
         }
     }
     // One sound for the whole catch-up, however much was missed.
-    if (sound && services_.state.settings.on(14))
+    if (sound && services_.state.settings.popupSound())
         services_.voice.PlayWaveFile(*sound);
 }
 

@@ -1,4 +1,4 @@
-#include "settings/on_click.h"
+#include "ui/on_click.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -19,20 +19,18 @@ public:
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::LeftButton)
             return false;
-        if (event->type() == QEvent::MouseButtonPress) {
-            pressed_ = true;
-        } else if (pressed_) {
-            pressed_ = false;
-            if (control_->rect().contains(mouse->position().toPoint()))
-                handler_();
-        }
+        if (event->type() == QEvent::MouseButtonPress)
+            click_.press(mouse->button());
+        else if (click_.release(mouse->button(),
+                                control_->rect().contains(mouse->position().toPoint())))
+            handler_(); // last: the handler may close the window
         return true;
     }
 
 private:
     QWidget* control_;
     std::function<void()> handler_;
-    bool pressed_ = false;
+    LeftClick click_;
 };
 
 } // namespace

@@ -1,5 +1,10 @@
-#include "help/help_look.h"
+#include "ui/window_look.h"
 
+#include "ui/drawn_title_bar.h"
+
+#include "ui/picture.h"
+
+#include <QIcon>
 #include <QPalette>
 #include <QWidget>
 
@@ -24,6 +29,14 @@ void SetTextColour(QWidget* w, QColor text) {
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, text);
     w->setPalette(p);
+}
+
+void SetFixedDialogLook(QWidget* window, const QString& title, const Picture& icon) {
+    window->setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
+    new DrawnTitleBar(window);
+    window->setWindowTitle(title);
+    window->setWindowIcon(QIcon(icon.pixmap()));
+    SetBackground(window, QColor(192, 192, 192));
 }
 
 } // namespace lumika
