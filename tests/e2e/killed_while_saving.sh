@@ -31,6 +31,7 @@ on_fail() {
       xwininfo -id "$w" | grep -E 'xwininfo:|Map State'
     done >"$SHOTS/windows.txt"
   fi
+  [ -z "$driver" ] || stopDriver
 }
 shot() {
   if [ -n "${SHOTS:-}" ]; then mkdir -p "$SHOTS" && import -window root "$SHOTS/$1.png"; fi
@@ -116,6 +117,12 @@ tried() { printf '%s\n' "$2" >>"$work/tried.$1"; }
 filler() { printf '%*s' "$1" '' | tr ' ' "$2"; }
 # The driver's window is open: the saves begin.
 ready() { touch "$work/ready"; }
+# Ends the driver with everything it started: its process group.
+stopDriver() {
+  kill -- -"$driver" 2>/dev/null || true
+  wait "$driver" 2>/dev/null || true
+  driver=""
+}
 
 openCalendar() {
   clickIn 0 "$mx" "$my" 103 14 # the accessories panel
@@ -175,6 +182,7 @@ driveEditor() {
     tried note "$text"
     clickIn 0 "$ex" "$ey" 177 $((eh - 16)) # 更新
     waitFor "$note" "$text" || return 0
+    window_gone '付箋 Text EDIT' 30 || return 0 # not to be taken for the next one
   done
 }
 
@@ -194,6 +202,7 @@ driveSettings() {
     tried name "$name"
     clickIn 0 "$dx" "$dy" 36 388 # OK
     waitFor "$ini" "NAME=$name" || return 0
+    window_gone 'サービス設定' 30 || return 0 # not to be taken for the next one
     sleep 0.3
   done
 }
@@ -312,8 +321,12 @@ for round in $(seq "$rounds"); do
   rm -f "$work"/tried.* "$work/ready"
   kind=${kinds[$((round % 3))]}
   start
+  # In a process group of its own, so that it can be ended whole: a wait for a window runs in
+  # a subshell of the driver's, which would go on clicking into the next round's program.
+  set -m
   "drive$kind" >>"$work/log" 2>&1 &
   driver=$!
+  set +m
   for _ in $(seq 200); do
     [ -e "$work/ready" ] && break
     sleep 0.1
@@ -325,9 +338,7 @@ for round in $(seq "$rounds"); do
   shot "round$round"
   kill -9 "$pid" 2>/dev/null || fail "the program ended before it was killed"
   wait "$pid" 2>/dev/null || true
-  kill "$driver" 2>/dev/null || true
-  wait "$driver" 2>/dev/null || true
-  driver=""
+  stopDriver
   pid=""
   checkSchedule
   checkMarks
