@@ -162,7 +162,7 @@ void CharacterReactions::fallAsleep() {
     timer3_->setEnabled(false);
     if (!night())
         play({{1, nullptr, 1}, {10, nullptr, 1}, {19, nullptr, 2}});
-    timer11_->setEnabled(true);
+    armSleepTick();
 }
 
 void CharacterReactions::wakeUp() {
@@ -172,13 +172,29 @@ void CharacterReactions::wakeUp() {
     showFrame(night() ? 11 : 5);
 }
 
-void CharacterReactions::tickTimer11() {
-    const int r = RandomFrom1To(services_.random, 4);
+// Asleep, each second draws her next frame, and most draws show the frame she already shows.
+// Those seconds are drawn ahead, so Timer11 fires once, at the second whose draw changes her
+// picture, instead of waking the program every second for nothing.
+void CharacterReactions::armSleepTick() {
+    constexpr int MostSecondsAhead = 60;
+    const int shown = window_.shownFrame();
     const bool n = night();
-    if (r == 1)
-        showFrame(n ? 27 : 25);
-    else if (r <= 3)
-        showFrame(n ? 28 : 26);
+    int seconds = 1;
+    for (;; ++seconds) {
+        sleepDraw_ = RandomFrom1To(services_.random, 4);
+        const int frame = SleepingFrame(sleepDraw_, n);
+        if ((frame != NoFrame && frame != shown) || seconds == MostSecondsAhead)
+            break;
+    }
+    timer11_->setInterval(seconds * 1000);
+    timer11_->setEnabled(true);
+}
+
+void CharacterReactions::tickTimer11() {
+    const int frame = SleepingFrame(sleepDraw_, night());
+    if (frame != NoFrame)
+        showFrame(frame);
+    armSleepTick();
 }
 
 } // namespace lumika

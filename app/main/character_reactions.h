@@ -21,6 +21,7 @@ public:
     struct Window {
         std::function<void(int frame)> showFrame;
         std::function<bool()> lowResources;
+        std::function<int()> shownFrame;
     };
     // `motion`: the display's word of pointer motion; none: the doze looks every 100 ms.
     CharacterReactions(Services& services, Timer& idleLoop, PointerMotion* motion, Window window);
@@ -64,6 +65,7 @@ private:
     void tickTimer3();
     void tickTimer5();
     void tickTimer11();
+    void armSleepTick();
 
     Services& services_;
     Timer& idleLoop_;
@@ -75,6 +77,7 @@ private:
     std::unique_ptr<CatchUpTimer> timer3_;              // the mood, drawn when a blink needs it
     std::unique_ptr<Timer> timer5_, timer11_;
     std::unique_ptr<DozeWatch> timer10_;
+    int sleepDraw_ = 4; // the draw Timer11 shows when it next fires (4: none)
 };
 
 } // namespace lumika

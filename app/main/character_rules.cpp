@@ -4,6 +4,14 @@
 
 namespace lumika {
 
+int SleepingFrame(int draw, bool night) {
+    if (draw == 1)
+        return night ? 27 : 25;
+    if (draw <= 3)
+        return night ? 28 : 26;
+    return -1;
+}
+
 int IdleFirstFrame(int mood, const IdleLook& l) {
     const bool later = l.nightTouchCount >= 20;
     if (mood == 5)

@@ -14,6 +14,9 @@ struct IdleLook {
     int nightTouchCount = 0;
 };
 int IdleFirstFrame(int mood, const IdleLook& look);
+// Her frame while asleep for a draw of 1 to 4 (each second): 1 and 2–3 show her two sleeping
+// frames (by night in her pajamas), 4 leaves the picture as it is (-1).
+int SleepingFrame(int draw, bool night);
 int IdleSecondFrame(int mood, const IdleLook& look);
 double IdlePauseSeconds(int mood);
 

@@ -40,7 +40,8 @@ void MainWindow::buildTimers() {
     reactions_ = std::make_unique<CharacterReactions>(
         services_, *timer2_, hooks_.pointerMotion,
         CharacterReactions::Window{[this](int n) { ShowFrame(n); },
-                                   [this] { return lowResources(); }});
+                                   [this] { return lowResources(); },
+                                   [this] { return currentFrame(); }});
     timer7_ = s.createTimer(3000, [this] { tickTimer7(); });
     timer2_->setEnabled(true);
     reactions_->start();

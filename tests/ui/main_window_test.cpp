@@ -216,6 +216,29 @@ TEST(MainWindow, DozesAfterAMinuteOfStillCursorAndWakesOnMove) {
     EXPECT_TRUE(t.w->Timer2().enabled());
 }
 
+// Asleep, a draw each second picks her frame; the seconds whose draw shows the frame she already
+// shows are drawn ahead, so Timer11 fires only when her picture changes.
+TEST(MainWindow, AsleepHerFrameChangesOnTheSecondsItsDrawsSay) {
+    Window t("[SETDATA]\nSET_1=1\n");
+    t.system.cursor = {400, 300};
+    t.scheduler.advance(61000);
+    ASSERT_TRUE(t.w->sleeping());
+    for (int i = 0; i < 100 && t.w->currentFrame() != 26; ++i)
+        t.scheduler.advance(100); // the draws of 0.5 show frame 26, and then nothing new
+    ASSERT_EQ(t.w->currentFrame(), 26);
+    // 4 (no change), 3 (26 again), 1 (25): three seconds; then 1 (25 again), 2 (26): two.
+    t.random.values = {0.9, 0.6, 0.1, 0.1, 0.3};
+    t.scheduler.advance(t.w->Timer11().interval());
+    EXPECT_EQ(t.w->Timer11().interval(), 3000);
+    t.scheduler.advance(2999);
+    EXPECT_EQ(t.w->currentFrame(), 26);
+    t.scheduler.advance(1);
+    EXPECT_EQ(t.w->currentFrame(), 25);
+    EXPECT_EQ(t.w->Timer11().interval(), 2000);
+    t.scheduler.advance(2000);
+    EXPECT_EQ(t.w->currentFrame(), 26);
+}
+
 TEST(MainWindow, DozeTimerRunsOnlyWithTheOption) {
     Window t;
     EXPECT_FALSE(t.w->Timer10().enabled());
