@@ -37,24 +37,24 @@ Composer::Composer(QWidget* parent, Services& services, PictureStore& pictures, 
     pal.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(pal);
 
-    txtEdit = new QPlainTextEdit(this);
-    txtEdit->setObjectName("txtEdit");
-    txtEdit->setGeometry(0, 8, 329, 105);
-    txtEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    textBox_ = new QPlainTextEdit(this);
+    textBox_->setObjectName("txtEdit");
+    textBox_->setGeometry(0, 8, 329, 105);
+    textBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    textBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    textBox_->setLineWrapMode(QPlainTextEdit::NoWrap);
     QFont font("標準明朝");
     font.setPointSizeF(12);
-    txtEdit->setFont(font);
-    txtEdit->installEventFilter(this);
+    textBox_->setFont(font);
+    textBox_->installEventFilter(this);
     // Built late, maybe with a peeled-off note's text waiting: the shared choices are taken
     // as they are, never reset here.
     applyChoices();
     keeper_ = std::make_unique<UnsavedTextKeeper>(
         services_.scheduler, UnsavedTextsPath(services_.state.ProgramDir),
-        [this] { return txtEdit->toPlainText().toStdString(); },
+        [this] { return textBox_->toPlainText().toStdString(); },
         [](UnsavedTexts& u, const std::string& text) { u.composer = text; });
-    QObject::connect(txtEdit, &QPlainTextEdit::textChanged, this, [this] { keeper_->typed(); });
+    QObject::connect(textBox_, &QPlainTextEdit::textChanged, this, [this] { keeper_->typed(); });
 
     struct Tool {
         const char* name;
@@ -68,23 +68,23 @@ Composer::Composer(QWidget* parent, Services& services, PictureStore& pictures, 
         {"Image19", "TOOL_SIZE.PNG", 26, [this] { nextSize(); }},
         {"Image20", "TOOL_TEXTCOLOR.PNG", 50, [this] { nextTextColour(); }},
         {"Image21", "TOOL_BACKCOLOR.PNG", 74, [this] { nextBackColour(); }},
-        {"Image22", "TOOL_COPY.PNG", 104, [this, &clip] { CopySelection(txtEdit, clip); }},
-        {"Image23", "TOOL_PASTE.PNG", 128, [this, &clip] { PasteOverSelection(txtEdit, clip); }},
-        {"Image24", "TOOL_CUT.PNG", 152, [this, &clip] { CutSelection(txtEdit, clip); }},
-        {"Image25", "TOOL_CUTALL.PNG", 176, [this, &clip] { CutAll(txtEdit, clip); }},
+        {"Image22", "TOOL_COPY.PNG", 104, [this, &clip] { CopySelection(textBox_, clip); }},
+        {"Image23", "TOOL_PASTE.PNG", 128, [this, &clip] { PasteOverSelection(textBox_, clip); }},
+        {"Image24", "TOOL_CUT.PNG", 152, [this, &clip] { CutSelection(textBox_, clip); }},
+        {"Image25", "TOOL_CUTALL.PNG", 176, [this, &clip] { CutAll(textBox_, clip); }},
     };
     for (const Tool& t : tools) {
         auto* b = new ToolButton(this, t.name, pictures.load(t.picture), t.action);
         b->setGeometry(t.x, 112, 24, 24);
     }
-    Command3 = new QPushButton("選択", this);
-    Command3->setObjectName("Command3");
-    Command3->setGeometry(202, 112, 44, 24);
-    QObject::connect(Command3, &QPushButton::clicked, this, [this] { chooseNoteFile(); });
-    Command1 = new QPushButton("付箋作成", this);
-    Command1->setObjectName("Command1");
-    Command1->setGeometry(248, 112, 84, 24);
-    QObject::connect(Command1, &QPushButton::clicked, this, [this] { makeNote(); });
+    chooseButton_ = new QPushButton("選択", this);
+    chooseButton_->setObjectName("Command3");
+    chooseButton_->setGeometry(202, 112, 44, 24);
+    QObject::connect(chooseButton_, &QPushButton::clicked, this, [this] { chooseNoteFile(); });
+    makeButton_ = new QPushButton("付箋作成", this);
+    makeButton_->setObjectName("Command1");
+    makeButton_->setGeometry(248, 112, 84, 24);
+    QObject::connect(makeButton_, &QPushButton::clicked, this, [this] { makeNote(); });
     hide();
     takeHandOver();
 }
@@ -107,19 +107,19 @@ void Composer::applyChoices() {
     look_.size = ComposerSizeOfChoice(s.ComposerFontChoice).value_or(look_.size);
     look_.text = colourOfChoice(s.ComposerTextColourChoice, look_.text);
     look_.back = colourOfChoice(s.ComposerBackColourChoice, look_.back);
-    ApplyTextLook(txtEdit, look_);
+    ApplyTextLook(textBox_, look_);
 }
 
 void Composer::reset() {
     SharedState& s = services_.state;
     ComposerFile.clear();
-    if (Command3)
-        Command3->setText("選択");
+    if (chooseButton_)
+        chooseButton_->setText("選択");
     s.ComposerText.clear();
     s.ComposerFontChoice = "1";
     s.ComposerTextColourChoice = "1";
     s.ComposerBackColourChoice = "2";
-    txtEdit->clear();
+    textBox_->clear();
     applyChoices();
     keeper_->forget(); // made into a note
 }
@@ -129,8 +129,8 @@ void Composer::takeHandOver() {
     // Only a handed-over text changes the box, and what the user is typing stays in it.
     if (s.ComposerText.empty())
         return;
-    const std::string box = txtEdit->toPlainText().toStdString();
-    txtEdit->setPlainText(QString::fromStdString(HandBackText(box, s.ComposerText)));
+    const std::string box = textBox_->toPlainText().toStdString();
+    textBox_->setPlainText(QString::fromStdString(HandBackText(box, s.ComposerText)));
     s.ComposerText.clear();
     applyChoices();
     keeper_->keepNow(); // taken from a note that is gone: unsaved from here on
@@ -139,7 +139,7 @@ void Composer::takeHandOver() {
 void Composer::stampDate() {
     services_.clipboard.clear();
     services_.clipboard.setText(DateStamp(services_.clock.now()));
-    PasteOverSelection(txtEdit, services_.clipboard);
+    PasteOverSelection(textBox_, services_.clipboard);
 }
 
 void Composer::nextSize() {
@@ -147,31 +147,31 @@ void Composer::nextSize() {
     if (!step)
         return; // a size outside the cycle (from a peeled-off note) stays
     look_.size = step->points;
-    ApplyTextLook(txtEdit, look_);
+    ApplyTextLook(textBox_, look_);
     services_.state.ComposerFontChoice = step->choice;
 }
 
 void Composer::nextTextColour() {
-    if (const auto code = StepTextLook(look_, LookPart::Text, txtEdit))
+    if (const auto code = StepTextLook(look_, LookPart::Text, textBox_))
         services_.state.ComposerTextColourChoice = std::to_string(*code);
 }
 
 void Composer::nextBackColour() {
-    if (const auto code = StepTextLook(look_, LookPart::Back, txtEdit))
+    if (const auto code = StepTextLook(look_, LookPart::Back, textBox_))
         services_.state.ComposerBackColourChoice = std::to_string(*code);
 }
 
 void Composer::chooseNoteFile() {
-    ComposerSavedText = txtEdit->toPlainText().toStdString();
+    ComposerSavedText = textBox_->toPlainText().toStdString();
     ComposerFile = chooseFile_ ? chooseFile_() : std::string();
     const QString shown = QString::fromStdString(NameForDisplay(ComposerFile)).right(3);
-    Command3->setText(ComposerFile.empty() ? QString("選択") : shown);
-    txtEdit->setFocus();
+    chooseButton_->setText(ComposerFile.empty() ? QString("選択") : shown);
+    textBox_->setFocus();
 }
 
 void Composer::makeNote() {
     takeHandOver(); // a text handed over meanwhile is part of the note
-    services_.state.ComposerText = txtEdit->toPlainText().toStdString();
+    services_.state.ComposerText = textBox_->toPlainText().toStdString();
     const NoteCreation made = CreateNoteFromComposer(forms_, services_, ComposerFile);
     if (made == NoteCreation::NotWritten || made == NoteCreation::NoFreeSlot) {
         services_.state.ComposerText.clear(); // still in the box, not waiting to be handed over
@@ -181,11 +181,11 @@ void Composer::makeNote() {
 }
 
 bool Composer::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtEdit && event->type() == QEvent::FocusIn) {
+    if (watched == textBox_ && event->type() == QEvent::FocusIn) {
         if (ComposerFile.empty())
-            Command3->setText("選択");
+            chooseButton_->setText("選択");
         if (!ComposerSavedText.empty()) {
-            txtEdit->setPlainText(QString::fromStdString(ComposerSavedText));
+            textBox_->setPlainText(QString::fromStdString(ComposerSavedText));
             ComposerSavedText.clear();
         }
     }

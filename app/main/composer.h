@@ -40,12 +40,6 @@ public:
     void chooseNoteFile();
     void makeNote();
 
-    QPlainTextEdit* txtEdit = nullptr;
-    QPushButton* Command1 = nullptr; // 付箋作成
-    QPushButton* Command3 = nullptr; // 選択
-    std::string ComposerFile;
-    std::string ComposerSavedText;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -54,6 +48,11 @@ private:
     void applyChoices();
     void reset();
 
+    QPlainTextEdit* textBox_ = nullptr;   // txtEdit
+    QPushButton* makeButton_ = nullptr;   // Command1, 付箋作成
+    QPushButton* chooseButton_ = nullptr; // Command3, 選択
+    std::string ComposerFile;             // the file chosen for the next note (empty: none)
+    std::string ComposerSavedText;        // the text kept while the file chooser is open
     Services& services_;
     Forms& forms_;
     TextLook look_;

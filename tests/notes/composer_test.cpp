@@ -36,7 +36,9 @@ struct Running : AppRig {
         note(n)->peelOff();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    std::string box() { return w->composer()->txtEdit->toPlainText().toStdString(); }
+    std::string box() {
+        return NamedChild<QPlainTextEdit>(w->composer(), "txtEdit")->toPlainText().toStdString();
+    }
 };
 
 } // namespace
@@ -52,7 +54,8 @@ TEST(ComposerHandBack, APeeledNoteReachesAComposerNeverBuiltBefore) {
         if (byPanel)
             p.w->AdvancePanel(); // the accessories panel, with the composer
         EXPECT_EQ(p.box(), "剥がす付箋") << byPanel;
-        EXPECT_EQ(p.w->composer()->txtEdit->font().pointSizeF(), 16.5);
+        EXPECT_EQ(NamedChild<QPlainTextEdit>(p.w->composer(), "txtEdit")->font().pointSizeF(),
+                  16.5);
         EXPECT_TRUE(p.state.ComposerText.empty());
     }
 }
@@ -67,7 +70,7 @@ TEST(ComposerHandBack, TwoNotesPeeledBeforeTheComposerTakesThemAreBothThere) {
 TEST(ComposerHandBack, ATextThatFoundNoFreeSlotStaysInTheComposer) {
     Running p("[FORMS1]\nFOX_1=1\nFOX_2=1\nFOX_3=1\nFOX_4=1\nFOX_5=1\n");
     Composer* c = p.w->composer();
-    c->txtEdit->setPlainText("六枚目");
+    NamedChild<QPlainTextEdit>(c, "txtEdit")->setPlainText("六枚目");
     c->makeNote();
     EXPECT_EQ(p.box(), "六枚目");
     EXPECT_TRUE(p.state.ComposerText.empty());
@@ -77,7 +80,7 @@ TEST(ComposerUnsaved, TypingIsKeptASecondAfterItStopsUntilANoteIsMadeOfIt) {
     Running p;
     const std::string path = UnsavedTextsPath(p.home.path());
     Composer* c = p.w->composer();
-    c->txtEdit->setPlainText("まだ付箋にしていない");
+    NamedChild<QPlainTextEdit>(c, "txtEdit")->setPlainText("まだ付箋にしていない");
     p.scheduler.advance(1000);
     EXPECT_EQ(ReadUnsavedTexts(path)->composer, "まだ付箋にしていない");
     c->makeNote();
@@ -89,7 +92,7 @@ TEST(ComposerUnsaved, AnOrderlyExitLeavesNothingToOfferBackThoughTheWindowsAreNo
     // its composer still there.
     Running p;
     const std::string path = UnsavedTextsPath(p.home.path());
-    p.w->composer()->txtEdit->setPlainText("付箋にしないまま終了");
+    NamedChild<QPlainTextEdit>(p.w->composer(), "txtEdit")->setPlainText("付箋にしないまま終了");
     p.scheduler.advance(1000);
     ASSERT_TRUE(std::filesystem::exists(path));
     p.program.Exit();
@@ -113,7 +116,8 @@ TEST(ComposerUnsaved, TextsACrashLeftAreOfferedBackAtTheNextStart) {
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(NamedChild<QPlainTextEdit>(e, "txtEdit")->toPlainText().toStdString(),
               "編集中だった");
-    EXPECT_EQ(w->composer()->txtEdit->toPlainText().toStdString(), "作成中だった");
+    EXPECT_EQ(NamedChild<QPlainTextEdit>(w->composer(), "txtEdit")->toPlainText().toStdString(),
+              "作成中だった");
     EXPECT_EQ(*ReadUnsavedTexts(UnsavedTextsPath(yes.home.path())), left); // still unsaved
 
     AppRig no;
@@ -129,7 +133,10 @@ TEST(ComposerUnsaved, TextsACrashLeftAreOfferedBackAtTheNextStart) {
     AppRig gone;
     gone.home.write("UNSAVED.TXT", UnsavedTextsBytes({"", 4, "付箋4の文章"}));
     gone.dialogs.boxAnswers = {Box::Yes};
-    EXPECT_EQ(gone.start()->composer()->txtEdit->toPlainText().toStdString(), "付箋4の文章");
+    EXPECT_EQ(NamedChild<QPlainTextEdit>(gone.start()->composer(), "txtEdit")
+                  ->toPlainText()
+                  .toStdString(),
+              "付箋4の文章");
 
     AppRig clean; // no file: nothing asked
     clean.start();

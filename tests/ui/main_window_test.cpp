@@ -351,8 +351,9 @@ TEST(Accessories, IconsOpenTheirWindows) {
     t.w->calculatorIcon();
     t.w->calendarIconUp(Qt::LeftButton);
     t.w->calendarIconUp(Qt::RightButton);
-    EXPECT_EQ(shown, (std::vector<std::string>{"TAROT", "CALC", "InpDate"}));
-    EXPECT_EQ(closed, (std::vector<std::string>{"DAY_FORM", "InpDate"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{FormName::Tarot, FormName::Calculator,
+                                               FormName::Calendar}));
+    EXPECT_EQ(closed, (std::vector<std::string>{FormName::TodaysSchedule, FormName::Calendar}));
     EXPECT_EQ(schedules, 1);
 }
 
@@ -458,7 +459,7 @@ namespace {
 TEST(Composer, MakesANoteAndStartsAfresh) {
     Window t;
     Composer* c = t.w->composer();
-    c->txtEdit->setPlainText("牛乳を買う");
+    NamedChild<QPlainTextEdit>(c, "txtEdit")->setPlainText("牛乳を買う");
     c->nextSize();
     EXPECT_EQ(t.state.ComposerFontChoice, "5");
     c->makeNote();
@@ -466,7 +467,7 @@ TEST(Composer, MakesANoteAndStartsAfresh) {
     ASSERT_NE(note, nullptr);
     EXPECT_TRUE(note->isVisible());
     EXPECT_NE(t.home.read("PST1.INI").find(Utf8ToCp932("牛乳を買う")), std::string::npos);
-    EXPECT_TRUE(c->txtEdit->toPlainText().isEmpty());
+    EXPECT_TRUE(NamedChild<QPlainTextEdit>(c, "txtEdit")->toPlainText().isEmpty());
     EXPECT_EQ(t.state.ComposerFontChoice, "1");
 }
 
@@ -484,14 +485,15 @@ TEST(Composer, EmptyTextIsToldAndTheComposerResets) {
 TEST(Composer, TakesAHandedOverTextButKeepsWhatIsBeingTyped) {
     Window t;
     Composer* c = t.w->composer();
-    c->txtEdit->setPlainText("書きかけ");
+    NamedChild<QPlainTextEdit>(c, "txtEdit")->setPlainText("書きかけ");
     c->takeHandOver(); // nothing handed over: the typing stays
-    EXPECT_EQ(c->txtEdit->toPlainText().toStdString(), "書きかけ");
+    EXPECT_EQ(NamedChild<QPlainTextEdit>(c, "txtEdit")->toPlainText().toStdString(), "書きかけ");
     t.state.ComposerText = "はがした付箋";
     t.state.ComposerFontChoice = "3";
     c->takeHandOver(); // the note's text comes in after what is being typed
-    EXPECT_EQ(c->txtEdit->toPlainText().toStdString(), "書きかけ\nはがした付箋");
-    EXPECT_EQ(c->txtEdit->font().pointSizeF(), 16.5);
+    EXPECT_EQ(NamedChild<QPlainTextEdit>(c, "txtEdit")->toPlainText().toStdString(),
+              "書きかけ\nはがした付箋");
+    EXPECT_EQ(NamedChild<QPlainTextEdit>(c, "txtEdit")->font().pointSizeF(), 16.5);
     EXPECT_TRUE(t.state.ComposerText.empty());
 }
 
@@ -500,7 +502,8 @@ TEST(Composer, DateStampGoesInAtTheCursor) {
     t.clock.set(At(2026, 3, 5, 9, 5, 0));
     Composer* c = t.w->composer();
     c->stampDate();
-    EXPECT_EQ(c->txtEdit->toPlainText().toStdString(), "3月5日(木)09時05分 午前");
+    EXPECT_EQ(NamedChild<QPlainTextEdit>(c, "txtEdit")->toPlainText().toStdString(),
+              "3月5日(木)09時05分 午前");
     EXPECT_EQ(t.clipboard.value, "3月5日(木)09時05分 午前");
 }
 
