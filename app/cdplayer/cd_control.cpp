@@ -44,7 +44,6 @@ CdControl::CdControl(CdAudio& audio, Services& services, QWidget* parent)
     }
     poll_ = services.scheduler.createTimer(PollMs, [this] { refresh(); });
     poll_->setEnabled(false);
-    refresh();
 }
 
 CdControl::~CdControl() = default;
@@ -102,6 +101,11 @@ void CdControl::press(CdButton button) {
         break;
     }
     refresh();
+}
+
+void CdControl::showEvent(QShowEvent* event) {
+    refresh();
+    QWidget::showEvent(event);
 }
 
 void CdControl::refresh() {

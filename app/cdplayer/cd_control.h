@@ -32,6 +32,10 @@ public:
 
     GlyphButton* button(CdButton b) const { return buttons_[static_cast<std::size_t>(b)]; }
 
+protected:
+    // The drive is looked at when the player is shown, not while her first frame is built.
+    void showEvent(QShowEvent* event) override;
+
 private:
     bool refused(const std::string& why); // tells it; true when there was something to tell
 

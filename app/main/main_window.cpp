@@ -24,7 +24,7 @@ MainWindow::MainWindow(Forms& forms, Services& services, PictureStore& pictures,
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
-    setWindowIcon(QIcon(QString::fromStdString(services_.state.ProgramDir + "LUMIKA.PNG")));
+    setWindowIcon(QIcon(pictures_.load("LUMIKA.PNG").pixmap()));
     setWindowTitle(QString::fromStdString(services_.state.CharacterName));
     buildLayout(popups);
     buildTimers();

@@ -42,7 +42,6 @@
 #include <memory>
 #include <vector>
 
-class QFrame;
 class QLabel;
 class QPushButton;
 
@@ -203,7 +202,7 @@ private:
     std::array<QWidget*, 7> launchButtons_{}; // LaunchBtn1..5 the launcher row, 6 the boss button
     CdControl* cdPlayer_ = nullptr;           // MMControl1; null without a CD port
     QPushButton* cdSwitch_ = nullptr;         // Command2
-    QFrame* copyPlate_ = nullptr;             // Shape1
+    QWidget* copyPlate_ = nullptr;            // Shape1
     QLabel* copyText_ = nullptr;              // Label10
     Composer* composer_ = nullptr;            // Frame1, made by composer() when first wanted
     QLabel* listTitle_ = nullptr;             // Label2

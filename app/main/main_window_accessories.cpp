@@ -8,7 +8,6 @@
 #include "ui/drawn_title_bar.h"
 #include "ui/window_ops.h"
 
-#include <QFrame>
 #include <QLabel>
 
 #include <cstdlib>

@@ -3,9 +3,10 @@
 #include "main/main_window.h"
 
 #include "ui/drawn_title_bar.h"
+#include "ui/rounded_plate.h"
+#include "ui/window_look.h"
 #include "ui/window_ops.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
@@ -140,11 +141,9 @@ void MainWindow::buildLayout(Popups& popups) {
             services_.dialogs.messageBox(NoDriveText, Box::OkOnly | Box::Exclamation, "注意");
     });
 
-    copyPlate_ = new QFrame(characterBox_);
+    copyPlate_ = new RoundedPlate(characterBox_, QColor(255, 255, 0), 8, Qt::black);
     copyPlate_->setObjectName("Shape1");
     copyPlate_->setGeometry(placed(PanelControl::CopyPlate, {86, 31}));
-    copyPlate_->setStyleSheet(
-        "background: rgb(255,255,0); border: 1px solid black; border-radius: 8px;");
     copyPlate_->hide();
     copyText_ = makeLabel(characterBox_, "Label10", placed(PanelControl::CopyText, {82, 24}), 9);
     copyText_->setWordWrap(true);
@@ -173,13 +172,14 @@ void MainWindow::buildLayout(Popups& popups) {
     // The composer is made the first time it is wanted: it is the costliest part to build.
     listTitle_ =
         makeLabel(ClientArea(this), "Label2", placed(PanelControl::ListTitle, {335, 23}), 13.5);
-    listTitle_->setAutoFillBackground(true);
     listTitle_->setAttribute(Qt::WA_TranslucentBackground, false);
-    listTitle_->setStyleSheet("background: rgb(255,255,192);");
+    SetBackground(listTitle_, QColor(255, 255, 192));
     fileList_ = new FilesPanelList(ClientArea(this));
     fileList_->setObjectName("List1");
     fileList_->setGeometry(placed(PanelControl::FileList, {PixelsX(4935), 106}));
-    fileList_->setStyleSheet("background: rgb(0,255,255);");
+    QPalette listColours = fileList_->palette();
+    listColours.setColor(QPalette::Base, QColor(0, 255, 255)); // a list's background
+    fileList_->setPalette(listColours);
 }
 
 void MainWindow::ShowFrame(int n) {

@@ -2,7 +2,6 @@
 
 #include "main/character_rules.h"
 
-#include <QFrame>
 #include <QPainter>
 
 namespace lumika {
@@ -37,12 +36,12 @@ protected:
 } // namespace
 
 MenuBox::MenuBox(QWidget* parent, QObject* textEvents)
-    : box_(new PictureBox(parent)), highlight_(new QFrame(box_)), text_(new MenuText(box_)) {
+    : box_(new PictureBox(parent)), highlight_(new RoundedPlate(box_, QColor(0, 255, 0), 6)),
+      text_(new MenuText(box_)) {
     box_->setObjectName("Picture11");
     box_->resize(81, 123);
     highlight_->setObjectName("Shape2");
     highlight_->setGeometry(2, 2, 77, 18);
-    highlight_->setStyleSheet("background: rgb(0,255,0); border-radius: 6px;");
     text_->setGeometry(0, -16, 81, 139);
     text_->installEventFilter(textEvents);
     box_->hide();

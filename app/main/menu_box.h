@@ -4,8 +4,8 @@
 // that watches it.
 
 #include "ui/picture.h"
+#include "ui/rounded_plate.h"
 
-class QFrame;
 class QObject;
 class QWidget;
 
@@ -27,7 +27,7 @@ public:
 
 private:
     PictureBox* box_;
-    QFrame* highlight_;
+    RoundedPlate* highlight_;
     QWidget* text_;
 };
 

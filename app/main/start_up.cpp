@@ -8,6 +8,7 @@
 #include "core/temporary_files.h"
 #include "main/accessories.h"
 #include "tarot/tarot_forms.h"
+#include "ui/first_frame.h"
 #include "ui/window_ops.h"
 
 #include <cerrno>
@@ -158,7 +159,8 @@ MainWindow* Program::StartUp(const std::string& programDir) {
     // Shown as a program's first window, which the window manager gives the focus (a window
     // shown without activating tells it to leave the focus where it is). The focus arrives
     // during the greeting's clip and is taken then; keys and clicks wait for the clip's end.
-    main_->show();
+    // Her first frame is on the screen before the greeting loads the sound library.
+    ShowFirstFrame(main_);
     voice.PlayVoice("UFUT.WAV");
     main_->ShowFrame(0);
     voice.WaitSeconds(1);

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <stdlib.h>
@@ -66,20 +68,34 @@ bool PrepareHome(const HomeChoice& home) {
         return false;
     if (home.mediaSource.empty() || fs::equivalent(home.mediaSource, home.dir, ec))
         return true;
-    for (const auto& entry : fs::directory_iterator(home.mediaSource, ec)) {
-        if (!entry.is_regular_file(ec))
-            continue;
-        const fs::path target = fs::path(home.dir) / entry.path().filename();
-        // One look at the copy at each start, for some two hundred files: only a regular copy
-        // shorter than the medium can be a cut-short one, and only then is it compared.
-        struct stat copy {};
-        std::error_code unsized; // a medium that cannot be sized is compared as before
-        if (::lstat(target.c_str(), &copy) != 0 ||
-            (S_ISREG(copy.st_mode) &&
-             static_cast<std::uintmax_t>(copy.st_size) < entry.file_size(unsized) &&
-             IsTruncatedCopy(target.string(), entry.path().string())))
-            CopyIntoPlace(entry.path().string(), target.string());
+    // One look at each copy at each start, for some two hundred files, each by its name within
+    // the two folders: only a regular copy shorter than the medium can be a cut-short one, and
+    // only then is it compared.
+    const int media = ::open(home.mediaSource.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* list = media >= 0 ? ::fdopendir(media) : nullptr;
+    if (!list) {
+        if (media >= 0)
+            ::close(media);
+        return true;
     }
+    const int copies = ::open(home.dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const std::string from = WithTrailingSlash(home.mediaSource), to = WithTrailingSlash(home.dir);
+    while (const dirent* e = ::readdir(list)) {
+        if (e->d_type != DT_REG && e->d_type != DT_LNK && e->d_type != DT_UNKNOWN)
+            continue;
+        struct stat medium {
+        }, copy{};
+        if (::fstatat(media, e->d_name, &medium, 0) != 0 || !S_ISREG(medium.st_mode))
+            continue;
+        const std::string source = from + e->d_name, target = to + e->d_name;
+        if (::fstatat(copies, e->d_name, &copy, AT_SYMLINK_NOFOLLOW) != 0 ||
+            (S_ISREG(copy.st_mode) && copy.st_size < medium.st_size &&
+             IsTruncatedCopy(target, source)))
+            CopyIntoPlace(source, target);
+    }
+    if (copies >= 0)
+        ::close(copies);
+    ::closedir(list);
     return true;
 }
 

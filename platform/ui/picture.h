@@ -9,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace lumika {
@@ -17,15 +18,22 @@ class Picture {
 public:
     Picture() = default;
     // A picture whose file was missing is empty but still has its own identity.
-    bool isNull() const { return !data_ || data_->isNull(); }
+    bool isNull() const { return pixmap().isNull(); }
     const QPixmap& pixmap() const;
-    QSize size() const { return data_ ? data_->size() : QSize(); }
+    QSize size() const { return pixmap().size(); }
     bool operator==(const Picture& o) const { return data_ == o.data_; }
 
     static Picture fromPixmap(QPixmap p);
+    // Read from the file when first drawn or measured: the icons of panels not yet opened are
+    // never read before her first frame.
+    static Picture fromFile(QString path);
 
 private:
-    std::shared_ptr<const QPixmap> data_;
+    struct Data {
+        QString path;
+        mutable std::optional<QPixmap> pixmap;
+    };
+    std::shared_ptr<const Data> data_;
 };
 
 // Loads pictures from the program's folder once and hands out the same picture afterwards.
@@ -49,15 +57,19 @@ private:
     Picture lastCell_;
 };
 
-// A control that shows one picture.
+// A control that shows one picture. A hidden control takes its picture when it is shown.
 class PictureBox : public QLabel {
 public:
     explicit PictureBox(QWidget* parent = nullptr);
     void setPicture(const Picture& p);
     const Picture& picture() const { return picture_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     Picture picture_;
+    bool drawn_ = true; // the label holds picture_
 };
 
 } // namespace lumika

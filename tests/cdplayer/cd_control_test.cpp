@@ -20,7 +20,10 @@ struct CdControlTest : ::testing::Test {
     FakeCdAudio drive;
     std::unique_ptr<CdControl> control;
 
-    void make() { control = std::make_unique<CdControl>(drive, rig.services); }
+    void make() {
+        control = std::make_unique<CdControl>(drive, rig.services);
+        control->show(); // it looks at the drive when shown
+    }
     void click(CdButton b) { QTest::mouseClick(control->button(b), Qt::LeftButton); }
     bool enabled(CdButton b) const { return control->button(b)->isEnabled(); }
     std::string tip() const { return control->toolTip().toStdString(); }

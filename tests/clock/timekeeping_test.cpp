@@ -80,7 +80,8 @@ TEST(ManagementPanel, ATimeRestoredWithItsPasswordShowsAtStart) {
     r.start();
     EXPECT_EQ(r.panel().Label8()->text().toStdString(), "22:15");
     EXPECT_EQ(r.panel().Label9()->text().toStdString(), "P☆");
-    // Drawn whole, inside the picture.
+    // Drawn whole, inside the picture, once the panel shows.
+    r.panel().setVisible(true);
     for (QLabel* l : {r.panel().Label8(), r.panel().Label9()}) {
         EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width());
         EXPECT_LE(l->geometry().bottom(), r.picture.height() - 1);

@@ -6,6 +6,7 @@
 #include "main/tray_icon.h"
 
 #include <QAction>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSystemTrayIcon>
@@ -19,6 +20,12 @@ using namespace lumika::testing;
 namespace {
 
 struct Tray : AppRig {
+    // The tray shows the program's icon, as installed.
+    bool iconSaved = [this] {
+        QImage icon(32, 32, QImage::Format_ARGB32);
+        icon.fill(Qt::blue);
+        return icon.save(QString::fromStdString(home.path() + "LUMIKA.PNG"));
+    }();
     MainWindow* w = start();
     TrayIcon tray{*w, forms, state};
     std::string tip() const { return tray.icon().toolTip().toStdString(); }

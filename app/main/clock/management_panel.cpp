@@ -15,15 +15,18 @@ PictureBox* icon(QWidget* parent, const char* name, const Picture& picture, int 
     return p;
 }
 
-// `widest`: the widest text it shows, which is drawn whole.
-QLabel* label(QWidget* parent, const char* name, int x, int y, int height, const char* widest) {
+QLabel* label(QWidget* parent, const char* name, int x, int y, int height) {
     auto* l = new QLabel(parent);
     l->setObjectName(name);
     l->setGeometry(x, y, 32, height);
-    l->setFont(FittedFont(QFont("標準明朝", 9), QString::fromUtf8(widest), l->size()));
     l->setTextFormat(Qt::PlainText);
     l->hide();
     return l;
+}
+
+// `widest`: the widest text it shows, which is drawn whole.
+void fit(QLabel* label, const char* widest) {
+    label->setFont(FittedFont(QFont("標準明朝", 9), QString::fromUtf8(widest), label->size()));
 }
 
 } // namespace
@@ -34,8 +37,8 @@ ManagementPanel::ManagementPanel(QWidget* picture, PictureStore& pictures, Timed
     image14_ = icon(picture, "Image14", pictures.load("RESTART.PNG"), 80, 96);
     // The star's line of text is taller than the 12 pixels to the time above it: it takes
     // the room down to the picture's bottom edge, so "P☆" is drawn whole.
-    label8_ = label(picture, "Label8", 0, 98, 13, "00:00");
-    label9_ = label(picture, "Label9", 0, 110, 19, "P★");
+    label8_ = label(picture, "Label8", 0, 98, 13);
+    label9_ = label(picture, "Label9", 0, 110, 19);
 
     auto* exitMouse = new MouseTarget(image13_, MouseTarget::Dip::Yes);
     exitMouse->onRelease = [this](Qt::MouseButton b) { image13Released(b); };
@@ -56,6 +59,13 @@ std::array<QWidget*, 4> ManagementPanel::controls() const {
 }
 
 void ManagementPanel::setVisible(bool on) {
+    // Fitting tries size after size of the face: done when the texts are first shown, not
+    // before her first frame.
+    if (on && !fitted_ && label8_ && label9_) {
+        fit(label8_, "00:00");
+        fit(label9_, "P★");
+        fitted_ = true;
+    }
     for (QWidget* w : controls())
         w->setVisible(on);
 }

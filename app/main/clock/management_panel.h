@@ -38,6 +38,7 @@ private:
     TimedExit& exit_;
     QPointer<PictureBox> image13_, image14_;
     QPointer<QLabel> label8_, label9_;
+    bool fitted_ = false; // the texts' font, fitted when they are first shown
 };
 
 } // namespace lumika
