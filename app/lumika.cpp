@@ -13,6 +13,7 @@
 #include "adapters/timerfd_clock_watch.h"
 #include "adapters/x11_pointer_motion.h"
 #include "main/display_notice.h"
+#include "main/idle_watch.h"
 #include "main/start_up.h"
 #include "main/tray_icon.h"
 #include "settings/start_at_login.h"
@@ -130,9 +131,10 @@ int main(int argc, char** argv) {
     // Ports the windows hold on to are made before the windows, so they outlive them.
     LhaArchiver archiver;
     // The pointer's motion from the X server; elsewhere the doze looks at the pointer itself.
+    PolledPointerMotion polledMotion(scheduler);
     std::unique_ptr<X11PointerMotion> pointerMotion;
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        pointerMotion = std::make_unique<X11PointerMotion>();
+        pointerMotion = std::make_unique<X11PointerMotion>(polledMotion);
     CdioAudio cdAudio; // the first CD drive
 #ifdef LUMIKA_HAS_LAUNCH_HOST
     // The launch buttons: a missing library leaves them out and Lumika running.
@@ -165,8 +167,7 @@ int main(int argc, char** argv) {
     program.mainWindowHooks.archiver = &archiver;
     program.mainWindowHooks.cdAudio = &cdAudio;
     program.mainWindowHooks.clock.wallClock = &wallClock;
-    if (pointerMotion && pointerMotion->available())
-        program.mainWindowHooks.pointerMotion = pointerMotion.get();
+    program.mainWindowHooks.pointerMotion = pointerMotion.get();
 #ifdef LUMIKA_HAS_LAUNCH_HOST
     program.launchButtons = &launchButtons;
 #endif

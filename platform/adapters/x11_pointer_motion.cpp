@@ -8,7 +8,10 @@
 
 namespace lumika {
 
-X11PointerMotion::X11PointerMotion() {
+X11PointerMotion::X11PointerMotion(PointerMotion& fallback) : fallback_(fallback) {}
+
+void X11PointerMotion::connect() {
+    connectTried_ = true;
     int screenNumber = 0;
     xcb_connection_t* c = xcb_connect(nullptr, &screenNumber);
     if (xcb_connection_has_error(c)) {
@@ -47,8 +50,14 @@ X11PointerMotion::~X11PointerMotion() {
 }
 
 void X11PointerMotion::start(std::function<void()> moved) {
+    if (!connectTried_)
+        connect();
+    if (!connection_) {
+        fallback_.start(std::move(moved));
+        return;
+    }
     moved_ = std::move(moved);
-    if (!connection_ || watching_)
+    if (watching_)
         return;
     watching_ = true;
     select(true);
@@ -57,7 +66,12 @@ void X11PointerMotion::start(std::function<void()> moved) {
 }
 
 void X11PointerMotion::stop() {
-    if (!connection_ || !watching_)
+    if (!connection_) {
+        if (connectTried_)
+            fallback_.stop();
+        return;
+    }
+    if (!watching_)
         return;
     watching_ = false;
     notifier_->setEnabled(false);

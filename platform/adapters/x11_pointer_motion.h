@@ -14,18 +14,23 @@ namespace lumika {
 
 class X11PointerMotion : public PointerMotion {
 public:
-    X11PointerMotion(); // connects to $DISPLAY; unavailable without it or without XInput 2.2
+    // Connects to $DISPLAY when first started, not at start-up; without a display or without
+    // XInput 2.1 there, `fallback` watches instead.
+    explicit X11PointerMotion(PointerMotion& fallback);
     ~X11PointerMotion() override;
     X11PointerMotion(const X11PointerMotion&) = delete;
     X11PointerMotion& operator=(const X11PointerMotion&) = delete;
 
-    bool available() const { return connection_ != nullptr; }
     void start(std::function<void()> moved) override;
     void stop() override;
 
 private:
+    void connect();
     void select(bool on);
     void readEvents();
+
+    PointerMotion& fallback_;
+    bool connectTried_ = false;
 
     xcb_connection_t* connection_ = nullptr;
     std::uint32_t root_ = 0;
