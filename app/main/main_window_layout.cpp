@@ -172,7 +172,9 @@ void MainWindow::buildLayout(Popups& popups) {
     // The composer is made the first time it is wanted: it is the costliest part to build.
     listTitle_ =
         makeLabel(ClientArea(this), "Label2", placed(PanelControl::ListTitle, {335, 23}), 13.5);
+    // Opaque, unlike the labels on her picture (translucence also kept it from filling).
     listTitle_->setAttribute(Qt::WA_TranslucentBackground, false);
+    listTitle_->setAttribute(Qt::WA_NoSystemBackground, false);
     SetBackground(listTitle_, QColor(255, 255, 192));
     fileList_ = new FilesPanelList(ClientArea(this));
     fileList_->setObjectName("List1");
