@@ -1,0 +1,81 @@
+// Her first frame and the pictures behind it: a picture is read when first drawn, a hidden
+// control draws it when shown, a file that is not what its name says still shows, and the
+// first frame is painted before ShowFirstFrame returns.
+
+#include "temp_dir.h"
+#include "ui/first_frame.h"
+#include "ui/picture.h"
+
+#include <QImage>
+#include <QPaintEvent>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace lumika;
+using namespace lumika::testing;
+
+namespace {
+
+void SavePicture(const std::string& path, const char* format, QColor colour) {
+    QImage image(32, 32, QImage::Format_RGB32);
+    image.fill(colour);
+    ASSERT_TRUE(image.save(QString::fromStdString(path), format));
+}
+
+QColor CentreOf(const QPixmap& p) {
+    return p.toImage().pixelColor(16, 16);
+}
+
+TEST(PictureStore, ReadsAFileWhenItIsFirstDrawnAndEachFileWhateverItsName) {
+    TempDir home;
+    PictureStore store(home.path());
+    const struct {
+        const char* name;
+        const char* format; // what the file really holds
+    } cases[] = {{"A.PNG", "PNG"}, {"B.BMP", "BMP"}, {"C.PNG", "BMP"}, {"D.BMP", "PNG"}};
+    for (const auto& c : cases) {
+        const Picture p = store.load(c.name); // nothing there yet: it is read when drawn
+        SavePicture(home.file(c.name), c.format, Qt::red);
+        EXPECT_EQ(CentreOf(p.pixmap()), QColor(Qt::red)) << c.name;
+        EXPECT_EQ(store.load(c.name), p) << c.name; // the same picture afterwards
+    }
+    EXPECT_TRUE(store.load("MISSING.PNG").isNull());
+    EXPECT_TRUE(store.load("MISSING.PNG").size().isEmpty());
+}
+
+TEST(PictureBox, AHiddenBoxTakesItsPictureWhenShown) {
+    TempDir home;
+    PictureStore store(home.path());
+    QWidget window;
+    window.resize(64, 64);
+    auto* box = new PictureBox(&window);
+    box->hide();
+    box->setPicture(store.load("ICON.PNG"));
+    SavePicture(home.file("ICON.PNG"), "PNG", Qt::green); // read only now, at the show
+    window.show();
+    box->show();
+    EXPECT_EQ(CentreOf(box->pixmap()), QColor(Qt::green));
+    // Shown, a new picture is drawn at once.
+    SavePicture(home.file("OTHER.PNG"), "PNG", Qt::blue);
+    box->setPicture(store.load("OTHER.PNG"));
+    EXPECT_EQ(CentreOf(box->pixmap()), QColor(Qt::blue));
+}
+
+class PaintCount : public QWidget {
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+TEST(ShowFirstFrame, ReturnsWithTheWindowShownAndPainted) {
+    PaintCount window;
+    window.resize(121, 129);
+    ShowFirstFrame(&window);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_GE(window.paints, 1);
+}
+
+} // namespace
