@@ -185,9 +185,12 @@ void MainWindow::buildLayout(Popups& popups) {
 }
 
 void MainWindow::ShowFrame(int n) {
+    const int before = frame_;
     frame_ = n;
-    const Picture cell = pictures_.cell(CharacterFramesFile, {FrameCell, FrameCell}, n);
-    characterBox_->setPicture(cell);
+    const QSize cellSize(FrameCell, FrameCell);
+    const Picture cell = pictures_.cell(CharacterFramesFile, cellSize, n);
+    // A blink changes only her eyes: only they are drawn again and sent to the display.
+    characterBox_->setPicture(cell, pictures_.cellChange(CharacterFramesFile, cellSize, before, n));
     menu_->setPicture(cell); // the menu lies on the current picture
 }
 

@@ -2,6 +2,10 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <cstring>
 
 namespace lumika {
 namespace {
@@ -57,6 +61,38 @@ Picture PictureStore::load(const std::string& fileName) {
     return p;
 }
 
+QRect PictureStore::cellChange(const std::string& fileName, QSize cellSize, int from, int to) {
+    const std::string key = fileName + "#" + std::to_string(from) + "#" + std::to_string(to);
+    if (auto it = changes_.find(key); it != changes_.end())
+        return it->second;
+    const auto a = cells_.find(fileName + "#" + std::to_string(from));
+    const auto b = cells_.find(fileName + "#" + std::to_string(to));
+    if (a == cells_.end() || b == cells_.end() || a->second.size() != b->second.size() ||
+        a->second.format() != b->second.format() ||
+        a->second.colorTable() != b->second.colorTable())
+        return QRect(QPoint(0, 0), cellSize); // not compared: all of it
+    const QImage& x = a->second;
+    const QImage& y = b->second;
+    const int bytes = x.bytesPerLine(), depth = x.depth();
+    QRect changed;
+    for (int row = 0; row < x.height(); ++row) {
+        const uchar* p = x.constScanLine(row);
+        const uchar* q = y.constScanLine(row);
+        if (std::memcmp(p, q, static_cast<std::size_t>(bytes)) == 0)
+            continue;
+        int first = 0, last = bytes - 1;
+        while (p[first] == q[first])
+            ++first;
+        while (p[last] == q[last])
+            --last;
+        const int left = first * 8 / depth, right = ((last + 1) * 8 - 1) / depth;
+        changed |= QRect(left, row, right - left + 1, 1);
+    }
+    changed &= QRect(QPoint(0, 0), x.size());
+    changes_.emplace(key, changed);
+    return changed;
+}
+
 Picture PictureStore::cell(const std::string& fileName, QSize cellSize, int index) {
     const std::string key = fileName + "#" + std::to_string(index);
     if (key == lastCellKey_)
@@ -91,17 +127,29 @@ void PictureBox::setPicture(const Picture& p) {
     if (p == picture_)
         return; // repaint only what changed
     picture_ = p;
-    drawn_ = isVisible();
-    if (drawn_)
-        setPixmap(p.pixmap());
+    updateGeometry();
+    update();
 }
 
-void PictureBox::showEvent(QShowEvent* event) {
-    if (!drawn_) {
-        drawn_ = true;
-        setPixmap(picture_.pixmap());
-    }
-    QLabel::showEvent(event);
+void PictureBox::setPicture(const Picture& p, QRect changed) {
+    if (p == picture_)
+        return;
+    picture_ = p;
+    update(changed.translated(contentsRect().topLeft()));
+}
+
+QSize PictureBox::sizeHint() const {
+    const int frame = 2 * frameWidth();
+    return picture_.size() + QSize(frame, frame);
+}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect inside = contentsRect();
+    painter.setClipRect(inside);
+    const QRect area = event->rect() & inside;
+    painter.drawPixmap(area.topLeft(), picture_.pixmap(), area.translated(-inside.topLeft()));
 }
 
 } // namespace lumika

@@ -48,28 +48,37 @@ public:
     // not yet seen. Only the cell shown is kept as a full-colour picture; asked again it is the
     // same picture.
     Picture cell(const std::string& fileName, QSize cellSize, int index);
+    // The smallest rectangle holding every pixel in which cells `from` and `to` of the strip
+    // differ (empty when they are alike); the whole cell when either has not been read.
+    QRect cellChange(const std::string& fileName, QSize cellSize, int from, int to);
 
 private:
     std::string dir_;
     std::map<std::string, Picture> cache_;
-    std::map<std::string, QImage> cells_; // "file#index" → the cell as the file holds it
+    std::map<std::string, QImage> cells_;  // "file#index" → the cell as the file holds it
+    std::map<std::string, QRect> changes_; // "file#from#to" → where the two cells differ
     std::string lastCellKey_;
     Picture lastCell_;
 };
 
-// A control that shows one picture. A hidden control takes its picture when it is shown.
+// A control that shows one picture at its top left, inside its frame. It draws the picture
+// itself: a picture is read only when first drawn (a hidden control's never before it shows),
+// and a new picture repaints only the part said to have changed.
 class PictureBox : public QLabel {
 public:
     explicit PictureBox(QWidget* parent = nullptr);
     void setPicture(const Picture& p);
+    // `p` differs from the picture shown only inside `changed` (picture pixels).
+    void setPicture(const Picture& p, QRect changed);
     const Picture& picture() const { return picture_; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     Picture picture_;
-    bool drawn_ = true; // the label holds picture_
 };
 
 } // namespace lumika

@@ -1,5 +1,5 @@
-// Her first frame and the pictures behind it: a picture is read when first drawn, a hidden
-// control draws it when shown, a file that is not what its name says still shows, and the
+// Her first frame and the pictures behind it: a picture is read when first drawn, a control
+// draws it when shown, a file that is not what its name says still shows, and the
 // first frame is painted before ShowFirstFrame returns.
 
 #include "temp_dir.h"
@@ -44,7 +44,7 @@ TEST(PictureStore, ReadsAFileWhenItIsFirstDrawnAndEachFileWhateverItsName) {
     EXPECT_TRUE(store.load("MISSING.PNG").size().isEmpty());
 }
 
-TEST(PictureBox, AHiddenBoxTakesItsPictureWhenShown) {
+TEST(PictureBox, AHiddenBoxDrawsItsPictureWhenShown) {
     TempDir home;
     PictureStore store(home.path());
     QWidget window;
@@ -55,11 +55,34 @@ TEST(PictureBox, AHiddenBoxTakesItsPictureWhenShown) {
     SavePicture(home.file("ICON.PNG"), "PNG", Qt::green); // read only now, at the show
     window.show();
     box->show();
-    EXPECT_EQ(CentreOf(box->pixmap()), QColor(Qt::green));
+    EXPECT_EQ(CentreOf(box->grab()), QColor(Qt::green));
     // Shown, a new picture is drawn at once.
     SavePicture(home.file("OTHER.PNG"), "PNG", Qt::blue);
     box->setPicture(store.load("OTHER.PNG"));
-    EXPECT_EQ(CentreOf(box->pixmap()), QColor(Qt::blue));
+    EXPECT_EQ(CentreOf(box->grab()), QColor(Qt::blue));
+}
+
+TEST(PictureStore, TellsWhereTwoCellsOfAStripDiffer) {
+    TempDir home;
+    for (const QImage::Format format : {QImage::Format_Indexed8, QImage::Format_RGB32}) {
+        QImage strip(16, 8, QImage::Format_RGB32); // two cells of 8 x 8 side by side
+        strip.fill(Qt::white);
+        for (int y = 3; y <= 5; ++y)
+            for (int x = 9; x <= 10; ++x)
+                strip.setPixelColor(x, y, Qt::black); // the second cell differs at (1..2, 3..5)
+        strip.setPixelColor(0, 7, Qt::red);
+        strip.setPixelColor(8, 7, Qt::red); // alike in both
+        ASSERT_TRUE(strip.convertToFormat(format, Qt::ThresholdDither)
+                        .save(QString::fromStdString(home.file("STRIP.PNG"))));
+        PictureStore store(home.path());
+        const QSize cell(8, 8);
+        EXPECT_EQ(store.cellChange("STRIP.PNG", cell, 0, 1), QRect(0, 0, 8, 8)); // not read yet
+        store.cell("STRIP.PNG", cell, 0);
+        store.cell("STRIP.PNG", cell, 1);
+        EXPECT_EQ(store.cellChange("STRIP.PNG", cell, 0, 1), QRect(1, 3, 2, 3)) << format;
+        EXPECT_EQ(store.cellChange("STRIP.PNG", cell, 1, 0), QRect(1, 3, 2, 3)) << format;
+        EXPECT_TRUE(store.cellChange("STRIP.PNG", cell, 1, 1).isEmpty()) << format;
+    }
 }
 
 class PaintCount : public QWidget {
