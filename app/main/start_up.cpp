@@ -126,7 +126,6 @@ MainWindow* Program::StartUp(const std::string& programDir) {
     SetProgramDir(s, programDir);
     LoadSettings(s);
     s.AlarmTime.clear();
-    removeStaleTemporaries();
 
     main_ = forms_.get<MainWindow>(MainWindow::Name);
     main_->setOnClose([this] { Exit(); });
@@ -161,6 +160,7 @@ MainWindow* Program::StartUp(const std::string& programDir) {
     // during the greeting's clip and is taken then; keys and clicks wait for the clip's end.
     // Her first frame is on the screen before the greeting loads the sound library.
     ShowFirstFrame(main_);
+    removeStaleTemporaries(); // nothing has been written since the start
     voice.PlayVoice("UFUT.WAV");
     main_->ShowFrame(0);
     voice.WaitSeconds(1);

@@ -1,5 +1,7 @@
 #include "picture.h"
 
+#include "bmp_piece.h"
+
 #include <QFile>
 #include <QImageReader>
 #include <QPaintEvent>
@@ -99,9 +101,10 @@ Picture PictureStore::cell(const std::string& fileName, QSize cellSize, int inde
         return lastCell_;
     auto cut = cells_.find(key);
     if (cut == cells_.end()) {
-        QImage piece;
-        // read for this cell only
-        const QImage strip = readPicture(QString::fromStdString(dir_ + fileName));
+        const QString path = QString::fromStdString(dir_ + fileName);
+        QImage piece = ReadBmpCell(path, cellSize, index).value_or(QImage());
+        // Any other picture is read whole, for this cell only.
+        const QImage strip = piece.isNull() ? readPicture(path) : QImage();
         if (!strip.isNull() && cellSize.width() > 0) {
             const int columns = strip.width() / cellSize.width();
             if (columns > 0)

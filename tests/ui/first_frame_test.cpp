@@ -1,13 +1,17 @@
 // Her first frame and the pictures behind it: a picture is read when first drawn, a control
-// draws it when shown, a file that is not what its name says still shows, and the
-// first frame is painted before ShowFirstFrame returns.
+// draws it when shown, a file that is not what its name says still shows, a cell of the frame
+// strip is read from its rows alone, and the first frame is painted before ShowFirstFrame
+// returns.
 
 #include "temp_dir.h"
+#include "ui/bmp_piece.h"
 #include "ui/first_frame.h"
 #include "ui/picture.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPaintEvent>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -83,6 +87,63 @@ TEST(PictureStore, TellsWhereTwoCellsOfAStripDiffer) {
         EXPECT_EQ(store.cellChange("STRIP.PNG", cell, 1, 0), QRect(1, 3, 2, 3)) << format;
         EXPECT_TRUE(store.cellChange("STRIP.PNG", cell, 1, 1).isEmpty()) << format;
     }
+}
+
+// A strip of 2 x 2 cells of 5 x 4 pixels, each pixel its own colour, 10 pixels a row (rows
+// padded to 12 bytes in the file), as Qt writes it: bottom up.
+QByteArray StripBmp() {
+    QImage strip(10, 8, QImage::Format_Indexed8);
+    QList<QRgb> table;
+    for (int i = 0; i < 80; ++i)
+        table.append(qRgb(i * 3, 255 - i * 3, i));
+    strip.setColorTable(table);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 10; ++x)
+            strip.setPixel(x, y, static_cast<uint>(y * 10 + x));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(strip.save(&buffer, "BMP"));
+    return bytes;
+}
+
+// The same pixels stored top down: rows in reading order, the height negative.
+QByteArray TopDown(QByteArray bmp) {
+    const auto at = [&](int offset) {
+        return qFromLittleEndian<qint32>(reinterpret_cast<const uchar*>(bmp.constData()) + offset);
+    };
+    const int rowsAt = at(10), height = at(22), stride = 12;
+    QByteArray flipped = bmp.left(rowsAt);
+    for (int row = height - 1; row >= 0; --row)
+        flipped += bmp.mid(rowsAt + row * stride, stride);
+    qToLittleEndian<qint32>(-height, reinterpret_cast<uchar*>(flipped.data()) + 22);
+    return flipped;
+}
+
+TEST(ReadBmpCell, ReadsEachCellAsAWholeReadWouldAndLeavesOtherFilesToIt) {
+    TempDir home;
+    home.write("UP.BMP", StripBmp().toStdString());
+    home.write("DOWN.BMP", TopDown(StripBmp()).toStdString());
+    const QImage whole(QString::fromStdString(home.file("UP.BMP")));
+    ASSERT_FALSE(whole.isNull());
+    for (const char* name : {"UP.BMP", "DOWN.BMP"})
+        for (int index = 0; index < 4; ++index) {
+            const std::optional<QImage> cell =
+                ReadBmpCell(QString::fromStdString(home.file(name)), {5, 4}, index);
+            ASSERT_TRUE(cell) << name << index;
+            EXPECT_EQ(cell->format(), QImage::Format_Indexed8);
+            EXPECT_EQ(cell->convertToFormat(QImage::Format_RGB32),
+                      whole.copy(index % 2 * 5, index / 2 * 4, 5, 4)
+                          .convertToFormat(QImage::Format_RGB32))
+                << name << index;
+        }
+    const QString up = QString::fromStdString(home.file("UP.BMP"));
+    EXPECT_FALSE(ReadBmpCell(up, {5, 4}, 4));             // beyond the strip
+    EXPECT_FALSE(ReadBmpCell(up, {11, 4}, 0));            // wider than it
+    SavePicture(home.file("COLOUR.BMP"), "BMP", Qt::red); // 24 bits a pixel
+    SavePicture(home.file("A.PNG"), "PNG", Qt::red);
+    for (const char* other : {"COLOUR.BMP", "A.PNG", "MISSING.BMP"})
+        EXPECT_FALSE(ReadBmpCell(QString::fromStdString(home.file(other)), {5, 4}, 0)) << other;
 }
 
 class PaintCount : public QWidget {
