@@ -64,7 +64,7 @@ void KeptFilesPanelOpens(benchmark::State& st) {
         benchmark::DoNotOptimize(list.count());
     }
 }
-BENCHMARK(KeptFilesPanelOpens)->Arg(100)->Arg(10000);
+BENCHMARK(KeptFilesPanelOpens)->Arg(100)->Arg(10000)->Arg(30000);
 
 std::string FiveMegabyteArchive() {
     std::vector<std::pair<std::string, std::string>> entries;
