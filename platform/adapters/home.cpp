@@ -83,10 +83,10 @@ bool PrepareHome(const HomeChoice& home) {
     while (const dirent* e = ::readdir(list)) {
         if (e->d_type != DT_REG && e->d_type != DT_LNK && e->d_type != DT_UNKNOWN)
             continue;
-        struct stat medium {
-        }, copy{};
+        struct stat medium {};
         if (::fstatat(media, e->d_name, &medium, 0) != 0 || !S_ISREG(medium.st_mode))
             continue;
+        struct stat copy {};
         const std::string source = from + e->d_name, target = to + e->d_name;
         if (::fstatat(copies, e->d_name, &copy, AT_SYMLINK_NOFOLLOW) != 0 ||
             (S_ISREG(copy.st_mode) && copy.st_size < medium.st_size &&

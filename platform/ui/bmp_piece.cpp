@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 namespace lumika {
 namespace {
@@ -32,6 +33,8 @@ std::optional<QImage> ReadBmpCell(const QString& path, QSize cell, int index) {
     const auto height = static_cast<std::int32_t>(U32(head + 22));
     const std::uint16_t bits = U16(head + 28);
     const std::uint32_t compression = U32(head + 30), coloursUsed = U32(head + 46);
+    if (height == std::numeric_limits<std::int32_t>::min())
+        return std::nullopt;
     const int rows = height < 0 ? -height : height;
     if (infoSize < 40 || bits != 8 || compression != 0 || width <= 0 || rows == 0 ||
         cell.isEmpty() || index < 0 || width / cell.width() == 0)
@@ -52,6 +55,7 @@ std::optional<QImage> ReadBmpCell(const QString& path, QSize cell, int index) {
         const auto* c = reinterpret_cast<const uchar*>(palette.constData()) + 4 * i;
         table.append(qRgb(c[2], c[1], c[0]));
     }
+    table.resize(256, qRgb(0, 0, 0)); // a pixel beyond a short palette is black, never unread
     // Rows run bottom up unless the height is negative; each is padded to four bytes. The
     // piece's rows lie together in the file: one read takes them all.
     const qint64 stride = (static_cast<qint64>(width) + 3) / 4 * 4;

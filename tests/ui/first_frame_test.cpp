@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 using namespace lumika;
 using namespace lumika::testing;
@@ -142,8 +143,16 @@ TEST(ReadBmpCell, ReadsEachCellAsAWholeReadWouldAndLeavesOtherFilesToIt) {
     EXPECT_FALSE(ReadBmpCell(up, {11, 4}, 0));            // wider than it
     SavePicture(home.file("COLOUR.BMP"), "BMP", Qt::red); // 24 bits a pixel
     SavePicture(home.file("A.PNG"), "PNG", Qt::red);
-    for (const char* other : {"COLOUR.BMP", "A.PNG", "MISSING.BMP"})
+    const QByteArray bmp = StripBmp();
+    home.write("CUT.BMP", bmp.left(bmp.size() - 20).toStdString()); // its top rows missing
+    QByteArray endless = bmp;
+    qToLittleEndian<qint32>(std::numeric_limits<qint32>::min(),
+                            reinterpret_cast<uchar*>(endless.data()) + 22);
+    home.write("ENDLESS.BMP", endless.toStdString());
+    for (const char* other : {"COLOUR.BMP", "A.PNG", "MISSING.BMP", "ENDLESS.BMP"})
         EXPECT_FALSE(ReadBmpCell(QString::fromStdString(home.file(other)), {5, 4}, 0)) << other;
+    EXPECT_FALSE(ReadBmpCell(QString::fromStdString(home.file("CUT.BMP")), {5, 4}, 0));
+    EXPECT_TRUE(ReadBmpCell(QString::fromStdString(home.file("CUT.BMP")), {5, 4}, 2)); // whole
 }
 
 class PaintCount : public QWidget {
