@@ -14,6 +14,7 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <limits>
 
@@ -108,16 +109,26 @@ QByteArray StripBmp() {
     return bytes;
 }
 
+// A header field of a bitmap, read and written in place.
+qint32 Field(const QByteArray& bmp, int offset) {
+    qint32 v = 0;
+    if (bmp.size() >= offset + 4)
+        std::memcpy(&v, bmp.constData() + offset, sizeof v);
+    return qFromLittleEndian(v);
+}
+void SetField(QByteArray& bmp, int offset, qint32 value) {
+    const qint32 v = qToLittleEndian(value);
+    if (bmp.size() >= offset + 4)
+        std::memcpy(bmp.data() + offset, &v, sizeof v);
+}
+
 // The same pixels stored top down: rows in reading order, the height negative.
-QByteArray TopDown(QByteArray bmp) {
-    const auto at = [&](int offset) {
-        return qFromLittleEndian<qint32>(reinterpret_cast<const uchar*>(bmp.constData()) + offset);
-    };
-    const int rowsAt = at(10), height = at(22), stride = 12;
+QByteArray TopDown(const QByteArray& bmp) {
+    const int rowsAt = Field(bmp, 10), height = Field(bmp, 22), stride = 12;
     QByteArray flipped = bmp.left(rowsAt);
     for (int row = height - 1; row >= 0; --row)
         flipped += bmp.mid(rowsAt + row * stride, stride);
-    qToLittleEndian<qint32>(-height, reinterpret_cast<uchar*>(flipped.data()) + 22);
+    SetField(flipped, 22, -height);
     return flipped;
 }
 
@@ -146,8 +157,7 @@ TEST(ReadBmpCell, ReadsEachCellAsAWholeReadWouldAndLeavesOtherFilesToIt) {
     const QByteArray bmp = StripBmp();
     home.write("CUT.BMP", bmp.left(bmp.size() - 20).toStdString()); // its top rows missing
     QByteArray endless = bmp;
-    qToLittleEndian<qint32>(std::numeric_limits<qint32>::min(),
-                            reinterpret_cast<uchar*>(endless.data()) + 22);
+    SetField(endless, 22, std::numeric_limits<qint32>::min());
     home.write("ENDLESS.BMP", endless.toStdString());
     for (const char* other : {"COLOUR.BMP", "A.PNG", "MISSING.BMP", "ENDLESS.BMP"})
         EXPECT_FALSE(ReadBmpCell(QString::fromStdString(home.file(other)), {5, 4}, 0)) << other;
