@@ -24,6 +24,7 @@ unsavedSeen=0
 
 on_fail() {
   echo "in round $round"
+  for f in "$work"/tried.*; do [ ! -e "$f" ] || { echo "${f##*/}:"; cat "$f"; }; done
   if [ -n "${SHOTS:-}" ]; then
     mkdir -p "$SHOTS" && import -window root "$SHOTS/failed.png"
     cp -r "$log" "$work/seen" "$home/LUMIKAP.INI" "$SHOTS/" 2>/dev/null || true
@@ -88,8 +89,6 @@ window_manager
 # voice is used; the schedules go to the 1st, so that no today's-schedule window opens at
 # start.
 start() {
-  # A driver killed in the middle of a drag or a ctrl+a leaves the button or the key down.
-  xdotool mouseup 1 keyup ctrl 2>/dev/null || true
   # A sanitizer build would refuse a library loaded before its runtime.
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
     LD_PRELOAD="$libfaketime" FAKETIME="@2026-12-21 10:17:00" launch
@@ -117,11 +116,16 @@ tried() { printf '%s\n' "$2" >>"$work/tried.$1"; }
 filler() { printf '%*s' "$1" '' | tr ' ' "$2"; }
 # The driver's window is open: the saves begin.
 ready() { touch "$work/ready"; }
-# Ends the driver with everything it started: its process group.
+# Ends the driver with everything it started: its process group. A driver killed in the middle
+# of a drag or a keystroke leaves the button or the key down, and the server would take the
+# next press of that key for a repeat of it: everything is let go.
 stopDriver() {
   kill -- -"$driver" 2>/dev/null || true
   wait "$driver" 2>/dev/null || true
+  # Its xdotool may outlive it for a moment.
+  for _ in $(seq 50); do kill -0 -- -"$driver" 2>/dev/null || break; sleep 0.1; done
   driver=""
+  python3 "$e2e_dir/release_input.py"
 }
 
 openCalendar() {
@@ -139,8 +143,9 @@ driveCalendar() {
   sleep 0.3
   ready
   local colour=$((round % 3 + 1)) symbol=$((round / 3 % 3 + 1)) k=0
-  # A colour keeps the symbol chosen before it; then the round's symbol follows.
-  tried mark "$colour."
+  # A colour goes with the symbol chosen in the window, which is ● (1) as it opens; then the
+  # round's symbol follows.
+  tried mark "${colour}1"
   clickIn 0 "$cx" "$cy" $((18 + 22 * (colour - 1))) 230
   tried mark "$colour$symbol"
   clickIn 0 "$cx" "$cy" $((94 + 22 * (symbol - 1))) 230

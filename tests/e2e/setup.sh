@@ -153,10 +153,19 @@ crash() {
   wait "$pid" 2>/dev/null || true
   pid=
 }
-# Starts openbox and gives it a moment to take the screen.
+# Starts openbox and waits until its start-up is over (it runs --startup then), then SECONDS
+# more (0). A window mapped while openbox is still starting may wait unmanaged until some other
+# event wakes it, and a fixed pause is too short on a busy machine.
 window_manager() {
-  openbox >/dev/null 2>&1 &
-  sleep "${1:-0.5}"
+  rm -f "$work/wm_ready"
+  openbox --startup "touch $work/wm_ready" >/dev/null 2>&1 &
+  local _
+  for _ in $(seq 300); do
+    [ -e "$work/wm_ready" ] && break
+    sleep 0.1
+  done
+  [ -e "$work/wm_ready" ] || fail "openbox did not start"
+  sleep "${1:-0}"
 }
 # The character window (and today's schedule) carry the title bar Lumika draws itself,
 # DrawnTitleBar::Height pixels high: a point of the character box lies that much lower on the
