@@ -86,19 +86,12 @@ void CatchUpTimer::catchUp() {
 }
 
 PolledPointerMotion::PolledPointerMotion(Scheduler& scheduler) {
-    poll_ = scheduler.createTimer(100, [this] {
-        if (moved_)
-            moved_();
-    });
+    poll_ = scheduler.createTimer(100, [this] { moved_(); });
 }
 
-void PolledPointerMotion::start(std::function<void()> moved) {
-    moved_ = std::move(moved);
+Subscription PolledPointerMotion::start(std::function<void()> moved) {
     poll_->setEnabled(true);
-}
-
-void PolledPointerMotion::stop() {
-    poll_->setEnabled(false);
+    return moved_.hold(std::move(moved));
 }
 
 DozeWatch::DozeWatch(Scheduler& scheduler, System& system, PointerMotion& motion, Doze& doze,
@@ -112,24 +105,19 @@ DozeWatch::DozeWatch(Scheduler& scheduler, System& system, PointerMotion& motion
     });
 }
 
-DozeWatch::~DozeWatch() {
-    if (on_)
-        motion_.stop();
-}
-
 void DozeWatch::setEnabled(bool on) {
     if (on == on_)
         return;
     on_ = on;
     if (!on) {
-        motion_.stop();
+        motionWatch_.reset();
         minute_->setEnabled(false);
         return;
     }
     // The minute runs from now, as the pointer was last seen where it is.
     if (!doze_.Sleeping)
         minute_->setEnabled(true);
-    motion_.start([this] { moved(); });
+    motionWatch_ = motion_.start([this] { moved(); });
 }
 
 void DozeWatch::moved() {

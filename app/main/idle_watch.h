@@ -73,19 +73,17 @@ private:
 class PolledPointerMotion : public PointerMotion {
 public:
     explicit PolledPointerMotion(Scheduler& scheduler);
-    void start(std::function<void()> moved) override;
-    void stop() override;
+    Subscription start(std::function<void()> moved) override;
 
 private:
-    std::function<void()> moved_;
     std::unique_ptr<Timer> poll_;
+    CallbackSlot moved_{[this] { poll_->setEnabled(false); }};
 };
 
 class DozeWatch {
 public:
     DozeWatch(Scheduler& scheduler, System& system, PointerMotion& motion, Doze& doze,
               std::function<void()> fallAsleep, std::function<void()> wakeUp);
-    ~DozeWatch();
     void setEnabled(bool on);
     bool enabled() const { return on_; }
 
@@ -98,6 +96,7 @@ private:
     std::function<void()> fallAsleep_, wakeUp_;
     std::unique_ptr<Timer> minute_;
     bool on_ = false;
+    Subscription motionWatch_; // last: the first to go
 };
 
 } // namespace lumika

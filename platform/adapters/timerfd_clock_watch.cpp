@@ -44,12 +44,11 @@ void TimerfdClockWatch::readable() {
     // the watch goes quiet rather than report the same change for ever.
     if (!arm())
         notifier_->setEnabled(false);
-    if (changed_)
-        changed_();
+    changed_();
 }
 
-void TimerfdClockWatch::onChange(std::function<void()> changed) {
-    changed_ = std::move(changed);
+Subscription TimerfdClockWatch::onChange(std::function<void()> changed) {
+    return changed_.hold(std::move(changed));
 }
 
 long long TimerfdClockWatch::steadyMs() const {

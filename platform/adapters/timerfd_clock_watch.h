@@ -18,7 +18,7 @@ public:
     TimerfdClockWatch(const TimerfdClockWatch&) = delete;
     TimerfdClockWatch& operator=(const TimerfdClockWatch&) = delete;
 
-    void onChange(std::function<void()> changed) override;
+    Subscription onChange(std::function<void()> changed) override;
     long long steadyMs() const override;
 
 private:
@@ -27,7 +27,7 @@ private:
 
     int fd_ = -1;
     std::unique_ptr<QSocketNotifier> notifier_;
-    std::function<void()> changed_;
+    CallbackSlot changed_;
 };
 
 } // namespace lumika

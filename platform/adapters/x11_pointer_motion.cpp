@@ -49,28 +49,22 @@ X11PointerMotion::~X11PointerMotion() {
         xcb_disconnect(connection_);
 }
 
-void X11PointerMotion::start(std::function<void()> moved) {
+Subscription X11PointerMotion::start(std::function<void()> moved) {
     if (!connectTried_)
         connect();
-    if (!connection_) {
-        fallback_.start(std::move(moved));
-        return;
+    if (!connection_)
+        return fallback_.start(std::move(moved));
+    Subscription held = moved_.hold(std::move(moved));
+    if (!watching_) {
+        watching_ = true;
+        select(true);
+        notifier_->setEnabled(true);
+        readEvents(); // anything xcb already holds would not make the socket readable again
     }
-    moved_ = std::move(moved);
-    if (watching_)
-        return;
-    watching_ = true;
-    select(true);
-    notifier_->setEnabled(true);
-    readEvents(); // anything xcb already holds would not make the socket readable again
+    return held;
 }
 
 void X11PointerMotion::stop() {
-    if (!connection_) {
-        if (connectTried_)
-            fallback_.stop();
-        return;
-    }
     if (!watching_)
         return;
     watching_ = false;
@@ -104,7 +98,7 @@ void X11PointerMotion::readEvents() {
         return;
     }
     // One call for the whole burst read here.
-    if (moved && watching_ && moved_)
+    if (moved && watching_)
         moved_();
 }
 

@@ -21,10 +21,10 @@ public:
     X11PointerMotion(const X11PointerMotion&) = delete;
     X11PointerMotion& operator=(const X11PointerMotion&) = delete;
 
-    void start(std::function<void()> moved) override;
-    void stop() override;
+    Subscription start(std::function<void()> moved) override;
 
 private:
+    void stop(); // nobody listens any more
     void connect();
     void select(bool on);
     void readEvents();
@@ -36,8 +36,8 @@ private:
     std::uint32_t root_ = 0;
     std::uint8_t opcode_ = 0; // the XInput extension's
     std::unique_ptr<QSocketNotifier> notifier_;
-    std::function<void()> moved_;
     bool watching_ = false;
+    CallbackSlot moved_{[this] { stop(); }};
 };
 
 } // namespace lumika

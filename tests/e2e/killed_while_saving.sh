@@ -15,7 +15,17 @@ driver=""
 mkdir "$LUMIKA_HOME" "$work/seen"
 home="$LUMIKA_HOME"
 ini="$home/LUMIKAP.INI"
-schedule="$home/DAY/20261201.DAY"
+# The program's clock starts at 10:17, away from the hour's chime so that the day voice is used,
+# on a day after today that is not a 1st: the schedules go to the 1st of that month, so that no
+# today's-schedule window opens at start.
+day=1
+[ "$(date -d "$(fake_clock_at 1 10:17:00)" +%d)" != 01 ] || day=2
+at=$(fake_clock_at "$day" 10:17:00)
+year=$(date -d "$at" +%Y) month=$(date -d "$at" +%-m)
+first=$(date -d "$at" +%Y%m)01
+# The 1st's cell in the calendar's grid: its column is that day's weekday, from Sunday.
+firstColumn=$(date -d "$first" +%w)
+schedule="$home/DAY/$first.DAY"
 marks="$home/DAY_MARK.DAT"
 note="$home/PST1.INI"
 unsaved="$home/UNSAVED.TXT"
@@ -78,20 +88,10 @@ waitFor() {
 }
 
 command -v openbox >/dev/null || fail "openbox is not installed"
-# The library itself rather than the faketime command, which would stand between us and the
-# program's process id.
-libfaketime=""
-for f in /usr/lib/*/faketime/libfaketimeMT.so.1; do [ -e "$f" ] && libfaketime=$f; done
-[ -n "$libfaketime" ] || fail "faketime is not installed"
 window_manager
 
-# A fixed day time away from the hour's chime, so that the month's layout is known and the day
-# voice is used; the schedules go to the 1st, so that no today's-schedule window opens at
-# start.
 start() {
-  # A sanitizer build would refuse a library loaded before its runtime.
-  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
-    LD_PRELOAD="$libfaketime" FAKETIME="@2026-12-21 10:17:00" launch
+  launch_at "$at"
   main=$(waitWindow 'Lumika_S')
   [ -n "$main" ] || fail "the character window did not appear"
   read -r mx my _ _ < <(client "$main")
@@ -139,7 +139,7 @@ driveCalendar() {
   cal=$(opened 'スケジュールカレンダー' 4 25 openCalendar)
   [ -n "$cal" ] || return 0
   read -r cx cy _ _ < <(client "$cal")
-  clickIn 0 "$cx" "$cy" 99 79 # the 1st of December 2026, a Tuesday
+  clickIn 0 "$cx" "$cy" $((27 + 36 * firstColumn)) 79 # the 1st, in the grid's first row
   sleep 0.3
   ready
   local colour=$((round % 3 + 1)) symbol=$((round / 3 % 3 + 1)) k=0
@@ -230,9 +230,9 @@ checkSchedule() {
 checkMarks() {
   [ -e "$marks" ] || { [ ! -s "$work/seen/mark" ] || fail "the day marks file is gone"; return 0; }
   local pair
-  pair=$(sed -n 's/^MARK12=\(..\).*/\1/p' "$marks")
+  pair=$(sed -n "s/^MARK$month=\\(..\\).*/\\1/p" "$marks")
   # The whole file, byte for byte: one year, one month, only the 1st marked.
-  printf '[DAY_MARK2026]\r\nMARK12=%s%060d\r\n' "$pair" 0 | cmp -s - "$marks" ||
+  printf '[DAY_MARK%s]\r\nMARK%s=%s%060d\r\n' "$year" "$month" "$pair" 0 | cmp -s - "$marks" ||
     fail "the day marks file is not whole: $(od -c "$marks" | head -3)"
   accepted mark | grep -aqx -- "$pair" || fail "the mark of the 1st is $pair, not an old or new one"
   printf '%s\n' "$pair" >"$work/seen/mark"
@@ -305,7 +305,7 @@ strays() {
 # --- One clean run makes the note and the files of a first state ---------------------------
 start
 (cd "$home" && find . -type f | sed 's|^\./||') >"$work/files"
-printf '%s\n' LUMIKAP.INI PST1.INI UNSAVED.TXT DAY_MARK.DAT DAY/20261201.DAY >>"$work/files"
+printf '%s\n' LUMIKAP.INI PST1.INI UNSAVED.TXT DAY_MARK.DAT "DAY/$first.DAY" >>"$work/files"
 clickIn 0 "$mx" "$my" 103 14 # the accessories panel
 sleep 1
 clickIn 0 "$mx" "$my" 108 106 # the composer

@@ -13,6 +13,10 @@ log="$work/log" # everything each start of the program says, one start after the
 pid=            # the running program
 : >"$log"
 export XDG_RUNTIME_DIR="$work/run" LUMIKA_HOME="$work/home" SDL_AUDIODRIVER=dummy
+# Japanese titles and typed text pass through xdotool, grep and Python as UTF-8 whatever locale
+# the caller has (a plain login has none).
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # The lines of a log that tell of a fault: Qt's warnings (its logging categories, and the
@@ -135,6 +139,23 @@ launch() {
   case $lumika in /*) ;; */*) lumika=$PWD/$lumika ;; esac # the same program from the work folder
   (cd "$work" && exec "$lumika" "$@") >>"$log" 2>&1 &
   pid=$!
+}
+# fake_clock_at DAYS HH:MM:SS: "YYYY-MM-DD HH:MM:SS", that time DAYS days after today, for a
+# faked clock that starts there. DAYS is 1 or more, so the program's clock is ahead of the real
+# one, never behind it: the files it writes carry the kernel's real times (Qt reads them with
+# statx, which the faked clock does not reach), and its lock would otherwise look written in
+# the future.
+fake_clock_at() { echo "$(date -d "$(date +%F) 12:00 +$1 days" +%F) $2"; }
+# launch_at "YYYY-MM-DD HH:MM:SS" ARGS...: as launch, with the program's clock starting there.
+launch_at() {
+  local library
+  library=$(ls /usr/lib/*/faketime/libfaketimeMT.so.1 2>/dev/null | head -1)
+  [ -n "$library" ] || fail "libfaketime is not installed"
+  local at=$1
+  shift
+  # A sanitizer build would refuse a library loaded before its runtime.
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+    LD_PRELOAD="$library" FAKETIME="@$at" launch "$@"
 }
 # Starts the program and waits for its character window, whose id main then holds.
 launch_shown() {

@@ -5,8 +5,6 @@
 # manager is a stand-in on a private bus, never the real one.
 source "$(dirname "$0")/setup.sh"
 lumika="$1"
-faketime_lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -1)
-[ -n "$faketime_lib" ] || fail "libfaketime is not installed"
 home_without_voice # voice off: nothing waits for clips
 audio_on_disk
 
@@ -24,7 +22,7 @@ done
 : >"$calls"
 
 # Lumika at 12:29:45 on a faked clock, talking to the stand-in as its system bus.
-DBUS_SYSTEM_BUS_ADDRESS="$bus" LD_PRELOAD="$faketime_lib" FAKETIME="@2026-12-20 12:29:45" launch
+DBUS_SYSTEM_BUS_ADDRESS="$bus" launch_at "$(fake_clock_at 1 12:29:45)"
 window '^Lumika_S$' >/dev/null || fail "the character window did not appear"
 ini="$LUMIKA_HOME/LUMIKAP.INI"
 sleep 1

@@ -108,18 +108,19 @@ class FakeWallClockWatch : public WallClockWatch {
 public:
     FakeWallClockWatch(FakeScheduler& scheduler, FakeClock& clock)
         : scheduler_(scheduler), clock_(clock) {}
-    void onChange(std::function<void()> changed) override { changed_ = std::move(changed); }
+    Subscription onChange(std::function<void()> changed) override {
+        return changed_.hold(std::move(changed));
+    }
     long long steadyMs() const override { return scheduler_.elapsed(); }
     void jump(long long ms) {
         clock_.advance(ms);
-        if (changed_)
-            changed_();
+        changed_();
     }
 
 private:
     FakeScheduler& scheduler_;
     FakeClock& clock_;
-    std::function<void()> changed_;
+    CallbackSlot changed_;
 };
 
 class FakeClipboard : public Clipboard {

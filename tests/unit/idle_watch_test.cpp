@@ -113,13 +113,12 @@ TEST(CatchUpTimer, OneTickWhenReadAfterIntervalsPassedAndNoneOnItsOwn) {
 // Motion as the display tells it, sent by the test.
 class ToldMotion : public PointerMotion {
 public:
-    std::function<void()> moved;
+    CallbackSlot moved{[this] { ++stops; }};
     int starts = 0, stops = 0;
-    void start(std::function<void()> m) override {
-        moved = std::move(m);
+    Subscription start(std::function<void()> m) override {
         ++starts;
+        return moved.hold(std::move(m));
     }
-    void stop() override { ++stops; }
 };
 
 class CountingSystem : public FakeSystem {

@@ -2,6 +2,8 @@
 // Word from the display that the pointer moved, so that nobody has to ask where it is over and
 // over while it lies still.
 
+#include "core/subscription.h"
+
 #include <functional>
 
 namespace lumika {
@@ -10,9 +12,9 @@ class PointerMotion {
 public:
     virtual ~PointerMotion() = default;
     // Calls `moved` on the user-interface thread after the pointer moved (once for a burst of
-    // motion); replaces an earlier callback.
-    virtual void start(std::function<void()> moved) = 0;
-    virtual void stop() = 0;
+    // motion) until the subscription ends; replaces an earlier callback. Nothing is watched
+    // while no subscription lives.
+    virtual Subscription start(std::function<void()> moved) = 0;
 };
 
 } // namespace lumika

@@ -28,14 +28,9 @@ Timekeeping::Timekeeping(QWidget* picture, Services& services, Popups& popups,
     panel_.refresh();
     if (hooks_.wallClock) {
         takeClockReference();
-        hooks_.wallClock->onChange([this] { clockJumped(); });
+        clockJumps_ = hooks_.wallClock->onChange([this] { clockJumped(); });
         face_.onTick = [this] { checkClock(); };
     }
-}
-
-Timekeeping::~Timekeeping() {
-    if (hooks_.wallClock)
-        hooks_.wallClock->onChange(nullptr);
 }
 
 void Timekeeping::timer8Tick() {

@@ -27,7 +27,6 @@ public:
     // Places its controls as children of `picture` (the character picture), over its frame.
     Timekeeping(QWidget* picture, Services& services, Popups& popups, PictureStore& pictures,
                 ClockHooks hooks);
-    ~Timekeeping();
     Timekeeping(const Timekeeping&) = delete;
     Timekeeping& operator=(const Timekeeping&) = delete;
 
@@ -72,6 +71,7 @@ private:
     std::unique_ptr<Timer> timer8_, starTimer_;
     bool panelShown_ = false;
     long long wallReference_ = 0, steadyReference_ = 0; // the same moment on both clocks
+    Subscription clockJumps_; // last: the first to go, before anything a jump would reach
 };
 
 } // namespace lumika
