@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QLoggingCategory>
 #include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
@@ -39,6 +40,10 @@
 #include <unistd.h>
 
 namespace {
+
+// "lumika.start: started" once the start-up is over (greeting, notes, boxes) and the main loop
+// runs; off unless QT_LOGGING_RULES turns on "lumika.start.debug".
+Q_LOGGING_CATEGORY(startLog, "lumika.start", QtInfoMsg)
 
 int signalPipe[2] = {-1, -1};
 
@@ -200,7 +205,12 @@ int main(int argc, char** argv) {
     TrayIcon tray(*mainWindow, forms, state);
     // Posted only now, so the first loop to deliver it is the main loop itself.
     QMetaObject::invokeMethod(
-        &app, [&inMainLoop] { inMainLoop = true; }, Qt::QueuedConnection);
+        &app,
+        [&inMainLoop] {
+            inMainLoop = true;
+            qCDebug(startLog, "started"); // what a script driving her may wait for
+        },
+        Qt::QueuedConnection);
     const int status = QApplication::exec();
     forms.destroyAll(); // the windows go before the ports and the program they use
     lock.release();

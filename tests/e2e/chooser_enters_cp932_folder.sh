@@ -18,26 +18,24 @@ stored() { # MOVEFORM_1's FILE_1 line, as hex
   sed -n '/^\[MOVEFORM_1\]/,/^\[/p' "$LUMIKA_HOME/LUMIKAP.INI" | grep -a '^FILE_1=' | od -An -tx1 | tr -d " \n"
 }
 
-launch_shown
-sleep 1
+launch_started
 # The composer, then its 選択.
 open_composer "$main" || fail "the composer did not open"
 xdotool mousemove 344 $((116 + title)) click 1
 chooser=$(window '^実行したいﾌｧｲﾙを選んでね。') || fail "the chooser did not open"
-sleep 1 # its activation reads the lists afresh: let that pass first
 eval "$(xdotool getwindowgeometry --shell "$chooser")"
 Y=$((Y + title)) # below its title bar
+folders=($((X + 10)) $((Y + 45)) 140 105) files=($((X + 163)) $((Y + 45)) 136 145)
+settled "${folders[@]}" # its activation reads the lists afresh: let that pass first
 # The folder list opens on the home folder, its only subfolder below it: go down and enter.
-xdotool mousemove $((X + 80)) $((Y + 103)) click 1
-sleep 0.3
-xdotool key Down
-sleep 0.3
-xdotool key Return
-sleep 1.5
+changes "${folders[@]}" xdotool mousemove $((X + 80)) $((Y + 103)) click 1 ||
+  fail "a click did not choose the home folder"
+changes "${folders[@]}" xdotool key Down || fail "Down did not choose the subfolder"
+changes "${files[@]}" xdotool key Return || fail "Return did not enter the subfolder"
 [ -z "${LUMIKA_E2E_SHOTS:-}" ] ||
   import -window root -crop 380x220+$X+$((Y - title)) "$LUMIKA_E2E_SHOTS/chooser_enters_cp932_folder.png"
-xdotool mousemove $((X + 200)) $((Y + 53)) click 1 # the file
-sleep 0.3
+changes "${files[@]}" xdotool mousemove $((X + 200)) $((Y + 53)) click 1 || # the file
+  fail "a click did not choose the file"
 xdotool mousemove $((X + 336)) $((Y + 128)) click 1 # OK
 # The chooser goes; the click into the composer must not meet it.
 window_gone '^実行したいﾌｧｲﾙを選んでね。' 100 || fail "OK did not close the chooser"
@@ -50,8 +48,7 @@ expected=$(printf 'FILE_1=\xEF\xBB\xBF%s\r\n' "$file" | od -An -tx1 | tr -d " \n
 [ "$(stored)" = "$expected" ] || fail "the chosen path was stored as $(stored)"
 stop
 
-launch_shown
-sleep 1
+launch_started
 stop
 [ "$(stored)" = "$expected" ] || fail "the path changed over a restart: $(stored)"
 echo "ok"

@@ -6,7 +6,7 @@
 source "$(dirname "$0")/setup.sh"
 lumika="$1"
 audio_on_disk paced # clips play at their real pace
-window_manager 1
+window_manager
 
 character() { xdotool search --onlyvisible --pid "$pid" --name '^Lumika_S$' 2>/dev/null | head -1; }
 waitWindow() {
@@ -27,7 +27,7 @@ ended() { # ended WHAT: the process is gone within 5 s and left the lock free
 # A first start seeds the home; its greeting runs to the end.
 launch
 waitWindow "first start"
-sleep 4
+wait_started
 name=$(xprop -id "$(character)" _NET_WM_NAME | sed 's/.* = //')
 [ "$name" = '"Lumika_S"' ] || fail "_NET_WM_NAME is $name"
 id=$(character)

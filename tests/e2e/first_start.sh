@@ -10,13 +10,10 @@ launch_shown
 timeout 10 "$lumika" >>"$log" 2>&1 || fail "a second start did not end at once"
 [ "$(xdotool search --name '^Lumika_S$' | wc -l)" -eq 1 ] || fail "a second window appeared"
 
-sleep 2 # let the greeting finish
+wait_started
 
 # Dragging from the picture to the top edge opens the menu with its green highlight.
-xdotool mousemove 60 $((60 + title)) mousedown 1 mousemove 60 $((30 + title)) mousemove 60 "$title" mouseup 1
-sleep 0.5
-colour=$(pixel 70 $((10 + title)))
-[ "$colour" = "#00FF00" ] || fail "the menu did not open (pixel $colour)"
+open_menu || fail "the menu did not open (pixel $(pixel 70 $((10 + title))))"
 stop
 
 ini="$LUMIKA_HOME/LUMIKAP.INI"

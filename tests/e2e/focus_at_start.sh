@@ -7,8 +7,7 @@ lumika="$1"
 audio_on_disk paced # the focus arrives while the greeting plays
 window_manager
 
-launch_shown
-sleep 3 # the greeting's clips
+launch_started # the greeting's clips
 active() { xprop -root _NET_ACTIVE_WINDOW | grep -qi "$(printf '0x%x' "$main")\$"; }
 eventually active || fail "openbox did not give the character window the focus"
 [ "$(xdotool getwindowfocus)" = "$main" ] || fail "the keyboard focus is elsewhere"

@@ -9,8 +9,7 @@ home_without_voice # nothing to wait for
 
 width() { xwininfo -id "$1" | awk '/Width:/ {print $NF}'; }
 
-launch_shown
-sleep 1
+launch_started
 open_composer "$main" || fail "the composer did not open (the window is $(width "$main") wide)"
 xdotool mousemove 250 $((40 + title)) click 1
 # Characters the keyboard map lacks get keys of their own first, so that each stays typed
@@ -19,16 +18,15 @@ text='漢字メモ😀𠮷end'
 python3 "$e2e_dir/bind_keys.py" "$text"
 xdotool type --delay 100 "$text"
 xdotool mousemove 410 $((116 + title)) click 1 # 付箋作成
-eventually test -s "$LUMIKA_HOME/PST1.INI" || true
 printf '\xEF\xBB\xBF漢字メモ😀𠮷end' >"$work/expected"
-cmp -s "$work/expected" "$LUMIKA_HOME/PST1.INI" ||
+eventually cmp -s "$work/expected" "$LUMIKA_HOME/PST1.INI" ||
   fail "the note was not written whole: $(od -An -tx1 "$LUMIKA_HOME/PST1.INI" | tr -d " \n")"
 stop
 
 launch_shown
 windows_shown 2 || fail "the note did not open again ($(shown_windows) windows)"
 if [ -n "${LUMIKA_E2E_SHOTS:-}" ]; then
-  sleep 0.5
+  wait_started
   import -window root "$LUMIKA_E2E_SHOTS/note_text_comes_back_whole.png"
 fi
 stop

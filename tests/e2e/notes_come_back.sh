@@ -11,7 +11,7 @@ cp "$LUMIKA_HOME/PST1.INI" "$work/expected"
 launch
 windows_shown 2 || fail "the note did not open with the main window ($(shown_windows) windows)"
 
-sleep 2 # let the greeting finish
+wait_started
 stop
 
 grep -q '^FOX_1=1' "$LUMIKA_HOME/LUMIKAP.INI" || fail "the note's open flag was lost"

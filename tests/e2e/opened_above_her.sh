@@ -22,24 +22,19 @@ above() {
 }
 on_fail() { stacking; }
 
-launch_shown
-sleep 1.5
+launch_started
 
 xdotool mousemove $((x + 60)) $((y + title + 60)) click 3
-settings=$(window '^サービス設定$' 50) || fail "a right click did not open the settings dialog"
-sleep 0.5
-above "$settings" || fail "the settings dialog opened under the character window"
+settings=$(window '^サービス設定$') || fail "a right click did not open the settings dialog"
+eventually above "$settings" || fail "the settings dialog opened under the character window"
 wmctrl -i -c "$settings"
 window_gone '^サービス設定$' 50 || fail "the settings dialog did not close"
 
-xdotool mousemove $((x + 20)) $((y + title + 80)) mousedown 1 mousemove $((x + 20)) $((y + title + 40)) \
-  mousemove $((x + 20)) $((y + title)) mouseup 1
-sleep 0.5
+open_menu "$x" "$y" || fail "the menu did not open"
 xdotool mousemove $((x + 30)) $((y + 28 + title)) click 1 # 1_ｱｸｾｻﾘｰ
-sleep 1
+accessories_shown "$x" "$y" || fail "the accessories panel did not open"
 xdotool mousemove $((x + 76)) $((y + 10 + title)) click 1
-tarot=$(window 'タロット' 50) || fail "the tarot did not open"
-sleep 0.5
-above "$tarot" || fail "the tarot opened under the character window"
+tarot=$(window 'タロット') || fail "the tarot did not open"
+eventually above "$tarot" || fail "the tarot opened under the character window"
 stop
 echo "ok"

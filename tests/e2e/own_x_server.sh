@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # own_x_server.sh SCREEN COMMAND ARGS...: runs COMMAND with DISPLAY set to an Xvfb server of its
-# own (screen WxHxD), and ends the server after it. The server picks its display number itself
-# and says it once it accepts connections, so tests started together never race for a number
-# (as xvfb-run -a does: two runs may see the same number free, and a client then meets the other
-# server). Only clients that hold the cookie may connect.
+# own (screen WxHxD), and ends the server after it. Only clients that hold the cookie may
+# connect.
+#
+# The display number is one nothing on the machine uses: no lock file, no socket in the file
+# system or in the abstract namespace (a server in another mount namespace leaves only that),
+# no TCP listener on its port (ssh's forwarded displays). The server's own lock makes it ours:
+# when two runs pick the same free number, the second server refuses it and the next number is
+# tried. The server ends with this script, even when the script is killed outright (it is sent
+# SIGTERM then, and clears its lock and socket).
 set -euo pipefail
 screen="$1"
 shift
@@ -17,21 +22,49 @@ cleanup() {
 trap cleanup EXIT
 export XAUTHORITY="$dir/auth"
 cookie=$(mcookie)
-# The server takes every cookie in the file whatever display it names; clients look theirs up
-# by the number, added once it is known.
-xauth -q -f "$XAUTHORITY" add :0 MIT-MAGIC-COOKIE-1 "$cookie"
-mkfifo "$dir/number"
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -auth "$XAUTHORITY" \
-  3>"$dir/number" >"$dir/server.log" 2>&1 &
-server=$!
+: >"$XAUTHORITY"
+
+# in_use N: whether anything holds display N.
+in_use() {
+  local port
+  [ -e "/tmp/.X$1-lock" ] || [ -e "/tmp/.X11-unix/X$1" ] && return 0
+  grep -qE " @/tmp/\.X11-unix/X$1\$" /proc/net/unix && return 0
+  port=$(printf '%04X' $((6000 + $1)))
+  cat /proc/net/tcp /proc/net/tcp6 2>/dev/null | awk -v p=":$port" '$2 ~ p"$" && $4 == "0A"' |
+    grep -q .
+}
+
+# Numbers from 100 up, from a point of this run's own, so that runs started together seldom
+# meet; 99 and below are left to desktops, ssh and xvfb-run.
+first=$((100 + $$ % 800))
 number=
-read -r -t 60 number <"$dir/number" || true
+for offset in $(seq 0 899); do
+  n=$((100 + (first - 100 + offset) % 900))
+  in_use "$n" && continue
+  xauth -q -f "$XAUTHORITY" add ":$n" MIT-MAGIC-COOKIE-1 "$cookie"
+  rm -f "$dir/ready"
+  mkfifo "$dir/ready"
+  # The server says its number on fd 3 once it accepts connections, and ends should it find
+  # the number taken after all.
+  setpriv --pdeathsig TERM -- Xvfb ":$n" -displayfd 3 -screen 0 "$screen" -nolisten tcp \
+    -auth "$XAUTHORITY" 3>"$dir/ready" >"$dir/server.log" 2>&1 &
+  server=$!
+  said=
+  read -r -t 60 said <"$dir/ready" || true
+  if [ "$said" = "$n" ]; then
+    number=$n
+    break
+  fi
+  kill "$server" 2>/dev/null || true
+  wait "$server" 2>/dev/null || true
+  server=
+  xauth -q -f "$XAUTHORITY" remove ":$n"
+done
 if [ -z "$number" ]; then
   echo "own_x_server.sh: Xvfb did not start" >&2
   cat "$dir/server.log" >&2
   exit 1
 fi
-xauth -q -f "$XAUTHORITY" add ":$number" MIT-MAGIC-COOKIE-1 "$cookie"
 export DISPLAY=":$number"
 status=0
 "$@" || status=$?

@@ -34,17 +34,17 @@ frameOf() { # frameOf ID -> "x y" of the outer frame: the client less the frame'
 }
 
 # A first start seeds the home.
-launch; waitWindow Lumika_S; sleep 1.5; stop
+launch; waitWindow Lumika_S; wait_started; stop
 
 placeAt 45000 1005
-launch; waitWindow Lumika_S; sleep 1.5
+launch; waitWindow Lumika_S; wait_started
 read -r x y < <(xdotool getwindowgeometry --shell "$(captioned Lumika_S)" | awk -F= '/^X=/ {x=$2} /^Y=/ {y=$2} END {print x, y}')
 [ "$x" -eq 3000 ] || fail "FormLeft 45000 gave x = $x, not 3000"
 stop
 grep -q '^FormLeft=45000' "$ini" || fail "FormLeft became $(grep FormLeft "$ini")"
 
 placeAt $((3830 * 15)) 1005 # its title bar mostly off the right edge
-launch; waitWindow Lumika_S; sleep 1.5
+launch; waitWindow Lumika_S; wait_started
 read -r x y < <(xdotool getwindowgeometry --shell "$(captioned Lumika_S)" | awk -F= '/^X=/ {x=$2} /^Y=/ {y=$2} END {print x, y}')
 [ $((x + 121)) -eq 3840 ] || fail "the title bar is not just on the screen (x = $x)"
 stop
@@ -60,9 +60,9 @@ cx=$((x + w / 2)) cy=$((y + h / 2))
   [ $((cy - 540)) -le 20 ] || fail "the message box is at $x,$y (${w}x$h), not in the middle"
 stop
 
-window_manager 1
+window_manager
 placeAt -3000 -3000
-launch; waitWindow Lumika_S; sleep 1.5
+launch; waitWindow Lumika_S; wait_started
 read -r fx fy < <(frameOf "$(captioned Lumika_S)")
 [ "$fx" -ge 0 ] && [ "$fy" -ge 0 ] || fail "the title bar is off the screen (frame at $fx,$fy)"
 stop

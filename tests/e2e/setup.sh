@@ -11,12 +11,16 @@ e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 work=$(mktemp -d)
 log="$work/log" # everything each start of the program says, one start after the other
 pid=            # the running program
+log_mark=0      # the log's size when the program was last started
 : >"$log"
 export XDG_RUNTIME_DIR="$work/run" LUMIKA_HOME="$work/home" SDL_AUDIODRIVER=dummy
 # Japanese titles and typed text pass through xdotool, grep and Python as UTF-8 whatever locale
 # the caller has (a plain login has none).
 export LC_ALL=C.UTF-8
 unset LANGUAGE
+# The program says "lumika.start: started" once its start-up is over: what a script waits for
+# before it gives her input, instead of a guess at how long the greeting takes.
+export QT_LOGGING_RULES="lumika.*.debug=true"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # The lines of a log that tell of a fault: Qt's warnings (its logging categories, and the
@@ -124,19 +128,29 @@ windows_shown() {
   done
   return 1
 }
-# eventually COMMAND...: waits up to 10 s until COMMAND succeeds; status 1 when it never did.
-eventually() {
-  for _ in $(seq 100); do
+# within TENTHS COMMAND...: waits up to TENTHS tenths of a second until COMMAND succeeds;
+# status 1 when it never did. The bounds are generous: a loaded two-core machine is slow, and
+# a wait that succeeds ends at once.
+within() {
+  local tenths=$1
+  shift
+  for _ in $(seq "$tenths"); do
     "$@" && return 0
     sleep 0.1
   done
-  return 1
+  "$@"
 }
+# eventually COMMAND...: within 30 s.
+eventually() { within 300 "$@"; }
+# said PATTERN: the program has said a line matching the extended grep PATTERN since it was
+# last started.
+said() { tail -c +$((log_mark + 1)) "$log" | grep -aqE -- "$1"; }
 
 # Starts $lumika with the given arguments in the background, in the work folder, its output
 # added to the log; pid is its process.
 launch() {
   case $lumika in /*) ;; */*) lumika=$PWD/$lumika ;; esac # the same program from the work folder
+  log_mark=$(stat -c %s "$log")
   (cd "$work" && exec "$lumika" "$@") >>"$log" 2>&1 &
   pid=$!
 }
@@ -161,6 +175,13 @@ launch_at() {
 launch_shown() {
   launch "$@"
   main=$(window '^Lumika_S') || fail "the character window did not appear"
+}
+# Waits until the start-up is over: the greeting said, the notes of the last session open.
+wait_started() { within 600 said '^lumika\.start: started$' || fail "the start-up did not end"; }
+# Starts the program and waits until its start-up is over; main holds its character window.
+launch_started() {
+  launch_shown "$@"
+  wait_started
 }
 # Ends the program as the session does (SIGTERM); fails unless it exits cleanly.
 stop() {
@@ -195,3 +216,39 @@ title=18
 
 # pixel X Y: the colour of the screen at (X, Y), as #RRGGBB.
 pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1; }
+# snapshot X Y W H: a digest of what the screen shows in that rectangle.
+snapshot() { import -window root -crop "$3x$4+$1+$2" -depth 8 rgb:- 2>/dev/null | md5sum; }
+# settled X Y W H: waits until the rectangle has stopped changing (two looks 0.2 s apart alike).
+settled() {
+  local last="" now
+  for _ in $(seq 150); do
+    now=$(snapshot "$@")
+    [ "$now" = "$last" ] && return 0
+    last=$now
+    sleep 0.2
+  done
+  return 1
+}
+# changes X Y W H COMMAND...: runs COMMAND, then waits until the rectangle shows something
+# other than before and has stopped changing: the program has answered what COMMAND did.
+changes() {
+  local rect=("$1" "$2" "$3" "$4") before
+  shift 4
+  before=$(snapshot "${rect[@]}")
+  "$@"
+  differs() { [ "$(snapshot "${rect[@]}")" != "$before" ]; }
+  eventually differs && settled "${rect[@]}"
+}
+# pixel_is X Y COLOUR: the screen shows COLOUR (#RRGGBB) at (X, Y).
+pixel_is() { [ "$(pixel "$1" "$2")" = "$3" ]; }
+# open_menu [LEFT TOP]: a drag from her picture to the top edge of the character window at
+# LEFT, TOP (0, 0) opens her menu; waits for its green highlight.
+open_menu() {
+  local x=${1:-0} y=$((${2:-0} + title))
+  xdotool mousemove $((x + 60)) $((y + 60)) mousedown 1 mousemove $((x + 60)) $((y + 30)) \
+    mousemove $((x + 60)) "$y" mouseup 1
+  eventually pixel_is $((x + 70)) $((y + 10)) "#00FF00"
+}
+# accessories_shown [LEFT TOP]: waits until the accessories panel shows, its calendar icon's
+# red head in the character box at LEFT, TOP (0, 0).
+accessories_shown() { eventually pixel_is $((${1:-0} + 110)) $((${2:-0} + title + 42)) "#E8455F"; }

@@ -6,15 +6,13 @@ source "$(dirname "$0")/setup.sh"
 lumika="$1"
 audio_on_disk
 
-launch_shown
-sleep 2 # let the greeting finish
+launch_started
 
 xdotool mousemove 20 $((80 + title)) mousedown 1 mousemove 20 $((40 + title)) mousemove 20 "$title" mouseup 1
-sleep 0.5
-[ "$(pixel 70 $((10 + title)))" = "#00FF00" ] || fail "a drag from (20, 80) did not open the menu"
+eventually pixel_is 70 $((10 + title)) "#00FF00" || fail "a drag from (20, 80) did not open the menu"
 
 xdotool mousemove 30 $((28 + title)) click 1 # 1_ｱｸｾｻﾘｰ
-sleep 1
+accessories_shown || fail "the accessories panel did not open"
 xdotool mousemove 76 $((10 + title)) click 1
-window 'タロット' 50 >/dev/null || fail "a click at (76, 10) did not open the tarot"
+window 'タロット' >/dev/null || fail "a click at (76, 10) did not open the tarot"
 echo "ok"
