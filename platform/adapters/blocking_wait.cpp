@@ -2,10 +2,16 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QLoggingCategory>
 #include <QThread>
 
 namespace lumika {
 namespace {
+
+// "lumika.wait: begins" and "lumika.wait: ends" around the outermost blocking step (a clip, a
+// pause): a script driving her knows when her answer is over. Off unless QT_LOGGING_RULES turns
+// on "lumika.wait.debug".
+Q_LOGGING_CATEGORY(waitLog, "lumika.wait", QtInfoMsg)
 
 int depth = 0;
 
@@ -16,7 +22,8 @@ constexpr int SliceMs = 10;
 void WaitKeepingWindowsDrawn(const std::function<bool()>& finished) {
     const bool onUiThread = QCoreApplication::instance() &&
                             QThread::currentThread() == QCoreApplication::instance()->thread();
-    ++depth;
+    if (depth++ == 0)
+        qCDebug(waitLog, "begins");
     while (!finished()) {
         // Timers and input stay queued until the step is over; what the window system needs
         // to draw (and the session's signals, which arrive on a socket) is handled now.
@@ -26,7 +33,8 @@ void WaitKeepingWindowsDrawn(const std::function<bool()>& finished) {
         if (!finished())
             QThread::msleep(SliceMs);
     }
-    --depth;
+    if (--depth == 0)
+        qCDebug(waitLog, "ends");
 }
 
 bool InsideBlockingWait() {

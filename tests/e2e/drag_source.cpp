@@ -1,8 +1,10 @@
 // A small drag source for the end-to-end tests: it shows a grey square at the given place,
 // and a mouse press on it starts an XDND drag of the given files as a text/uri-list, the way
 // a file manager sends them: each path's bytes percent-encoded, whatever their encoding.
-// When the drag ends it prints the action taken ("copy", "move", "none"), and exits a few
-// seconds later: the target asks for the data after the drop, so the source must stay to answer.
+// While the pointer is over a target that would take the drop it prints "accepted" (once a
+// time the target says so), so that a test lets go only then. When the drag ends it prints the
+// action taken ("copy", "move", "none"), and exits a few seconds later: the target asks for the
+// data after the drop, so the source must stay to answer.
 //
 //   drag_source X Y PATH...
 
@@ -36,6 +38,12 @@ protected:
         auto* data = new QMimeData;
         data->setData("text/uri-list", uris_);
         drag->setMimeData(data);
+        QObject::connect(drag, &QDrag::actionChanged, [](Qt::DropAction action) {
+            if (action != Qt::IgnoreAction) {
+                std::puts("accepted");
+                std::fflush(stdout);
+            }
+        });
         const Qt::DropAction done = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
         std::puts(done == Qt::CopyAction ? "copy" : done == Qt::MoveAction ? "move" : "none");
         std::fflush(stdout);

@@ -22,19 +22,7 @@ on_fail() {
 alive() { kill -0 "$pid" 2>/dev/null || fail "the program ended ($1)"; }
 
 # Drags the given files from the drag source onto the character and lets them go there.
-drop() {
-  "$drag_source" 600 400 "$@" >"$work/drag.out" 2>/dev/null &
-  local source=$!
-  window '^drag_source' >/dev/null || fail "the drag source did not appear"
-  xdotool mousemove 630 430 mousedown 1
-  sleep 0.3
-  for p in "500 350" "300 200" "120 100" "70 70" "60 60"; do xdotool mousemove $p; sleep 0.15; done
-  sleep 0.3
-  xdotool mouseup 1
-  wait "$source"
-  [ "$(cat "$work/drag.out")" = copy ] || fail "the drop of $* was not taken"
-  sleep 3 # she answers the drop
-}
+drop() { drag_onto "$drag_source" "$@" -- 500,350 300,200 120,100 70,70 60,60; }
 
 # Answers OK in the confirmation box.
 confirm() {
@@ -42,7 +30,7 @@ confirm() {
   id=$(window '^確認しまーす。') || fail "no confirmation box"
   eval "$(xdotool getwindowgeometry --shell "$id")"
   xdotool mousemove $((X + 51)) $((Y + 48)) click 1
-  sleep 0.5
+  window_gone '^確認しまーす。' || fail "OK did not close the confirmation box"
   [ -z "${LUMIKA_E2E_SHOTS:-}" ] || import -window root "$LUMIKA_E2E_SHOTS/confirmed-$((++shots)).png"
 }
 
@@ -52,17 +40,16 @@ caution() {
   id=$(window '^注意') || fail "no caution box for $1"
   [ -z "${LUMIKA_E2E_SHOTS:-}" ] || import -window root "$LUMIKA_E2E_SHOTS/caution-$((++shots)).png"
   xdotool mousemove --window "$id" 10 10 key Escape
-  sleep 0.5
-  ! xdotool search --name '^注意' >/dev/null 2>&1 || fail "the caution box for $1 stayed"
+  window_gone '^注意' || fail "the caution box for $1 stayed"
 }
 
-burn_icon() { xdotool mousemove 16 $((112 + title)) click 1; sleep 0.5; }
-keep_icon() { xdotool mousemove 48 $((112 + title)) click 1; sleep 0.5; }
+burn_icon() { xdotool mousemove 16 $((112 + title)) click 1; }
+keep_icon() { xdotool mousemove 48 $((112 + title)) click 1; }
+# The user turning the panel, a click every 0.3 s.
 panel_button() { xdotool mousemove 103 $((12 + title)) click 1; sleep 0.3; }
 
 shots=0
-launch_shown
-sleep 2 # the greeting
+launch_started
 
 # A folder is refused, with everything in it left where it was.
 drop "$work/src/folder"

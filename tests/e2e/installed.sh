@@ -5,7 +5,6 @@
 # launcher row shows the buttons of the control library, found through the program's RUNPATH.
 # Run under Xvfb: installed.sh BUILD_DIR [CMAKE]
 source "$(dirname "$0")/setup.sh"
-source "$e2e_dir/greeting.sh"
 build="$1" cmake="${2:-cmake}"
 
 prefix="$work/prefix"
@@ -41,7 +40,7 @@ lumika="$prefix/bin/lumika"
 launch_shown
 cmp -s "$prefix/share/lumika/UFUT.WAV" "$HOME/.local/share/lumika/UFUT.WAV" ||
   fail "the home was not seeded from the installed media"
-wait_greeting_over "$work/audio.raw"
+wait_started
 
 # The panel button twice: the accessories, then the launcher row along the bottom edge, five
 # buttons of 24 pixels with black edges between their white faces.
@@ -49,17 +48,17 @@ row_shown() {
   [ "$(pixel 24 $((116 + title)))" = "#000000" ] && [ "$(pixel 48 $((116 + title)))" = "#000000" ] &&
     [ "$(pixel 12 $((116 + title)))" = "#FFFFFF" ] && [ "$(pixel 36 $((116 + title)))" = "#FFFFFF" ]
 }
-# Each click turns the panel one step along its chain, which comes round again: click until the
-# row shows, so that a click the program was not yet taking only costs one more round.
-for _ in $(seq 12); do
-  xdotool mousemove 105 $((8 + title)) click 1
-  for _ in $(seq 15); do row_shown && break 2; sleep 0.2; done
+# Each click turns the panel one step along its chain; each step changes the lower part of the
+# character box, where the row comes.
+for _ in $(seq 6); do
+  row_shown && break
+  changes 0 $((90 + title)) 121 39 xdotool mousemove 105 $((8 + title)) click 1 || true
 done
 row_shown || { import -window root "$work/row.png"; fail "the launcher row shows no buttons"; }
 
 # Resting on a button brings up the library's own tool-tip window.
 xdotool mousemove 12 $((116 + title))
-for _ in $(seq 50); do
+for _ in $(seq 300); do
   xwininfo -root -tree | grep -qi '"lumika": ("lumika" "lumika")  [0-9]*x16+' && break
   sleep 0.1
 done

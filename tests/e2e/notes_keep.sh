@@ -29,15 +29,18 @@ command -v openbox >/dev/null || fail "openbox is not installed"
 window_manager
 
 start() {
-  launch_shown
-  sleep 2.5 # the greeting
+  launch_started
   read -r mx my _ _ < <(client "$main")
 }
-click() { xdotool mousemove $((mx + $1)) $((my + title + $2)) click "${3:-1}"; sleep "${4:-0.6}"; }
+click() { xdotool mousemove $((mx + $1)) $((my + title + $2)) click "${3:-1}"; }
+widened() { [ "$(xwininfo -id "$main" | awk '/Width:/ {print $NF}')" -gt 400 ]; }
 openComposer() {
-  click 103 14 1 1.5  # the panel button: the accessories panel
-  click 108 106 1 2.5 # the composer icon widens the window
+  click 103 14 # the panel button: the accessories panel
+  accessories_shown "$mx" "$my" || fail "the accessories did not show"
+  click 108 106 # the composer icon widens the window
+  eventually widened || fail "the composer did not open"
 }
+notesShown() { [ "$(notes | wc -l)" -ge "$1" ]; }
 
 start
 openComposer
@@ -45,10 +48,16 @@ click 220 40
 xdotool type --delay 15 'first note'
 xdotool key Return
 xdotool type --delay 15 'with two lines'
-click 409 116 1 1.5 # 付箋作成
+click 409 116 # 付箋作成
+eventually notesShown 1 || fail "付箋作成 made no note"
 click 220 40
 xdotool type --delay 15 'the second note, a little longer'
-click 409 116 1 1.5
+click 409 116
+eventually notesShown 2 || fail "付箋作成 made no second note"
+for n in $(notes); do
+  read -r x y w h < <(client "$n")
+  settled "$x" "$y" "$w" "$h"
+done
 shot notes_made
 mapfile -t made < <(notes)
 [ "${#made[@]}" -eq 2 ] || fail "expected two notes, found ${#made[@]}: $(for w in "${made[@]}"; do xwininfo -id "$w" | grep -E 'xwininfo|Width|Height'; done)"
@@ -73,7 +82,7 @@ read -r x y w h < <(frame "${made[0]}")
 for cycle in 1 2 3; do
   xdotool mousemove $((x + w / 2)) $((y + 8)) click --repeat 2 --delay 80 1
   editor=""
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     editor=$(windows '付箋 Text EDIT' | head -1)
     [ -n "$editor" ] && framed "$editor" && break
     sleep 0.1
@@ -81,7 +90,7 @@ for cycle in 1 2 3; do
   [ -n "$editor" ] || fail "the editor did not open"
   framed "$editor" || fail "the window manager did not frame the editor"
   # The editor takes its saved outer size once it learns its frame, which it may learn late.
-  for _ in $(seq 50); do
+  for _ in $(seq 300); do
     read -r _ _ ew eh < <(frame "$editor")
     [ "$ew" -eq 430 ] && [ "$eh" -eq 200 ] && break
     sleep 0.1
@@ -90,7 +99,7 @@ for cycle in 1 2 3; do
   read -r cx cy _ ch < <(client "$editor")
   xdotool mousemove $((cx + 177)) $((cy + ch - 16)) click 1 # 更新
   # 更新 writes the place, then closes the editor.
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     [ -z "$(windows '付箋 Text EDIT')" ] && break
     sleep 0.1
   done
@@ -99,19 +108,28 @@ for cycle in 1 2 3; do
   [ "$(key Sample_FormPos1 EDIT_W)" = 6450 ] || fail "cycle $cycle: EDIT_W is $(key Sample_FormPos1 EDIT_W)"
 done
 
-# Move the second note, then kill the program outright.
-read -r x y w h < <(frame "${made[1]}")
-xdotool mousemove $((x + w / 2)) $((y + h / 2)) mousedown 1
+# Move the second note, then kill the program outright once the move is kept.
+read -r x0 y0 w h < <(frame "${made[1]}")
+kept=$(md5sum <"$ini")
+xdotool mousemove $((x0 + w / 2)) $((y0 + h / 2)) mousedown 1
 for _ in $(seq 10); do xdotool mousemove_relative -- 8 30; sleep 0.05; done
 xdotool mouseup 1
-sleep 1.5
-read -r x y _ _ < <(frame "${made[1]}")
-[ "$x" -gt 0 ] || fail "the note did not move"
+moveKept() { [ "$(md5sum <"$ini")" != "$kept" ] && [ "$(key Sample_FormPos2 FormTop)" != "" ]; }
+eventually moveKept || fail "the move was not kept in the settings"
+stillAt() { # the note stands where it stood at the last look
+  local now
+  now=$(frame "${made[1]}")
+  [ "$now" = "${last:-}" ] || { last=$now; return 1; }
+}
+last=
+eventually stillAt || fail "the note did not come to rest"
+read -r x y _ _ <<<"$last"
+[ "$x $y" != "$x0 $y0" ] || fail "the note did not move"
 shot note_moved
 crash
 
 start
-for _ in $(seq 50); do
+for _ in $(seq 150); do
   mapfile -t back < <(notes)
   [ "${#back[@]}" -ge 2 ] && break
   sleep 0.2
@@ -124,9 +142,11 @@ read -r bx by _ _ < <(frame "${back[1]}")
 # Peel it off in this fresh run: its text reaches the composer.
 read -r x y w h < <(frame "${back[1]}")
 xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 3
-sleep 1
-xdotool key Return
-sleep 1.5
+box=$(window '^確認しまーす。$') || fail "a right click did not ask whether to peel the note off"
+xdotool windowactivate --sync "$box" key Return
+window_gone '^確認しまーす。$' || fail "the question did not close"
+oneLeft() { [ "$(notes | wc -l)" -eq 1 ]; }
+eventually oneLeft || fail "the note was not peeled off"
 openComposer
 shot peeled_into_composer
 grep -q 'the second note, a little longer' "$LUMIKA_HOME/UNSAVED.TXT" ||

@@ -15,24 +15,24 @@ shot() { [ -z "${LUMIKA_E2E_SHOTS:-}" ] || import -window root "$LUMIKA_E2E_SHOT
 
 launch
 today=$(window '^今日の予定でぇーす。') || fail "today's schedule did not show"
-sleep 0.5
-shot schedule_at_start
 eval "$(xdotool getwindowgeometry --shell "$today")"
+[ -z "${LUMIKA_E2E_SHOTS:-}" ] || settled "$X" "$Y" "$WIDTH" "$HEIGHT"
+shot schedule_at_start
 xdotool mousemove $((X + 191)) $((Y + title + 192)) click 1 # 確認OK
-sleep 0.5
+window_gone '^今日の予定でぇーす。' || fail "確認OK did not close today's schedule"
+wait_started
 
 # The menu (drag to the top edge), its accessories, the calendar.
-xdotool mousemove 60 $((60 + title)) mousedown 1 mousemove 60 $((30 + title)) mousemove 60 "$title" mouseup 1
-sleep 0.5
+open_menu || fail "the menu did not open"
 xdotool mousemove 30 $((28 + title)) click 1
-sleep 0.5
+accessories_shown || fail "the accessories did not show"
 xdotool mousemove 110 $((48 + title)) click 1
 calendar=$(window '^スケジュールカレンダー') || fail "the calendar did not open"
-sleep 0.5
-shot schedule_in_calendar
 eval "$(xdotool getwindowgeometry --shell "$calendar")"
+[ -z "${LUMIKA_E2E_SHOTS:-}" ] || settled "$X" "$Y" "$WIDTH" "$HEIGHT"
+shot schedule_in_calendar
 xdotool mousemove $((X + 178)) $((Y + 409)) click 1 # 終了
-window_gone '^スケジュールカレンダー' 30 || fail "終了 did not close the calendar"
+window_gone '^スケジュールカレンダー' || fail "終了 did not close the calendar"
 cmp -s "$work/expected" "$day" || fail "終了 changed the schedule: $(od -An -tx1 "$day" | tr -d " \n")"
 
 stop

@@ -145,6 +145,17 @@ eventually() { within 300 "$@"; }
 # said PATTERN: the program has said a line matching the extended grep PATTERN since it was
 # last started.
 said() { tail -c +$((log_mark + 1)) "$log" | grep -aqE -- "$1"; }
+# log_size: where the log stands now, for answered.
+log_size() { stat -c %s "$log"; }
+# answered MARK: since the log stood at MARK a blocking step of hers (a clip, a pause) began,
+# and every one has ended: her answer to what was done then is over.
+answered() {
+  local text begins ends
+  text=$(tail -c +$(($1 + 1)) "$log")
+  begins=$(grep -ac '^lumika\.wait: begins$' <<<"$text" || true)
+  ends=$(grep -ac '^lumika\.wait: ends$' <<<"$text" || true)
+  [ "$ends" -ge 1 ] && [ "$begins" -eq "$ends" ]
+}
 
 # Starts $lumika with the given arguments in the background, in the work folder, its output
 # added to the log; pid is its process.
@@ -208,6 +219,30 @@ window_manager() {
   done
   [ -e "$work/wm_ready" ] || fail "openbox did not start"
   sleep "${1:-0}"
+}
+# drag_onto SOURCE FILE... -- X,Y...: starts the drag source (tests/e2e/drag_source.cpp) at
+# (600, 400) with FILEs, presses on it and carries the drag through the points X,Y, holding at
+# the last until the target there says it takes the drop, then lets go; waits for the drop to
+# end and for her answer to it. Fails when the drop was not taken.
+drag_onto() {
+  local source=$1 files=() points=() mark drag
+  shift
+  while [ "$1" != -- ]; do files+=("$1"); shift; done
+  shift
+  points=("$@")
+  "$source" 600 400 "${files[@]}" >"$work/drag.out" 2>/dev/null &
+  drag=$!
+  window '^drag_source$' >/dev/null || fail "the drag source did not appear"
+  xdotool mousemove 630 430 mousedown 1
+  # Past the drag distance first; the source starts the drag on the press.
+  for p in "${points[@]}"; do xdotool mousemove "${p%,*}" "${p#*,}"; sleep 0.1; done
+  accepted() { grep -qx accepted "$work/drag.out"; }
+  eventually accepted || { xdotool mouseup 1; fail "the target did not take the drag of ${files[*]}"; }
+  mark=$(log_size)
+  xdotool mouseup 1
+  wait "$drag" || true
+  [ "$(tail -n 1 "$work/drag.out")" = copy ] || fail "the drop of ${files[*]} was not taken"
+  eventually answered "$mark" || fail "she did not answer the drop of ${files[*]}"
 }
 # The character window (and today's schedule) carry the title bar Lumika draws itself,
 # DrawnTitleBar::Height pixels high: a point of the character box lies that much lower on the

@@ -3,16 +3,16 @@
 # character, a click on the icon brings her back, and the menu's quit ends Lumika with the saves
 # of a closed main window. Run under Xvfb: tray.sh LUMIKA
 source "$(dirname "$0")/setup.sh"
-source "$e2e_dir/greeting.sh"
 lumika="$1"
 audio_on_disk
 
 trayer --edge bottom --align right --widthtype pixel --width 100 --heighttype pixel --height 32 \
   >"$work/trayer.log" 2>&1 &
-for _ in $(seq 50); do xwininfo -root -tree | grep -q '("panel" "trayer")' && break; sleep 0.1; done
-sleep 0.5 # the panel takes the tray's selection just after it appears
+# The tray is there once it owns the tray selection, just after its panel appears.
+eventually python3 "$e2e_dir/selection_owned.py" _NET_SYSTEM_TRAY_S0 ||
+  fail "the tray did not start: $(cat "$work/trayer.log")"
 
-launch_shown
+launch_started
 
 # The icon docks in the tray: a window of Lumika's inside the panel. Its line ends in its size
 # and its place on the screen: "22x30+0+0  +1001+737".
@@ -21,11 +21,10 @@ docked() {
     grep -i '"lumika": ("lumika" "lumika")' | awk '{print $(NF-1), $NF}'
 }
 icon=
-for _ in $(seq 100); do icon=$(docked) && [ -n "$icon" ] && break; sleep 0.1; done
+for _ in $(seq 300); do icon=$(docked) && [ -n "$icon" ] && break; sleep 0.1; done
 [ -n "$icon" ] || { xwininfo -root -tree >&2; fail "the icon did not dock in the tray"; }
 read -r w h x y < <(echo "$icon" | sed 's/^\([0-9]*\)x\([0-9]*\)[^ ]* +\([0-9]*\)+\([0-9]*\)$/\1 \2 \3 \4/')
 cx=$((x + w / 2)) cy=$((y + h / 2))
-wait_greeting_over "$work/audio.raw"
 
 map_state() { xwininfo -id "$main" | sed -n 's/.*Map State: //p'; }
 # Opens the menu and prints its geometry: X Y WIDTH HEIGHT.
@@ -33,7 +32,7 @@ open_menu() {
   local before after
   before=$(xwininfo -root -children | grep -o '^ *0x[0-9a-f]*' | sort)
   xdotool mousemove "$cx" "$cy" click 3
-  for _ in $(seq 30); do
+  for _ in $(seq 300); do
     after=$(xwininfo -root -children | grep -o '^ *0x[0-9a-f]*' | sort)
     for id in $(comm -13 <(echo "$before") <(echo "$after")); do
       if xwininfo -id "$id" | grep -q 'Map State: IsViewable'; then
@@ -49,16 +48,16 @@ open_menu() {
 
 read -r mx my mw mh < <(open_menu)
 xdotool mousemove $((mx + mw / 2)) $((my + 12)) click 1 # the first entry: hide her
-for _ in $(seq 30); do [ "$(map_state)" = IsUnMapped ] && break; sleep 0.1; done
+for _ in $(seq 300); do [ "$(map_state)" = IsUnMapped ] && break; sleep 0.1; done
 [ "$(map_state)" = IsUnMapped ] || fail "the menu's first entry did not hide the character"
 
 xdotool mousemove "$cx" "$cy" click 1 # a click on the icon: she is back
-for _ in $(seq 30); do [ "$(map_state)" = IsViewable ] && break; sleep 0.1; done
+for _ in $(seq 300); do [ "$(map_state)" = IsViewable ] && break; sleep 0.1; done
 [ "$(map_state)" = IsViewable ] || fail "a click on the icon did not show the character"
 
 read -r mx my mw mh < <(open_menu)
 xdotool mousemove $((mx + mw / 2)) $((my + mh - 12)) click 1 # the last entry: quit
-for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null && fail "quitting from the menu did not end Lumika"
 wait "$pid" || fail "exit status $?"
 pid=

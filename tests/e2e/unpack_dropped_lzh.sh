@@ -9,40 +9,27 @@ mkdir -p "$work/in" "$work/out" "$work/lha"
 
 "$fixture" "$work/in/SOFT.LZH"
 
-launch_shown
-sleep 2 # let the greeting finish
+launch_started
 eval "$(xdotool getwindowgeometry --shell "$main")"
 mainX=$X mainY=$((Y + title)) # the character box, below the title bar
 
-"$drag_source" 420 320 "$work/in/SOFT.LZH" >"$work/drag.log" 2>&1 &
-window '^drag_source$' >/dev/null || fail "the drag source did not appear"
-sleep 0.5
-
-# Press on the source, move past the drag distance, carry it over the character, let go.
-xdotool mousemove 450 350 mousedown 1
-for step in 360 380 400; do xdotool mousemove 450 "$step"; sleep 0.1; done
-for step in 300 200 120 $((mainX + 60)); do
-  xdotool mousemove "$step" $((mainY + 60)); sleep 0.2
-done
-xdotool mousemove $((mainX + 60)) $((mainY + 62)); sleep 0.3
-xdotool mouseup 1
-sleep 3 # her answer to the drop
-grep -q "copy" "$work/drag.log" || fail "the drop did not end: $(cat "$work/drag.log")"
+# Carried over the character and let go there.
+drag_onto "$drag_source" "$work/in/SOFT.LZH" -- 630,460 630,480 300,$((mainY + 60)) \
+  200,$((mainY + 60)) 120,$((mainY + 60)) $((mainX + 60)),$((mainY + 60)) \
+  $((mainX + 60)),$((mainY + 62))
 
 # The unpack icon is the fourth slot of the row at (96, 96).
 xdotool mousemove $((mainX + 106)) $((mainY + 108)) click 1
 box=$(window '解凍先') || { import -window root "$work/screen.png"; fail "the question did not come"; }
-sleep 0.5
-xdotool windowfocus "$box"
+xdotool windowfocus --sync "$box"
 xdotool key ctrl+a
 xdotool type --delay 5 "$work/out"
+mark=$(log_size)
 xdotool key Return
 
-for _ in $(seq 100); do
-  [ "$(find "$work/out" -type f | wc -l)" -ge 3 ] && break
-  sleep 0.1
-done
-sleep 1
+# Unpacked once its report is in; a clean unpack reports nothing.
+unpacked() { [ "$(find "$work/out" -type f | wc -l)" -ge 3 ] && answered "$mark"; }
+eventually unpacked || fail "the unpack did not end: $(ls -R "$work/out")"
 [ "$(cat "$work/out/表.TXT")" = $'hyo\r' ] || fail "表.TXT: $(ls -R "$work/out")"
 [ "$(cat "$work/out/十.TXT")" = $'ju\r' ] || fail "十.TXT: $(ls -R "$work/out")"
 [ "$(cat "$work/out/ソフト/能力.TXT")" = $'noryoku\r' ] || fail "ソフト/能力.TXT: $(ls -R "$work/out")"
