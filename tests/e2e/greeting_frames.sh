@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real binary under Xvfb without a window manager: the greeting's frames are on screen while
 # their clips play. The home gets a 2-second "UFUT.WAV" and a 3-second "OHISASI.WAV"; the screen
-# is photographed every 50 ms from the start and each picture is matched against the frame strip.
+# is photographed every 50 ms from the start until the start-up is over, and each picture is
+# matched against the frame strip.
 # Frame 2 must be seen during the first clip, and frame 16 well before the second clip has ended
 # (a window that is not redrawn during a clip shows frame 16 only 4 s after frame 0).
 source "$(dirname "$0")/setup.sh"
@@ -30,7 +31,7 @@ start=$(date +%s.%N)
 launch
 i=0
 : >"$work/times"
-while below "$(since)" 8; do
+while ! said '^lumika\.start: started$' && below "$(since)" 120; do
   n=$(printf '%03d' $i)
   t=$(since)
   if import -window root -crop 121x129+0+"$title" +repage "$work/shots/$n.png" 2>/dev/null; then

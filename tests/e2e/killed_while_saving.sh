@@ -50,7 +50,7 @@ shot() {
 }
 waitWindow() {
   local w=""
-  for _ in $(seq "${2:-50}"); do
+  for _ in $(seq "${2:-300}"); do
     w=$(windows "$1" | head -1)
     [ -n "$w" ] && break
     sleep 0.1
@@ -80,7 +80,7 @@ typeOver() {
 }
 # Waits until a file holds a text (a save the program was asked for has happened).
 waitFor() {
-  for _ in $(seq 40); do
+  for _ in $(seq 100); do
     [ -f "$1" ] && grep -aqF -- "$2" "$1" && return 0
     sleep 0.1
   done
@@ -96,18 +96,21 @@ start() {
   [ -n "$main" ] || fail "the character window did not appear"
   read -r mx my _ _ < <(client "$main")
   my=$((my + title)) # the character box, below the title bar
-  # The greeting takes the clicks until it is over. A kill while the editor held typing that
-  # was kept but not saved brings the question whether to take it back: no.
-  local box end=$((${EPOCHREALTIME/./} + 3000000))
-  while [ "${EPOCHREALTIME/./}" -lt "$end" ]; do
-    box=$(windows '確認しまーす')
+  # The greeting takes the clicks until the start-up is over. A kill while the editor held
+  # typing that was kept but not saved brings, before that, the question whether to take it
+  # back: no.
+  local box
+  for _ in $(seq 600); do
+    said '^lumika\.start: started$' && break
+    box=$(windows '確認しまーす' | head -1)
     if [ -n "$box" ]; then
       xdotool windowactivate --sync "$box" key Escape
-      sleep 1
+      shownBox() { xwininfo -id "$box" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+      within 300 eval '! shownBox' || fail "the question about unsaved typing stayed open"
     fi
     sleep 0.1
   done
-  [ -z "$(windows '確認しまーす')" ] || fail "the question about unsaved typing stayed open"
+  said '^lumika\.start: started$' || fail "the start-up did not end"
 }
 
 # Each driver runs until it is killed; before each save it adds what it asked for to a list.
@@ -130,13 +133,12 @@ stopDriver() {
 
 openCalendar() {
   clickIn 0 "$mx" "$my" 103 14 # the accessories panel
-  sleep 1
+  accessories_shown "$mx" "$((my - title))" || return 0
   clickIn 0 "$mx" "$my" 108 44 # its calendar icon
 }
 driveCalendar() {
   local cal
-  # A click the character is still busy with is lost; the next try finds the panel either way.
-  cal=$(opened 'スケジュールカレンダー' 4 25 openCalendar)
+  cal=$(opened 'スケジュールカレンダー' 1 300 openCalendar)
   [ -n "$cal" ] || return 0
   read -r cx cy _ _ < <(client "$cal")
   clickIn 0 "$cx" "$cy" $((27 + 36 * firstColumn)) 79 # the 1st, in the grid's first row
@@ -175,7 +177,7 @@ driveEditor() {
     xdotool mouseup 1
     sleep 0.3
     read -r x y w _ < <(client "$n")
-    editor=$(opened '付箋 Text EDIT' 3 30 \
+    editor=$(opened '付箋 Text EDIT' 3 100 \
       xdotool mousemove $((x + w / 2)) $((y + 4)) click --repeat 2 --delay 80 1)
     [ -n "$editor" ] || return 0
     ready
@@ -195,7 +197,7 @@ digits=0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ
 driveSettings() {
   local k=0
   while :; do
-    dialog=$(opened 'サービス設定' 3 30 clickIn 0 "$mx" "$my" 59 40 3) # the picture, right button
+    dialog=$(opened 'サービス設定' 3 100 clickIn 0 "$mx" "$my" 59 40 3) # the picture, right button
     [ -n "$dialog" ] || return 0
     ready
     read -r dx dy _ _ < <(client "$dialog")
@@ -307,14 +309,15 @@ start
 (cd "$home" && find . -type f | sed 's|^\./||') >"$work/files"
 printf '%s\n' LUMIKAP.INI PST1.INI UNSAVED.TXT DAY_MARK.DAT "DAY/$first.DAY" >>"$work/files"
 clickIn 0 "$mx" "$my" 103 14 # the accessories panel
-sleep 1
+accessories_shown "$mx" "$((my - title))" || fail "the accessories did not show"
 clickIn 0 "$mx" "$my" 108 106 # the composer
-sleep 2
+widened() { [ "$(xwininfo -id "$main" | awk '/Width:/ {print $NF}')" -gt 400 ]; }
+eventually widened || fail "the composer did not open"
 clickIn 0 "$mx" "$my" 220 40
 xdotool type --delay 10 'note zero'
 clickIn 0 "$mx" "$my" 409 116 # 付箋作成
 waitFor "$note" 'note zero' || fail "the composer made no note"
-sleep 1
+waitFor "$ini" 'FOX_1=1' || fail "the composer did not keep the note open"
 shot setup
 printf '%s\n' 'note zero' >"$work/seen/note"
 crash
@@ -332,7 +335,7 @@ for round in $(seq "$rounds"); do
   "drive$kind" >>"$work/log" 2>&1 &
   driver=$!
   set +m
-  for _ in $(seq 200); do
+  for _ in $(seq 600); do
     [ -e "$work/ready" ] && break
     sleep 0.1
   done

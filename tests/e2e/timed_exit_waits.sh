@@ -24,8 +24,8 @@ done
 # Lumika at 12:29:45 on a faked clock, talking to the stand-in as its system bus.
 DBUS_SYSTEM_BUS_ADDRESS="$bus" launch_at "$(fake_clock_at 1 12:29:45)"
 window '^Lumika_S$' >/dev/null || fail "the character window did not appear"
+wait_started
 ini="$LUMIKA_HOME/LUMIKAP.INI"
-sleep 1
 saved=$(stat -c %Y.%s "$ini")
 
 # Five clicks on the panel button open the management panel; a right click on its exit icon
@@ -33,7 +33,13 @@ saved=$(stat -c %Y.%s "$ini")
 for _ in 1 2 3 4 5; do xdotool mousemove 100 $((8 + title)) click 1; sleep 0.2; done
 xdotool mousemove 48 $((112 + title)) click 3
 window 'Windows の終了時間' >/dev/null || fail "the timed-exit box did not open"
-sleep 12 # over 12:30, with the box open
+# Over the next minute, with the box open: her clock shows it, and the exit's check, which
+# runs on the minute, has had a few seconds more.
+clock=(0 "$title" 80 14)
+shown=$(snapshot "${clock[@]}")
+flipped() { [ "$(snapshot "${clock[@]}")" != "$shown" ]; }
+within 900 flipped || fail "her clock did not reach the next minute"
+sleep 3
 [ ! -s "$calls" ] || fail "the session end was asked while the box was open: $(cat "$calls")"
 [ "$(stat -c %Y.%s "$ini")" = "$saved" ] || fail "the settings were saved while the box was open"
 xdotool key Escape
@@ -48,7 +54,8 @@ xdotool key Return
 window '^注意$' >/dev/null || fail "the refusal was not shown"
 grep -qx PowerOff "$calls" || fail "the login manager was not asked"
 [ "$(grep -c . "$calls")" -eq 1 ] || fail "asked more than once: $(cat "$calls")"
-grep -q '^TIMER_END=12:30:00' "$ini" || fail "the settings were not saved before asking"
+# The minute offered: 12:30, or 12:31 should the start have taken more than a quarter minute.
+grep -qE '^TIMER_END=12:3[01]:00' "$ini" || fail "the settings were not saved before asking"
 [ -n "${LUMIKA_SHOT:-}" ] && import -window root "$LUMIKA_SHOT"
 xdotool key Return
 window_gone '^注意$' || fail "the message did not close"
