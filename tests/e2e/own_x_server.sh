@@ -45,9 +45,10 @@ for offset in $(seq 0 899); do
   rm -f "$dir/ready"
   mkfifo "$dir/ready"
   # The server says its number on fd 3 once it accepts connections, and ends should it find
-  # the number taken after all.
+  # the number taken after all. It does not reset when its last client leaves: a client that
+  # connects while it resets (the program started again just after it ended) is refused.
   setpriv --pdeathsig TERM -- Xvfb ":$n" -displayfd 3 -screen 0 "$screen" -nolisten tcp \
-    -auth "$XAUTHORITY" 3>"$dir/ready" >"$dir/server.log" 2>&1 &
+    -noreset -auth "$XAUTHORITY" 3>"$dir/ready" >"$dir/server.log" 2>&1 &
   server=$!
   said=
   read -r -t 60 said <"$dir/ready" || true
