@@ -3,8 +3,11 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <string>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -28,9 +31,21 @@ InstanceLock::InstanceLock() {
     if (dir.isEmpty())
         dir = QDir::tempPath();
     socketPath_ = (dir + "/lumika.socket").toStdString();
-    lock_ = std::make_unique<QLockFile>(dir + "/lumika.lock");
-    lock_->setStaleLockTime(0); // a crashed instance's lock is taken over by its dead PID
-    acquired_ = lock_->tryLock(0);
+    const std::string lockPath = (dir + "/lumika.lock").toStdString();
+    lockFd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lockFd_ < 0) {
+        acquired_ = true; // no lock can be had here: run rather than claim another one runs
+        return;
+    }
+    if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
+        acquired_ = errno != EWOULDBLOCK; // held: another Lumika runs
+        return;
+    }
+    acquired_ = true;
+    // Only for whoever looks: the PID of the Lumika that holds it.
+    const std::string pid = std::to_string(::getpid()) + "\n";
+    if (::ftruncate(lockFd_, 0) == 0) [[maybe_unused]]
+        const auto n = ::write(lockFd_, pid.data(), pid.size());
 }
 
 InstanceLock::~InstanceLock() {
@@ -89,10 +104,13 @@ void InstanceLock::release() {
         server_ = -1;
         ::unlink(socketPath_.c_str());
     }
-    if (lock_ && acquired_) {
-        lock_->unlock();
-        acquired_ = false;
+    // The file stays: unlinked, a start that had just opened it would lock a file nobody
+    // else can find.
+    if (lockFd_ >= 0) {
+        ::close(lockFd_);
+        lockFd_ = -1;
     }
+    acquired_ = false;
 }
 
 } // namespace lumika

@@ -1,8 +1,10 @@
 #pragma once
-// One Lumika per user: a lock file in the user's runtime folder, and beside it a socket on which
-// a second start asks the running Lumika to show its window.
+// One Lumika per user: a lock on a file in the user's runtime folder, and beside it a socket on
+// which a second start asks the running Lumika to show its window. The lock is the kernel's
+// (flock): it goes with the process however that ends, so nothing a crash or a power cut leaves
+// in the file (a dead PID, half a line, nothing) keeps the next start out, and no file time is
+// compared with the clock.
 
-#include <QLockFile>
 #include <QSocketNotifier>
 
 #include <functional>
@@ -34,7 +36,7 @@ private:
     void accept();
 
     std::string socketPath_;
-    std::unique_ptr<QLockFile> lock_;
+    int lockFd_ = -1;
     bool acquired_ = false;
     int server_ = -1;
     std::unique_ptr<QSocketNotifier> notifier_;
