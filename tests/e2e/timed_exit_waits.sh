@@ -33,12 +33,11 @@ saved=$(stat -c %Y.%s "$ini")
 for _ in 1 2 3 4 5; do xdotool mousemove 100 $((8 + title)) click 1; sleep 0.2; done
 xdotool mousemove 48 $((112 + title)) click 3
 window 'Windows の終了時間' >/dev/null || fail "the timed-exit box did not open"
-# Over the next minute, with the box open: her clock shows it, and the exit's check, which
-# runs on the minute, has had a few seconds more.
-clock=(0 "$title" 80 14)
-shown=$(snapshot "${clock[@]}")
-flipped() { [ "$(snapshot "${clock[@]}")" != "$shown" ]; }
-within 900 flipped || fail "her clock did not reach the next minute"
+# Over the next minute, with the box open: her clock turns to it (she says so), and the exit's
+# check, which runs on the minute, has had a few seconds more.
+opened=$(log_size)
+turned() { tail -c +$((opened + 1)) "$log" | grep -aqE '^lumika\.clock: 12:3[01]$'; }
+within 900 turned || fail "her clock did not reach the next minute"
 sleep 3
 [ ! -s "$calls" ] || fail "the session end was asked while the box was open: $(cat "$calls")"
 [ "$(stat -c %Y.%s "$ini")" = "$saved" ] || fail "the settings were saved while the box was open"
@@ -55,7 +54,8 @@ window '^注意$' >/dev/null || fail "the refusal was not shown"
 grep -qx PowerOff "$calls" || fail "the login manager was not asked"
 [ "$(grep -c . "$calls")" -eq 1 ] || fail "asked more than once: $(cat "$calls")"
 # The minute offered: 12:30, or 12:31 should the start have taken more than a quarter minute.
-grep -qE '^TIMER_END=12:3[01]:00' "$ini" || fail "the settings were not saved before asking"
+grep -qE '^TIMER_END=12:3[01]:00' "$ini" ||
+  fail "the settings were not saved before asking: $(grep -a '^TIMER_END=' "$ini")"
 [ -n "${LUMIKA_SHOT:-}" ] && import -window root "$LUMIKA_SHOT"
 xdotool key Return
 window_gone '^注意$' || fail "the message did not close"

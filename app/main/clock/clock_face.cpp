@@ -6,10 +6,16 @@
 #include "ui/mouse_target.h"
 #include "ui/window_ops.h"
 
+#include <QLoggingCategory>
 #include <QPainter>
 
 namespace lumika {
 namespace {
+
+// "lumika.clock: HH:MM" each time her clock turns to a minute: a script driving her knows the
+// time she keeps, which may be a faked one. Off unless QT_LOGGING_RULES turns on
+// "lumika.clock.debug".
+Q_LOGGING_CATEGORY(clockLog, "lumika.clock", QtInfoMsg)
 
 constexpr const char* FacePicture = "CLOCKFACE.PNG";
 constexpr int FaceSize = 33; // pixels: 495 twips
@@ -107,6 +113,7 @@ void ClockFace::timer1Tick() {
     const DateTime now = services_.clock.now();
     SoundTimeSignal(now, services_.state, services_.voice);
     showClock(now);
+    qCDebug(clockLog, "%02d:%02d", now.hour, now.minute);
     rearm();
     if (onTick)
         onTick();
