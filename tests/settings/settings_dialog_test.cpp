@@ -367,7 +367,7 @@ TEST(SettingsDialog, ASoundPathLeftAsShownKeepsItsBytes) {
     EXPECT_EQ(d.edit("Text5")->text(), "/mnt/old/表.WAV"); // shown readably
     d.click("Command4");
     EXPECT_EQ(d.state.AlarmSoundPath, path);
-    EXPECT_EQ(d.ini().getString("FILE_WAV1", "FILE_WAV1", "", 4096), path);
+    EXPECT_EQ(d.ini().getPath("FILE_WAV1", "FILE_WAV1", ""), path);
 }
 
 TEST(SettingsDialog, SoundLabelPutsTheDefaultBackUntilCancel) {
