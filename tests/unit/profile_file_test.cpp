@@ -6,6 +6,7 @@
 #include "without_file_powers.h"
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 #include <sys/stat.h>
@@ -95,6 +96,19 @@ TEST(ProfileFile, WriteKeepsEveryOtherLineInOrder) {
               "[c]\r\nq=3\r\n");
 }
 
+// The file `before` as a profile saves it unchanged, and as it saves it after `edit`.
+std::pair<std::string, std::string>
+savedAsReadAndEdited(const std::string& before, const std::function<void(ProfileFile&)>& edit) {
+    TempDir dir;
+    dir.write("a.ini", before);
+    ProfileFile p = ProfileFile::Load(dir.file("a.ini"));
+    EXPECT_TRUE(p.save());
+    const std::string asRead = dir.read("a.ini");
+    edit(p);
+    EXPECT_TRUE(p.save());
+    return {asRead, dir.read("a.ini")};
+}
+
 TEST(ProfileFile, EveryLineKeepsItsOwnLineBreak) {
     struct Case {
         const char* before;
@@ -106,15 +120,12 @@ TEST(ProfileFile, EveryLineKeepsItsOwnLineBreak) {
              {"1,\r", "1,\r\r\n[a]\r\nk=2\r\nn=1"}, // a lone CR at the end stays
              {"[a]\r\nk=1\r", "[a]\r\nk=2\r\nn=1"},
              {"[a]\r\nk=1\rx=3\n", "[a]\r\nk=2\nn=1\r\n"}}) { // a CR inside a line is its value
-        TempDir dir;
-        dir.write("a.ini", c.before);
-        ProfileFile p = ProfileFile::Load(dir.file("a.ini"));
-        ASSERT_TRUE(p.save());
-        EXPECT_EQ(dir.read("a.ini"), c.before);
-        p.setString("a", "k", "2");
-        p.setString("a", "n", "1");
-        ASSERT_TRUE(p.save());
-        EXPECT_EQ(dir.read("a.ini"), c.after) << c.before;
+        const auto [asRead, edited] = savedAsReadAndEdited(c.before, [](ProfileFile& p) {
+            p.setString("a", "k", "2");
+            p.setString("a", "n", "1");
+        });
+        EXPECT_EQ(asRead, c.before);
+        EXPECT_EQ(edited, c.after) << c.before;
     }
 }
 
@@ -131,16 +142,13 @@ TEST(ProfileFile, KeysAddedGoBeforeAFinalCtrlZ) {
              {"[a]\r\nk=\x1A"
               "1\r\n",
               "[a]\r\nk=2\r\nn=1\r\n[new]\r\nx=3\r\n"}}) {
-        TempDir dir;
-        dir.write("a.ini", c.before);
-        ProfileFile p = ProfileFile::Load(dir.file("a.ini"));
-        ASSERT_TRUE(p.save());
-        EXPECT_EQ(dir.read("a.ini"), c.before);
-        p.setString("a", "k", "2");
-        p.setString("a", "n", "1");
-        p.setString("new", "x", "3");
-        ASSERT_TRUE(p.save());
-        EXPECT_EQ(dir.read("a.ini"), c.after) << c.before;
+        const auto [asRead, edited] = savedAsReadAndEdited(c.before, [](ProfileFile& p) {
+            p.setString("a", "k", "2");
+            p.setString("a", "n", "1");
+            p.setString("new", "x", "3");
+        });
+        EXPECT_EQ(asRead, c.before);
+        EXPECT_EQ(edited, c.after) << c.before;
     }
 }
 
