@@ -18,36 +18,42 @@ constexpr std::size_t MostEdits = 1000;
 
 // One character of the old bytes: where its bytes lie and the code point it reads as.
 struct Character {
-    std::uint32_t at;
-    std::uint32_t size;
+    std::size_t at;
     char32_t code;
+    std::uint8_t size;
 };
+
+// How bytes hold their text: in UTF-8 or CP932, behind a mark or not.
+struct Layout {
+    bool utf8 = false;
+    std::size_t mark = 0; // bytes of the UTF-8 mark in front, kept as they are
+};
+
+Layout layoutOf(std::string_view bytes, TextBytes form) {
+    const bool mark = form == TextBytes::ByTheirMark && HasUtf8Mark(bytes);
+    return {form == TextBytes::Utf8 || mark, mark ? Utf8Mark.size() : 0};
+}
 
 struct Read {
-    std::size_t mark = 0; // bytes of the UTF-8 mark in front, kept as they are
-    bool utf8 = false;
+    Layout layout;
     std::vector<Character> characters;
 };
-
-bool isUtf8(std::string_view bytes, TextBytes form) {
-    return form == TextBytes::Utf8 || HasUtf8Mark(bytes);
-}
 
 // Calls `sink` for each character of `bytes` after the mark, with the line breaks `breaks`
 // asks for: by LineBreaks::Lf a CR LF pair is one "\n", and a lone CR reads as "\n" too.
 void forEachCharacter(std::string_view bytes, LineBreaks breaks, TextBytes form,
                       const CharacterSink& sink) {
-    const bool utf8 = isUtf8(bytes, form);
-    const std::size_t mark = form == TextBytes::ByTheirMark && utf8 ? Utf8Mark.size() : 0;
+    const Layout layout = layoutOf(bytes, form);
+    const std::size_t mark = layout.mark;
     const std::string_view body = bytes.substr(mark);
     if (breaks == LineBreaks::AsInFile) {
-        ForEachCharacter(body, utf8, [&](std::size_t at, std::size_t size, char32_t code) {
+        ForEachCharacter(body, layout.utf8, [&](std::size_t at, std::size_t size, char32_t code) {
             sink(mark + at, size, code);
         });
         return;
     }
     std::size_t carriageReturn = std::string_view::npos; // a CR not yet passed on
-    ForEachCharacter(body, utf8, [&](std::size_t at, std::size_t size, char32_t code) {
+    ForEachCharacter(body, layout.utf8, [&](std::size_t at, std::size_t size, char32_t code) {
         if (carriageReturn != std::string_view::npos) {
             const bool pair = code == '\n';
             sink(mark + carriageReturn, pair ? 2 : 1, '\n');
@@ -65,13 +71,10 @@ void forEachCharacter(std::string_view bytes, LineBreaks breaks, TextBytes form,
 }
 
 Read readCharacters(std::string_view bytes, LineBreaks breaks, TextBytes form) {
-    Read r;
-    r.utf8 = isUtf8(bytes, form);
-    r.mark = form == TextBytes::ByTheirMark && r.utf8 ? Utf8Mark.size() : 0;
+    Read r{layoutOf(bytes, form), {}};
     r.characters.reserve(bytes.size());
     forEachCharacter(bytes, breaks, form, [&r](std::size_t at, std::size_t size, char32_t code) {
-        r.characters.push_back(
-            {static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(size), code});
+        r.characters.push_back({at, code, static_cast<std::uint8_t>(size)});
     });
     return r;
 }
@@ -259,23 +262,28 @@ private:
     std::vector<std::int64_t> match_;
 };
 
-// `text` over `before`, in the form `old` has.
-std::string keptBytes(std::string_view text, std::string_view before, const Read& old,
+// The text of `codes` over `before`, in the form `old` has.
+std::string keptBytes(const std::vector<char32_t>& codes, std::string_view before, const Read& old,
                       LineBreaks breaks) {
-    const std::vector<char32_t> codes = codePointsOf(text);
     const std::vector<std::int64_t> match = Matcher(old.characters, codes).run();
-    std::string out(before.substr(0, old.mark));
-    out.reserve(before.size() + text.size());
-    std::size_t fresh = 0; // start of the new characters not yet written
+    std::string out(before.substr(0, old.layout.mark));
+    out.reserve(before.size() + codes.size());
+    std::size_t fresh = 0;                // start of the new characters not yet written
+    std::size_t keptFrom = 0, keptTo = 0; // old bytes kept and not yet written
     for (std::size_t j = 0; j <= codes.size(); ++j) {
         if (j < codes.size() && match[j] < 0)
             continue;
-        out += freshBytes(codes, fresh, j, old.utf8, breaks);
-        fresh = j + 1;
-        if (j < codes.size()) {
-            const Character& c = old.characters[static_cast<std::size_t>(match[j])];
-            out.append(before.substr(c.at, c.size));
+        const Character* c =
+            j < codes.size() ? &old.characters[static_cast<std::size_t>(match[j])] : nullptr;
+        if (fresh < j || !c || c->at != keptTo) {
+            out.append(before.substr(keptFrom, keptTo - keptFrom));
+            keptFrom = keptTo = c ? c->at : 0;
         }
+        if (fresh < j)
+            out += freshBytes(codes, fresh, j, old.layout.utf8, breaks);
+        fresh = j + 1;
+        if (c)
+            keptTo = c->at + c->size;
     }
     return out;
 }
@@ -295,19 +303,23 @@ std::string WriteText(std::string_view typed, std::string_view before, LineBreak
     // Bytes of `typed` that are no UTF-8 (a path's) count as the code points such bytes read as.
     const std::string text =
         breaks == LineBreaks::Lf ? DecodeUtf8Text(LfLines(typed)) : DecodeUtf8Text(typed);
-    if (ReadText(before, breaks, form) == text)
-        return std::string(before);
+    const std::vector<char32_t> codes = codePointsOf(text);
     const Read old = readCharacters(before, breaks, form);
-    if (old.utf8 || FitsCp932(text)) {
-        std::string out = keptBytes(text, before, old, breaks);
-        // A kept byte that was no character may join a new neighbour into one character (a lead
-        // byte before a new trail byte), and the bytes would read as another text; UTF-8 keeps
-        // such a byte apart.
-        if (old.utf8 || ReadText(out, breaks, form) == text)
+    if (std::equal(old.characters.begin(), old.characters.end(), codes.begin(), codes.end(),
+                   [](const Character& c, char32_t code) { return c.code == code; }))
+        return std::string(before);
+    if (old.layout.utf8 || FitsCp932(text)) {
+        std::string out = keptBytes(codes, before, old, breaks);
+        // A byte that is no character may join its neighbour into one character (a lead byte
+        // before a trail byte: a CP932 path's 95 5C is 表), and the bytes would read as another
+        // text; UTF-8 keeps such a byte apart.
+        const bool strays = std::any_of(codes.begin(), codes.end(), [](char32_t c) {
+            return c >= StrayBytes + 0x80 && c <= StrayBytes + 0xFF;
+        });
+        if (old.layout.utf8 || !strays || ReadText(out, breaks, form) == text)
             return out;
     }
     // CP932 cannot hold the text: UTF-8 behind the mark, whole.
-    const std::vector<char32_t> codes = codePointsOf(text);
     return std::string(Utf8Mark) + freshBytes(codes, 0, codes.size(), true, breaks);
 }
 
