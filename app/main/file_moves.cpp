@@ -203,15 +203,8 @@ int copyData(int in, int out, off_t size, const BetweenChunks& between, bool& re
     return ::ftruncate(out, size) == 0 ? 0 : errno;
 }
 
-} // namespace
-
-Status CopyRegularFile(const std::string& from, const std::string& to, bool replace,
-                       const BetweenChunks& between) {
-    struct stat copied {};
-    return CopyRegularFile(from, to, replace, between, copied);
-}
-
-Status CopyRegularFile(const std::string& from, const std::string& to, bool replace,
+// CopyRegularFile, telling what `from` was as it was copied.
+Status copyRegularFile(const std::string& from, const std::string& to, bool replace,
                        const BetweenChunks& between, struct stat& copied) {
     if (SameFile(from, to))
         return failure(EEXIST, to); // copying a file onto itself would only lose it
@@ -260,6 +253,14 @@ Status CopyRegularFile(const std::string& from, const std::string& to, bool repl
     return Status::ok();
 }
 
+} // namespace
+
+Status CopyRegularFile(const std::string& from, const std::string& to, bool replace,
+                       const BetweenChunks& between) {
+    struct stat copied {};
+    return copyRegularFile(from, to, replace, between, copied);
+}
+
 MoveOutcome MoveRegularFile(const std::string& from, const std::string& to, bool replace,
                             const BetweenChunks& between) {
     struct stat st {};
@@ -274,7 +275,7 @@ MoveOutcome MoveRegularFile(const std::string& from, const std::string& to, bool
     if (errno != EXDEV)
         return {failure(errno, to), Status::ok()};
     struct stat copied {};
-    const Status copy = CopyRegularFile(from, to, replace, between, copied);
+    const Status copy = copyRegularFile(from, to, replace, between, copied);
     if (!copy)
         return {copy, Status::ok()};
     // Written to after the copy was checked, the source holds more than the copy: it stays.

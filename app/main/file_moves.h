@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <functional>
 #include <string>
-#include <sys/stat.h>
 
 namespace lumika {
 
@@ -35,11 +34,9 @@ using BetweenChunks = std::function<void()>;
 // room for it is told (61) before anything is written. A failure leaves no partial file. A
 // source that is no regular file (a folder, pipe, device or socket) is refused without being
 // read, and one that changed while it was copied (another program still writing it) is not
-// put in place (ChangedWhileCopied). `copied` is what `from` was as it was copied.
+// put in place (ChangedWhileCopied).
 Status CopyRegularFile(const std::string& from, const std::string& to, bool replace,
                        const BetweenChunks& between = {});
-Status CopyRegularFile(const std::string& from, const std::string& to, bool replace,
-                       const BetweenChunks& between, struct stat& copied);
 
 // Moves the regular file `from` to `to`: a rename on one file system, else a copy as above and
 // then the removal of `from`, unless it changed after the copy (ChangedWhileCopied). `moved` fails
