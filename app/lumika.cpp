@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
     for (const QString& a : QApplication::arguments())
         args.push_back(a.toStdString());
     HomeChoice home = ChooseHome(args, QApplication::applicationDirPath().toStdString());
-    PrepareHome(home);
+    const PreparedHome prepared = PrepareHome(home);
 
     SharedState state;
     state.AutostartEntry = AutostartEntryPathFromEnvironment();
@@ -198,10 +198,12 @@ int main(int argc, char** argv) {
     MainWindow* mainWindow = program.StartUp(home.dir);
     sessionBus.join();
     // Told from inside the event loop, so that a close while the box is up ends the program.
-    if (auto notice = DisplayNotice(QApplication::platformName().toStdString()))
-        QTimer::singleShot(0, &app, [&dialogs, text = *notice] {
-            dialogs.messageBox(text, Box::Exclamation, "注意");
-        });
+    for (const auto& notice : {DisplayNotice(QApplication::platformName().toStdString()),
+                               MediaCopyNotice(prepared.missing, home.dir)})
+        if (notice)
+            QTimer::singleShot(0, &app, [&dialogs, text = *notice] {
+                dialogs.messageBox(text, Box::Exclamation, "注意");
+            });
     TrayIcon tray(*mainWindow, forms, state);
     // Posted only now, so the first loop to deliver it is the main loop itself.
     QMetaObject::invokeMethod(

@@ -3,7 +3,6 @@
 #include "calendar/calendar_lock.h"
 #include "core/password.h"
 #include "core/profile_file.h"
-#include "core/settings_store.h"
 
 namespace lumika {
 namespace {
@@ -19,7 +18,7 @@ CalendarSettings ReadCalendarSettings(const std::string& settingsPath) {
     s.left = ini.getInt(PosSection, "FormLeft", s.left);
     s.top = ini.getInt(PosSection, "FormTop", s.top);
     s.notifyMode = ini.getInt(PasSection, "DAY1", 0);
-    s.password = ini.getString(PasSection, "PASLK", "", PasswordBuffer);
+    s.password = ini.getString(PasSection, "PASLK", "", WholeValue);
     return s;
 }
 

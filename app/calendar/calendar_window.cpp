@@ -38,6 +38,11 @@ const char* const ReadFailed = "スケジュールを読めません。";
 const char* const MarkFailed = "日付の印を保存できませんでした。";
 const char* const NoSuchDay = "日付を選んで下さい。";
 const char* const NoticeTitle = "注意";
+const char* const LongScheduleQuestion =
+    "この日の予定は長いため、先頭の 64 KB までしか表示できません。"
+    "\n保存すると、それより後ろの文章は消えてしまいます。"
+    "\n\n後ろの文章を消して保存しますか？"
+    "\n（［いいえ］なら予定のファイルはそのままです。）";
 
 QString q(const std::string& s) {
     return QString::fromStdString(s);
@@ -395,11 +400,19 @@ bool CalendarWindow::SaveDaySchedule() {
         services_.dialogs.messageBox(NoSuchDay, Box::Exclamation, NoticeTitle);
         return false;
     }
+    if (SavingCutsTheFile(schedule_) &&
+        services_.dialogs.messageBox(LongScheduleQuestion,
+                                     Box::YesNo | Box::Exclamation | Box::DefaultButton2,
+                                     "確認しまーす。") != Box::Yes)
+        return false; // the file stays whole; the box keeps the text
     if (const Status st = store_.save(d, schedule_); !st) {
         services_.dialogs.messageBox(WithCause(SavedFailed, st.error()), Box::Exclamation,
                                      NoticeTitle);
         return false;
     }
+    // What the file holds now is what the next save keeps the bytes of.
+    if (Result<Schedule> saved = store_.read(d))
+        schedule_ = std::move(saved).value();
     textShowsDay_ = true;
     scheduleBox_->document()->setModified(false);
     return true;
@@ -574,11 +587,11 @@ void CalendarWindow::clearMark() {
 void CalendarWindow::pressSave() {
     if (!boxHoldsDaysText())
         return;
-    if (!scheduleBox_->toPlainText().isEmpty()) {
+    schedule_.text = BoxText(scheduleBox_);
+    if (!schedule_.text.empty()) {
         playAndWait("HAIT.WAV");
         playAndWait("WAKARI.WAV");
     }
-    schedule_.text = scheduleBox_->toPlainText().toStdString();
     SaveDaySchedule();
     DrawMonth();
     placeMarker(layout_.cellOf(chosenDay().day), true);
@@ -587,7 +600,7 @@ void CalendarWindow::pressSave() {
 void CalendarWindow::pressEnd() {
     playAndWait("OK!.WAV");
     if (boxHoldsDaysText()) {
-        schedule_.text = scheduleBox_->toPlainText().toStdString();
+        schedule_.text = BoxText(scheduleBox_);
         if (!SaveDaySchedule())
             return; // stays open: the text is still in the box
     }

@@ -5,8 +5,6 @@
 namespace lumika {
 namespace {
 
-constexpr std::size_t ReadBuffer = 160; // 159 characters come back
-
 std::string section(int year) {
     return "DAY_MARK" + std::to_string(year);
 }
@@ -64,7 +62,8 @@ Result<std::string> DayMarkStore::read(int year, int month) const {
     const ProfileFile file = ProfileFile::Load(path_);
     if (!file.readFailure())
         return file.readFailure().error();
-    std::string value = file.getString(section(year), key(month), "", ReadBuffer);
+    // Whole, though only 62 characters are marks: the value is written back as it was read.
+    std::string value = file.getString(section(year), key(month), "", WholeValue);
     return value.empty() ? std::string(MonthMarksLength, '0') : value;
 }
 

@@ -1,6 +1,7 @@
 #include "calendar/schedule_file.h"
 
 #include "calendar/month_layout.h"
+#include "core/kept_text.h"
 #include "core/text_encoding.h"
 
 #include <cstdio>
@@ -27,13 +28,10 @@ std::string codeText(int code) {
     return " " + std::to_string(code >= 0 && code <= 9 ? code : 0);
 }
 
-std::string withoutCarriageReturns(std::string text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (!(text[i] == '\r' && (i + 1 == text.size() || text[i + 1] == '\n')))
-            out += text[i];
-    return out;
+// The text part of a file's bytes.
+std::string_view textBytes(std::string_view stored) {
+    return stored.size() > ScheduleCodeBytes ? stored.substr(ScheduleCodeBytes)
+                                             : std::string_view();
 }
 
 } // namespace
@@ -52,30 +50,32 @@ std::string ScheduleFileName(DayDate d) {
 }
 
 Schedule ParseSchedule(std::string_view fileBytes) {
-    const std::string_view head = fileBytes.substr(0, ScheduleReadLimit);
+    std::string_view head = fileBytes.substr(0, ScheduleReadLimit);
     auto code = [&](std::size_t at) {
         return at < head.size() ? codeValue(head.substr(at, 2)) : 0;
     };
-    Schedule s{code(0), code(2), code(4), {}, {}};
-    if (head.size() <= ScheduleCodeBytes)
-        return s;
-    std::string_view text = head.substr(ScheduleCodeBytes);
-    if (fileBytes.size() > head.size())
-        text = text.substr(0, WholeCharacterLength(text)); // the limit may fall inside a character
-    s.text = withoutCarriageReturns(DecodeSystemText(text));
-    s.stored.assign(head.substr(0, ScheduleCodeBytes + text.size()));
+    Schedule s{code(0), code(2), code(4), {}, {}, fileBytes.size() <= ScheduleReadLimit};
+    if (!s.whole && head.size() > ScheduleCodeBytes) // the limit may fall inside a character
+        head = head.substr(0, ScheduleCodeBytes + WholeCharacterLength(textBytes(head)));
+    s.text = ReadText(textBytes(head), LineBreaks::Lf);
+    s.stored.assign(head);
     return s;
 }
 
 std::string ScheduleBytes(const Schedule& s) {
-    if (!s.stored.empty()) {
-        const Schedule before = ParseSchedule(s.stored);
-        if (before.fontCode == s.fontCode && before.textColourCode == s.textColourCode &&
-            before.backColourCode == s.backColourCode && before.text == s.text)
-            return s.stored; // unchanged: the file keeps its bytes
+    std::string out;
+    const int codes[] = {s.fontCode, s.textColourCode, s.backColourCode};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const std::string_view stored =
+            2 * k < s.stored.size() ? std::string_view(s.stored).substr(2 * k, 2) : "";
+        out += stored.size() == 2 && codeValue(stored) == codes[k] ? std::string(stored)
+                                                                   : codeText(codes[k]);
     }
-    return codeText(s.fontCode) + codeText(s.textColourCode) + codeText(s.backColourCode) +
-           EncodeSystemText(CrLfLines(s.text));
+    return out + WriteText(s.text, textBytes(s.stored), LineBreaks::Lf);
+}
+
+bool SavingCutsTheFile(const Schedule& s) {
+    return !s.whole && ReadText(textBytes(s.stored), LineBreaks::Lf) != LfLines(s.text);
 }
 
 } // namespace lumika

@@ -10,8 +10,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A schedule is read up to the parser's limit; schedules are far shorter.
-constexpr std::size_t ReadCap = ScheduleReadLimit;
+// A schedule is read up to the parser's limit and one byte more, which tells a longer file.
+constexpr std::size_t ReadCap = ScheduleReadLimit + 1;
 
 std::uintmax_t sizeOf(const std::string& path) {
     std::error_code ec;
@@ -53,12 +53,23 @@ Status ScheduleStore::save(DayDate d, const Schedule& s) const {
         remove(d);
         return Status::ok();
     }
+    std::string bytes = ScheduleBytes(s);
+    if (!s.stored.empty() && bytes == s.stored)
+        return Status::ok(); // unchanged: the file is not written again
+    if (!s.whole && !SavingCutsTheFile(s)) {
+        // Only the look changed: the new codes go in front of the whole file as it is.
+        Result<std::string> all = ReadFileBytes(path);
+        if (!all)
+            return all.error();
+        if (all->size() > ScheduleCodeBytes)
+            bytes = bytes.substr(0, ScheduleCodeBytes) + all->substr(ScheduleCodeBytes);
+    }
     std::error_code ec;
     fs::create_directories(dir_, ec);
     if (ec)
         return FileError(ec.value(), dir_);
     // Replacing the file in one step: the old schedule stays whole until the new one is there.
-    return WriteFileAtomically(path, ScheduleBytes(s));
+    return WriteFileAtomically(path, bytes);
 }
 
 void ScheduleStore::remove(DayDate d) const {

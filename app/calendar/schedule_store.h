@@ -24,7 +24,9 @@ public:
     bool has(DayDate d) const;
 
     // Writes the day's file atomically (the folder is made when missing); an empty text
-    // deletes it instead.
+    // deletes it instead. A schedule as it was read is not written again, and one whose file
+    // was longer than what was read is cut only when its text changed (SavingCutsTheFile,
+    // which the window asks the user about first): a new look alone keeps the rest.
     Status save(DayDate d, const Schedule& s) const;
 
     void remove(DayDate d) const;

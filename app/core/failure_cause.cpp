@@ -43,6 +43,8 @@ std::string FailureCause(int code) {
     case EMFILE:
     case ENFILE:
         return "開いているファイルが多すぎます";
+    case ChangedWhileCopied:
+        return "コピーしている間に書き換えられました";
     default:
         return "思いがけない理由です";
     }

@@ -39,8 +39,10 @@ bool equalsNoCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+// A value as the file can hold it: on one line, and with each byte that is no character (of a
+// path, say) as the code point such a byte reads as.
 std::string oneLine(std::string_view value) {
-    std::string v(value);
+    std::string v = DecodeUtf8Text(value);
     for (char& c : v)
         if (c == '\r' || c == '\n')
             c = ' ';
@@ -49,12 +51,16 @@ std::string oneLine(std::string_view value) {
 
 } // namespace
 
-std::string ProfileFile::decode(std::string_view bytes) const {
-    return utf8File_ ? std::string(bytes) : DecodeSystemText(bytes);
+TextBytes ProfileFile::form() const {
+    return utf8File_ ? TextBytes::Utf8 : TextBytes::ByTheirMark;
 }
 
-std::string ProfileFile::encode(std::string_view text) const {
-    return utf8File_ ? std::string(text) : EncodeSystemText(text);
+std::string ProfileFile::decode(std::string_view bytes) const {
+    return ReadText(bytes, LineBreaks::AsInFile, form());
+}
+
+std::string ProfileFile::encode(std::string_view text, std::string_view before) const {
+    return WriteText(text, before, LineBreaks::AsInFile, form());
 }
 
 std::string_view ProfileFile::valueBytes(const Line& l) {
@@ -98,6 +104,10 @@ Result<ProfileFile> ProfileFile::Read(const std::string& path) {
         p.utf8File_ = true;
         all.erase(0, Utf8Mark.size());
     }
+    // A DOS end-of-file mark stays last: a reader that stops at it would miss lines after it.
+    const std::size_t end = all.find_last_not_of('\x1A');
+    p.endMark_ = all.substr(end == std::string::npos ? 0 : end + 1);
+    all.resize(all.size() - p.endMark_.size());
     if (all.empty())
         return p;
     auto firstLf = all.find('\n');
@@ -170,6 +180,8 @@ std::string ProfileFile::getString(std::string_view section, std::string_view ke
     if (bufferSize == 0)
         return {};
     const Line* l = keyLine(section, key);
+    if (bufferSize == WholeValue)
+        return l ? decode(valueBytes(*l)) : std::string(def);
     if (!l)
         return CutToCp932Bytes(def, bufferSize - 1);
     std::string_view v = valueBytes(*l);
@@ -179,6 +191,11 @@ std::string ProfileFile::getString(std::string_view section, std::string_view ke
     v = v.substr(0, std::min(v.size(), mark + 3 * bufferSize + 4));
     const std::string value = decode(v);
     return CutToCp932Bytes(value, bufferSize - 1);
+}
+
+std::string ProfileFile::getPath(std::string_view section, std::string_view key,
+                                 std::string_view def) const {
+    return EncodeUtf8Text(getString(section, key, def, WholeValue));
 }
 
 int ProfileFile::getInt(std::string_view section, std::string_view key, int def) const {
@@ -211,7 +228,8 @@ void ProfileFile::setString(std::string_view section, std::string_view key,
         std::string_view t = trim(old.raw);
         std::string keyText(trim(t.substr(0, t.find('='))));
         std::string end = old.end;
-        lines_[f.keyLine] = parse(keyText + "=" + encode(text));
+        // What the value still has of its old text keeps its bytes.
+        lines_[f.keyLine] = parse(keyText + "=" + encode(text, valueBytes(old)));
         lines_[f.keyLine].end = std::move(end);
     } else if (f.sectionLine != npos) {
         lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(f.lastLine + 1),
@@ -237,7 +255,7 @@ Status ProfileFile::save() const {
         else if (i + 1 < lines_.size() || endsWithEol_)
             out += eol_;
     }
-    return WriteFileAtomically(path_, out);
+    return WriteFileAtomically(path_, out + endMark_);
 }
 
 std::string ReadProfileString(const std::string& path, std::string_view section,

@@ -5,11 +5,14 @@
 // Text follows the system's text policy (core/text_encoding.h): values are CP932, a value that
 // begins with the UTF-8 mark (or every value, when the file begins with it) is UTF-8, and
 // setting a value to what it already reads leaves its bytes as they are (0xED40 stays 0xED40,
-// a byte CP932 does not define stays that byte). A value CP932 cannot hold, such as a path
+// a byte CP932 does not define stays that byte); a changed value keeps the bytes of what it
+// still has of the old one (core/kept_text.h). A value CP932 cannot hold, such as a path
 // whose name is not UTF-8, is written behind the mark and reads back as the same bytes.
+// A final DOS end-of-file mark (0x1A) stays at the very end, behind any line added.
 // A save replaces the whole file atomically, so a crash or a full disk never leaves a
 // half-written file behind.
 
+#include "core/kept_text.h"
 #include "core/result.h"
 
 #include <algorithm>
@@ -18,6 +21,9 @@
 #include <vector>
 
 namespace lumika {
+
+// A buffer length that takes a value whole: passwords, names and paths are never cut.
+inline constexpr std::size_t WholeValue = static_cast<std::size_t>(-1);
 
 class ProfileFile {
 public:
@@ -31,9 +37,13 @@ public:
 
     // The value of `key` in `section`, or `def` when either is missing. Like a read into a
     // buffer of `bufferSize` bytes: at most bufferSize − 1 bytes of CP932 text come back,
-    // never half a character.
+    // never half a character; with WholeValue all of it.
     std::string getString(std::string_view section, std::string_view key, std::string_view def,
                           std::size_t bufferSize) const;
+
+    // A path or command line: the whole value, as bytes (file names need not be text). A byte
+    // that is no character is that byte again.
+    std::string getPath(std::string_view section, std::string_view key, std::string_view def) const;
 
     // The leading integer of the value ("2287.5" reads 2287, " -12x" reads −12); `def` when the
     // key is missing or the value does not start with a number.
@@ -66,8 +76,10 @@ private:
         std::size_t valueLength = 0; // key lines: length of the trimmed value
     };
     Line parse(std::string raw) const;
+    TextBytes form() const;
     std::string decode(std::string_view bytes) const;
-    std::string encode(std::string_view text) const;
+    // `text`'s bytes, keeping those of what it has of the text `before` reads as.
+    std::string encode(std::string_view text, std::string_view before = {}) const;
     // A key line's value bytes, without the quotes around it.
     static std::string_view valueBytes(const Line& l);
 
@@ -86,6 +98,7 @@ private:
     std::string eol_ = "\r\n"; // the file's first line break, given to new lines
     bool endsWithEol_ = true;
     bool utf8File_ = false; // the file begins with the UTF-8 mark: all of it is UTF-8
+    std::string endMark_;   // the DOS end-of-file marks (0x1A) the file ends in
     Status readFailure_;
 };
 

@@ -37,17 +37,20 @@ int clamp16(int v) {
     return std::clamp(v, -32768, 32767);
 }
 
+// A table field as the program holds it: read with room for full-width characters, then cut
+// to the field's width.
+std::string readField(const ProfileFile& ini, int table, int field, int entry) {
+    const std::string v =
+        ini.getString("pach", ReminderKey(table, field, entry), ReminderFieldDefault(table, field),
+                      ReminderFieldBuffer(table, field));
+    return CutToChars(v, static_cast<std::size_t>(ReminderFieldWidth(table, field)));
+}
+
 void loadTables(ReminderTables& tables, const ProfileFile& ini) {
     for (ReminderTable* t : {&tables.breaks, &tables.weekly, &tables.annual})
         for (int e = 1; e <= ReminderTable::Entries; ++e)
-            for (int f = 1; f <= t->fieldCount; ++f) {
-                const int width = ReminderFieldWidth(t->table, f);
-                // Read with room for full-width characters, then cut to the field's width.
-                std::string v = ini.getString("pach", ReminderKey(t->table, f, e),
-                                              ReminderFieldDefault(t->table, f),
-                                              ReminderFieldBuffer(t->table, f));
-                t->at(e, f) = CutToChars(v, static_cast<std::size_t>(width));
-            }
+            for (int f = 1; f <= t->fieldCount; ++f)
+                t->at(e, f) = readField(ini, t->table, f, e);
 }
 
 // Reading takes a pair of enclosing quotes off a value; a value that is itself quoted (a
@@ -59,7 +62,7 @@ std::string quotedAgain(const std::string& v) {
 }
 
 std::string soundPath(const ProfileFile& ini, const char* key, const std::string& def) {
-    std::string v = ini.getString(key, key, "", PathBuffer);
+    std::string v = ini.getPath(key, key, "");
     return v.empty() ? def : v;
 }
 
@@ -79,7 +82,7 @@ void LoadOptions(SharedState& s, const ProfileFile& ini) {
     s.BreakSoundPath = soundPath(ini, "FILE_WAV2", DefaultBreakSound(s.ProgramDir));
     s.WeeklySoundPath = soundPath(ini, "FILE_WAV3", DefaultCallSound(s.ProgramDir));
     s.AnnualSoundPath = soundPath(ini, "FILE_WAV4", DefaultCallSound(s.ProgramDir));
-    s.CharacterName = ini.getString("NAME_NAME", "NAME", "", TextBuffer);
+    s.CharacterName = ini.getString("NAME_NAME", "NAME", "", WholeValue);
 }
 
 void LoadSettings(SharedState& s, const ProfileFile& ini) {
@@ -87,13 +90,12 @@ void LoadSettings(SharedState& s, const ProfileFile& ini) {
 
     for (int i = 1; i <= 5; ++i) {
         // A program's path and file name are read whole: a cut one starts nothing.
-        s.LauncherPaths[static_cast<std::size_t>(i)] =
-            ini.getString("Launch_1", "FILE_" + n(i), "", PathBuffer);
+        s.LauncherPaths[static_cast<std::size_t>(i)] = ini.getPath("Launch_1", "FILE_" + n(i), "");
         s.LauncherNames[static_cast<std::size_t>(i)] =
-            ini.getString("Launch_1", "NAME_" + n(i), "", PathBuffer);
+            ini.getString("Launch_1", "NAME_" + n(i), "", WholeValue);
         s.NoteOpenFlag[static_cast<std::size_t>(i)] = ini.getString("FORMS1", "FOX_" + n(i), "", 2);
     }
-    s.CopyDir = ini.getString("FILE_CP", "FILE_1", "", PathBuffer);
+    s.CopyDir = ini.getPath("FILE_CP", "FILE_1", "");
     for (int i = 1; i <= 4; ++i)
         s.TimerPos[static_cast<std::size_t>(i)] =
             clamp16(ini.getInt("TMER_POS", "TIMER_POS" + n(i), 0));
@@ -101,7 +103,7 @@ void LoadSettings(SharedState& s, const ProfileFile& ini) {
     if (s.ClockMode < 0 || s.ClockMode > 2)
         s.ClockMode = 0;
 
-    s.TimerPassword = ini.getString("TMER_END", "TIMER_PAS", "", PasswordBuffer);
+    s.TimerPassword = ini.getString("TMER_END", "TIMER_PAS", "", WholeValue);
     // A timed exit without its password is not restored: nobody could cancel it.
     s.TimerEnd =
         s.TimerPassword.empty() ? "" : ini.getString("TMER_END", "TIMER_END", "", TextBuffer);
@@ -144,8 +146,12 @@ void WriteOptions(const SharedState& s, ProfileFile& ini) {
         ini.setInt(r.section, r.key, s.settings.get(r.option) ? 1 : 0);
     for (const ReminderTable* t : {&s.reminders.breaks, &s.reminders.weekly, &s.reminders.annual})
         for (int f = 1; f <= t->fieldCount; ++f)
-            for (int e = 1; e <= ReminderTable::Entries; ++e)
-                ini.setString("pach", ReminderKey(t->table, f, e), t->at(e, f));
+            for (int e = 1; e <= ReminderTable::Entries; ++e) {
+                // A field read cut to its width stays whole in the file until it is changed.
+                const std::string key = ReminderKey(t->table, f, e);
+                if (!ini.hasKey("pach", key) || readField(ini, t->table, f, e) != t->at(e, f))
+                    ini.setString("pach", key, t->at(e, f));
+            }
 }
 
 } // namespace lumika

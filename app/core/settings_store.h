@@ -31,11 +31,9 @@ void WriteOptions(const SharedState& s, ProfileFile& ini);
 // sound path gives its default; the name is read as stored, possibly empty.
 void LoadOptions(SharedState& s, const ProfileFile& ini);
 
-// Buffers the keys are read with.
-constexpr std::size_t TextBuffer = 50;      // "text ≤ 50" keys: 49 bytes come back
-constexpr std::size_t PasswordBuffer = 128; // a password hash is longer than 50
-// Paths (sounds, launcher programs, the copy folder): a home folder alone can pass 50, and a
-// path read short would be written back short at exit.
-constexpr std::size_t PathBuffer = 4096;
+// Buffers the keys are read with. Passwords (whose hash alone is longer than 50, and whose
+// clear form from an older file must be hashed whole), names and paths are read whole
+// (WholeValue): one read short would be written back short.
+constexpr std::size_t TextBuffer = 50; // "text ≤ 50" keys: 49 bytes come back
 
 } // namespace lumika

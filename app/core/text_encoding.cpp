@@ -58,6 +58,104 @@ bool strictCp932ToUtf8(std::string_view bytes, std::string& out) {
     return c.valid() && c.convert(bytes.data(), bytes.size(), out) == bytes.size();
 }
 
+constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
+
+void appendStray(std::string& out, unsigned char byte) {
+    AppendUtf8(out, StrayBytes + byte);
+}
+
+// The code point a single byte reads as when it is no character of a longer sequence.
+char32_t byteCode(unsigned char byte) {
+    return byte < 0x80 ? byte : StrayBytes + byte;
+}
+
+// The code point of the well-formed UTF-8 sequence `s`.
+char32_t codeOf(std::string_view s) {
+    const auto lead = static_cast<unsigned char>(s[0]);
+    if (s.size() == 1)
+        return lead;
+    char32_t code = lead & (0x7F >> s.size());
+    for (std::size_t k = 1; k < s.size(); ++k)
+        code = (code << 6) | (static_cast<unsigned char>(s[k]) & 0x3F);
+    return code;
+}
+
+void forEachUtf8Character(std::string_view bytes, const CharacterSink& sink) {
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        const std::size_t n = Utf8SequenceLength(lead);
+        if (lead < 0x80 || (n > 1 && i + n <= bytes.size() && IsValidUtf8(bytes.substr(i, n)))) {
+            sink(i, n, codeOf(bytes.substr(i, n)));
+            i += n;
+        } else {
+            sink(i, 1, byteCode(lead));
+            ++i;
+        }
+    }
+}
+
+void forEachCp932Character(std::string_view bytes, const CharacterSink& sink) {
+    Converter& c = toUtf8();
+    std::string read;
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        read.clear();
+        const std::size_t used =
+            c.valid() ? c.convert(bytes.data() + pos, bytes.size() - pos, read) : 0;
+        // What converted is whole characters: a lead byte and its trail give one code point,
+        // any other byte one.
+        std::size_t q = 0;
+        const std::size_t end = pos + used;
+        while (pos < end) {
+            const std::size_t size = IsCp932Lead(static_cast<unsigned char>(bytes[pos])) ? 2 : 1;
+            if (q >= read.size() || pos + size > end)
+                break;
+            const std::size_t n =
+                std::min(Utf8SequenceLength(static_cast<unsigned char>(read[q])), read.size() - q);
+            sink(pos, size, codeOf(std::string_view(read).substr(q, n)));
+            pos += size;
+            q += n;
+        }
+        // The byte iconv stopped at is no character (nor, were the walk ever out of step with
+        // what iconv read, are the bytes before it taken for any).
+        for (; pos < std::min(end + 1, bytes.size()); ++pos)
+            sink(pos, 1, byteCode(static_cast<unsigned char>(bytes[pos])));
+    }
+}
+
+// The byte a StrayBytes code point at `pos` of `text` stands for, or -1.
+int strayAt(std::string_view text, std::size_t pos) {
+    if (pos + 4 > text.size() || text[pos] != '\xF3' || text[pos + 1] != '\xB0')
+        return -1;
+    const auto high = static_cast<unsigned char>(text[pos + 2]);
+    const auto low = static_cast<unsigned char>(text[pos + 3]);
+    if ((high != 0x82 && high != 0x83) || (low & 0xC0) != 0x80)
+        return -1;
+    return ((high & 0x3F) << 6) | (low & 0x3F);
+}
+
+// Calls `run` for each stretch of `text` without a StrayBytes code point and `stray` for each
+// one, in order.
+template <class Run, class Stray>
+void forEachPiece(std::string_view text, const Run& run, const Stray& stray) {
+    std::size_t start = 0;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const int byte = strayAt(text, pos);
+        if (byte < 0) {
+            ++pos;
+            continue;
+        }
+        if (pos > start)
+            run(text.substr(start, pos - start));
+        stray(static_cast<unsigned char>(byte));
+        pos += 4;
+        start = pos;
+    }
+    if (start < text.size())
+        run(text.substr(start));
+}
+
 // UTF-8 with U+FFFD in place of each byte that does not belong to a well-formed character.
 std::string withReplacements(std::string_view bytes) {
     std::string out;
@@ -70,7 +168,7 @@ std::string withReplacements(std::string_view bytes) {
         } else if (n == 1 && static_cast<unsigned char>(bytes[i]) < 0x80) {
             out += bytes[i++];
         } else {
-            out += "\xEF\xBF\xBD";
+            out += ReplacementCharacter;
             ++i;
         }
     }
@@ -132,10 +230,16 @@ std::string Cp932ToUtf8(std::string_view bytes) {
         if (c.valid())
             pos += c.convert(bytes.data() + pos, bytes.size() - pos, out);
         if (pos < bytes.size()) {
-            out += "\xEF\xBF\xBD"; // U+FFFD for a byte CP932 does not define
+            out += ReplacementCharacter; // for a byte CP932 does not define
             ++pos;
         }
     }
+    return out;
+}
+
+std::string StrayByteText(unsigned char byte) {
+    std::string out;
+    appendStray(out, byte);
     return out;
 }
 
@@ -143,18 +247,23 @@ std::string Utf8ToCp932(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     Converter& c = toCp932();
-    std::size_t pos = 0;
-    while (pos < utf8.size()) {
-        if (c.valid())
-            pos += c.convert(utf8.data() + pos, utf8.size() - pos, out);
-        if (pos < utf8.size()) {
-            // Not representable: keep the character's own bytes rather than losing it.
-            std::size_t n = Utf8SequenceLength(static_cast<unsigned char>(utf8[pos]));
-            n = std::min(n, utf8.size() - pos);
-            out.append(utf8.substr(pos, n));
-            pos += n;
-        }
-    }
+    forEachPiece(
+        utf8,
+        [&](std::string_view run) {
+            std::size_t pos = 0;
+            while (pos < run.size()) {
+                if (c.valid())
+                    pos += c.convert(run.data() + pos, run.size() - pos, out);
+                if (pos < run.size()) {
+                    // Not representable: keep the character's own bytes rather than losing it.
+                    std::size_t n = Utf8SequenceLength(static_cast<unsigned char>(run[pos]));
+                    n = std::min(n, run.size() - pos);
+                    out.append(run.substr(pos, n));
+                    pos += n;
+                }
+            }
+        },
+        [&](unsigned char byte) { out += static_cast<char>(byte); });
     return out;
 }
 
@@ -162,21 +271,77 @@ bool HasUtf8Mark(std::string_view bytes) {
     return bytes.substr(0, Utf8Mark.size()) == Utf8Mark;
 }
 
+void AppendUtf8(std::string& out, char32_t code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+void ForEachCharacter(std::string_view bytes, bool utf8, const CharacterSink& sink) {
+    if (utf8)
+        forEachUtf8Character(bytes, sink);
+    else
+        forEachCp932Character(bytes, sink);
+}
+
+namespace {
+
+std::string decoded(std::string_view bytes, bool utf8) {
+    std::string out;
+    out.reserve(bytes.size() * 3 / 2);
+    ForEachCharacter(bytes, utf8,
+                     [&out](std::size_t, std::size_t, char32_t code) { AppendUtf8(out, code); });
+    return out;
+}
+
+} // namespace
+
 std::string DecodeSystemText(std::string_view bytes) {
     if (HasUtf8Mark(bytes))
-        return std::string(bytes.substr(Utf8Mark.size()));
-    return Cp932ToUtf8(bytes);
+        return DecodeUtf8Text(bytes.substr(Utf8Mark.size()));
+    return decoded(bytes, false);
+}
+
+std::string DecodeUtf8Text(std::string_view bytes) {
+    return decoded(bytes, true);
+}
+
+std::string EncodeUtf8Text(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    forEachPiece(
+        text, [&](std::string_view run) { out.append(run); },
+        [&](unsigned char byte) { out += static_cast<char>(byte); });
+    return out;
 }
 
 bool FitsCp932(std::string_view text) {
     if (!IsValidUtf8(text))
         return false;
-    std::string cp932;
-    Converter& c = toCp932();
-    if (!c.valid() || c.convert(text.data(), text.size(), cp932) != text.size())
-        return false;
-    std::string back;
-    return strictCp932ToUtf8(cp932, back) && back == text;
+    bool fits = true;
+    forEachPiece(
+        text,
+        [&](std::string_view run) {
+            std::string cp932;
+            Converter& c = toCp932();
+            std::string back;
+            fits = fits && c.valid() && c.convert(run.data(), run.size(), cp932) == run.size() &&
+                   strictCp932ToUtf8(cp932, back) && back == run;
+        },
+        [](unsigned char) {});
+    return fits;
 }
 
 std::string_view FirstCharacterOutsideCp932(std::string_view text) {
@@ -193,7 +358,7 @@ std::string_view FirstCharacterOutsideCp932(std::string_view text) {
 std::string EncodeSystemText(std::string_view text) {
     if (FitsCp932(text))
         return Utf8ToCp932(text);
-    return std::string(Utf8Mark) + std::string(text);
+    return std::string(Utf8Mark) + EncodeUtf8Text(text);
 }
 
 std::size_t WholeCharacterLength(std::string_view bytes) {
@@ -273,6 +438,21 @@ std::string CrLfLines(std::string_view text) {
         if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
             out += '\r';
         out += text[i];
+    }
+    return out;
+}
+
+std::string LfLines(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            out += '\n';
+            if (i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else {
+            out += text[i];
+        }
     }
     return out;
 }

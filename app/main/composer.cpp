@@ -52,7 +52,7 @@ Composer::Composer(QWidget* parent, Services& services, PictureStore& pictures, 
     applyChoices();
     keeper_ = std::make_unique<UnsavedTextKeeper>(
         services_.scheduler, UnsavedTextsPath(services_.state.ProgramDir),
-        [this] { return textBox_->toPlainText().toStdString(); },
+        [this] { return BoxText(textBox_); },
         [](UnsavedTexts& u, const std::string& text) { u.composer = text; });
     QObject::connect(textBox_, &QPlainTextEdit::textChanged, this, [this] { keeper_->typed(); });
 
@@ -129,7 +129,7 @@ void Composer::takeHandOver() {
     // Only a handed-over text changes the box, and what the user is typing stays in it.
     if (s.ComposerText.empty())
         return;
-    const std::string box = textBox_->toPlainText().toStdString();
+    const std::string box = BoxText(textBox_);
     textBox_->setPlainText(QString::fromStdString(HandBackText(box, s.ComposerText)));
     s.ComposerText.clear();
     applyChoices();
@@ -162,7 +162,7 @@ void Composer::nextBackColour() {
 }
 
 void Composer::chooseNoteFile() {
-    ComposerSavedText = textBox_->toPlainText().toStdString();
+    ComposerSavedText = BoxText(textBox_);
     ComposerFile = chooseFile_ ? chooseFile_() : std::string();
     const QString shown = QString::fromStdString(NameForDisplay(ComposerFile)).right(3);
     chooseButton_->setText(ComposerFile.empty() ? QString("選択") : shown);
@@ -171,7 +171,7 @@ void Composer::chooseNoteFile() {
 
 void Composer::makeNote() {
     takeHandOver(); // a text handed over meanwhile is part of the note
-    services_.state.ComposerText = textBox_->toPlainText().toStdString();
+    services_.state.ComposerText = BoxText(textBox_);
     const NoteCreation made = CreateNoteFromComposer(forms_, services_, ComposerFile);
     if (made == NoteCreation::NotWritten || made == NoteCreation::NoFreeSlot) {
         services_.state.ComposerText.clear(); // still in the box, not waiting to be handed over

@@ -7,6 +7,8 @@
 
 #include "main/file_actions.h"
 
+#include "core/failure_cause.h"
+
 #include "core/text_encoding.h"
 
 #include "main/file_moves.h"
@@ -202,8 +204,9 @@ void FileActions::keep() {
             caution(FileFailureNamingFile("預かれませんでした。", m.moved.error().code, f.path));
             return FileStep::Failed;
         }
-        // A new file whose source cannot go is only copied; a replaced one says so.
-        if (replace && !m.sourceRemoved) {
+        // A new file whose source cannot go is only copied; a replaced one says so, and so
+        // does a source written to after it was copied.
+        if (!m.sourceRemoved && (replace || m.sourceRemoved.error().code == ChangedWhileCopied)) {
             caution(FileFailureNamingFile("元のファイルを消せませんでした。",
                                           m.sourceRemoved.error().code, f.path));
             return FileStep::Failed;

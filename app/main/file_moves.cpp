@@ -1,12 +1,15 @@
 #include "main/file_moves.h"
 
+#include "core/failure_cause.h"
 #include "core/profile_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <vector>
 
@@ -68,22 +71,6 @@ int renameNoReplace(const std::string& from, const std::string& to) {
 
 int putInPlace(const std::string& from, const std::string& to, bool replace) {
     return replace ? ::rename(from.c_str(), to.c_str()) : renameNoReplace(from, to);
-}
-
-bool writeAll(int fd, const char* p, std::size_t left) {
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = ENOSPC;
-            return false;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 // Opens `path` for reading only when it is a regular file: its type is looked at first, and
@@ -160,11 +147,68 @@ Result<std::string> ReadHead(const std::string& path, std::size_t max) {
     return head;
 }
 
-Status CopyRegularFile(const std::string& from, const std::string& to, bool replace,
-                       const BetweenChunks& between) {
+namespace {
+
+bool sameVersion(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+// Copies bytes [from, to) of `in` to the same place in `out`.
+int copyRange(int in, int out, off_t from, off_t to, std::vector<char>& buffer,
+              const BetweenChunks& between, bool& readFailed) {
+    while (from < to) {
+        const auto want =
+            static_cast<std::size_t>(std::min<off_t>(to - from, static_cast<off_t>(buffer.size())));
+        const ssize_t n = ::pread(in, buffer.data(), want, from);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            readFailed = true;
+            return n < 0 ? errno : ChangedWhileCopied; // shorter than it was
+        }
+        for (std::size_t done = 0; done < static_cast<std::size_t>(n);) {
+            const ssize_t w =
+                ::pwrite(out, buffer.data() + done, static_cast<std::size_t>(n) - done,
+                         from + static_cast<off_t>(done));
+            if (w < 0 && errno == EINTR)
+                continue;
+            if (w <= 0)
+                return w < 0 ? errno : ENOSPC;
+            done += static_cast<std::size_t>(w);
+        }
+        from += n;
+        if (between)
+            between();
+    }
+    return 0;
+}
+
+// Copies the `size` bytes of `in` into `out`, only where `in` holds data: its holes stay holes.
+int copyData(int in, int out, off_t size, const BetweenChunks& between, bool& readFailed) {
+    std::vector<char> buffer(Chunk);
+    for (off_t at = 0; at < size;) {
+        off_t data = ::lseek(in, at, SEEK_DATA);
+        if (data < 0 && errno == ENXIO)
+            break; // a hole up to the end
+        off_t hole = data < 0 ? size : ::lseek(in, data, SEEK_HOLE);
+        if (data < 0) // a file system that cannot tell its holes: all of it
+            data = at;
+        if (hole < 0 || hole > size)
+            hole = size;
+        if (const int err = copyRange(in, out, data, hole, buffer, between, readFailed))
+            return err;
+        at = hole;
+    }
+    return ::ftruncate(out, size) == 0 ? 0 : errno;
+}
+
+// CopyRegularFile, telling what `from` was as it was copied.
+Status copyRegularFile(const std::string& from, const std::string& to, bool replace,
+                       const BetweenChunks& between, struct stat& copied) {
     if (SameFile(from, to))
         return failure(EEXIST, to); // copying a file onto itself would only lose it
-    struct stat st {};
+    struct stat& st = copied;
     int err = 0;
     Descriptor in(openRegularFile(from, st, err));
     if (in.get() < 0)
@@ -178,21 +222,20 @@ Status CopyRegularFile(const std::string& from, const std::string& to, bool repl
         ::unlink(temp.c_str());
         return Status(failure(e, who));
     };
+    // Nothing is written to a disk that cannot take the file.
+    struct statvfs room {};
+    if (::fstatvfs(out.get(), &room) == 0 &&
+        static_cast<unsigned long long>(st.st_blocks) * 512 >
+            static_cast<unsigned long long>(room.f_bavail) * room.f_frsize)
+        return fail(ENOSPC, to);
 
-    std::vector<char> buffer(Chunk);
-    for (;;) {
-        const ssize_t n = ::read(in.get(), buffer.data(), buffer.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return fail(errno, from);
-        if (n == 0)
-            break;
-        if (!writeAll(out.get(), buffer.data(), static_cast<std::size_t>(n)))
-            return fail(errno, to);
-        if (between)
-            between();
-    }
+    bool readFailed = false;
+    if (const int e = copyData(in.get(), out.get(), st.st_size, between, readFailed))
+        return fail(e, readFailed ? from : to);
+    // A file another program wrote to meanwhile is not what was copied: it stays as it is.
+    struct stat after {};
+    if (::fstat(in.get(), &after) != 0 || !sameVersion(st, after))
+        return fail(ChangedWhileCopied, from);
     // A file system that cannot hold the mode or the times still gets the bytes.
     ::fchmod(out.get(), st.st_mode & 07777);
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
@@ -210,6 +253,14 @@ Status CopyRegularFile(const std::string& from, const std::string& to, bool repl
     return Status::ok();
 }
 
+} // namespace
+
+Status CopyRegularFile(const std::string& from, const std::string& to, bool replace,
+                       const BetweenChunks& between) {
+    struct stat copied {};
+    return copyRegularFile(from, to, replace, between, copied);
+}
+
 MoveOutcome MoveRegularFile(const std::string& from, const std::string& to, bool replace,
                             const BetweenChunks& between) {
     struct stat st {};
@@ -223,9 +274,14 @@ MoveOutcome MoveRegularFile(const std::string& from, const std::string& to, bool
         return {Status::ok(), Status::ok()};
     if (errno != EXDEV)
         return {failure(errno, to), Status::ok()};
-    Status copied = CopyRegularFile(from, to, replace, between);
-    if (!copied)
-        return {copied, Status::ok()};
+    struct stat copied {};
+    const Status copy = copyRegularFile(from, to, replace, between, copied);
+    if (!copy)
+        return {copy, Status::ok()};
+    // Written to after the copy was checked, the source holds more than the copy: it stays.
+    struct stat now {};
+    if (::lstat(from.c_str(), &now) != 0 || !sameVersion(copied, now))
+        return {Status::ok(), Status(failure(ChangedWhileCopied, from))};
     return {Status::ok(), RemoveFile(from)};
 }
 

@@ -44,8 +44,8 @@ NoteDetails ReadNoteDetails(const ProfileFile& ini, int slot) {
     d.backColourChoice = firstChar(ini, sec, "PSTX_3");
     d.folded = firstChar(ini, sec, "PSTX_4");
     // A full path: cut to a short buffer it would name another file.
-    d.file = ini.getString(sec, "FILE_1", "", PathBuffer);
-    d.password = ini.getString(sec, "PASS", "", PasswordBuffer);
+    d.file = ini.getPath(sec, "FILE_1", "");
+    d.password = ini.getString(sec, "PASS", "", WholeValue);
     return d;
 }
 

@@ -135,7 +135,7 @@ void NoteEditor::onLoad() {
     keeper_ = std::make_unique<UnsavedTextKeeper>(
         services_.scheduler, UnsavedTextsPath(services_.state.ProgramDir),
         [this] {
-            const std::string text = textBox_->toPlainText().toStdString();
+            const std::string text = BoxText(textBox_);
             return text == original_ ? std::string() : text;
         },
         [slot](UnsavedTexts& u, const std::string& text) {
@@ -230,13 +230,14 @@ void NoteEditor::tellIfPartOfFile() {
 
 void NoteEditor::save() {
     SharedState& s = services_.state;
-    const std::string text = textBox_->toPlainText().toStdString();
+    const std::string text = BoxText(textBox_);
     if (text.empty()) {
         services_.dialogs.messageBox("文章がありません。", Box::OkOnly, "");
         return;
     }
     const std::string path = NoteTextPath(s.ProgramDir, slot_);
-    if (partOfFile_ &&
+    // Left as it came, the text is not written again and a longer file stays whole.
+    if (partOfFile_ && text != original_ &&
         services_.dialogs.messageBox(
             partOfFileText() + "\n更新すると、それより後ろの文章は消えてしまいます。"
                                "\n\n後ろの文章を消して更新しますか？"

@@ -1,7 +1,8 @@
 #pragma once
 // The note texts PST1.INI … PST5.INI: despite the name, raw text with no header, CR LF line
 // breaks, written whole; CP932, or UTF-8 behind the mark when the text holds a character CP932
-// lacks (core/text_encoding.h). In memory a note's text is UTF-8 with "\n" breaks.
+// lacks (core/text_encoding.h). In memory a note's text is UTF-8 with "\n" breaks. A text
+// written over the file keeps the file's bytes wherever it is unchanged (core/kept_text.h).
 
 #include "core/result.h"
 
@@ -21,11 +22,10 @@ std::string NoteTextPath(const std::string& programDir, int slot);
 Result<std::string> ReadNoteTextFile(const std::string& path);
 
 // Replaces the file with `text` atomically: a crash or a full disk leaves the old text whole,
-// and the failure tells its cause.
-// A text that fits CP932 is written as CP932, any other whole as UTF-8 behind the mark.
+// and the failure tells its cause. The characters and line breaks of the text the file shows
+// that `text` still has keep their bytes, and a file that already shows `text` is not written
+// (a longer one stays whole); a new text that fits CP932 is written as CP932, any other whole
+// as UTF-8 behind the mark.
 Status WriteNoteTextFile(const std::string& path, const std::string& text);
-
-// "\r\n" and lone "\r" become "\n".
-std::string ToLf(const std::string& text);
 
 } // namespace lumika

@@ -8,6 +8,7 @@
 #include "ui/drawn_title_bar.h"
 #include "ui/fitted_font.h"
 #include "ui/on_click.h"
+#include "ui/typing_limit.h"
 #include "ui/window_look.h"
 #include "ui/window_ops.h"
 
@@ -53,10 +54,12 @@ QLabel* label(QWidget* parent, const char* caption, int left, int top, int width
     return l;
 }
 
+// A field whose limit holds for typing: a longer value from the file shows whole (ShowWhole)
+// and, left alone, is saved as it was.
 QLineEdit* field(QWidget* parent, const char* name, int maxLength, int left, int top, int width,
                  int height) {
     auto* e = make<QLineEdit>(parent, name);
-    e->setMaxLength(maxLength);
+    LimitTyping(e, maxLength);
     MoveTwips(e, left, top, width, height);
     return e;
 }
@@ -317,7 +320,7 @@ void SettingsDialog::onLoad() {
         showSoundPath(slot);
     if (FillInDefaultName(s))
         hooks_.setMainCaption(s.CharacterName);
-    name_->setText(q(s.CharacterName));
+    ShowWhole(name_, q(s.CharacterName));
 
     panOffset_ = 0;
     portrait_->move(0, 0);
@@ -358,7 +361,7 @@ void SettingsDialog::showSoundPath(int slot) {
     // A path is bytes: its name need not be UTF-8. The field shows it readably; left as shown,
     // the path stays the same bytes.
     soundShown_[slot] = q(NameForDisplay(SoundPath(services_.state, slot)));
-    soundFields_[slot]->setText(soundShown_[slot]);
+    ShowWhole(soundFields_[slot], soundShown_[slot]);
 }
 
 void SettingsDialog::placeWindow() {

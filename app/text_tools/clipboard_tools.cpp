@@ -1,5 +1,7 @@
 #include "text_tools/clipboard_tools.h"
 
+#include "text_tools/text_look.h"
+
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
@@ -30,10 +32,11 @@ void CutSelection(QPlainTextEdit* box, Clipboard& clipboard) {
 }
 
 void CopyAll(QPlainTextEdit* box, Clipboard& clipboard) {
-    if (box->toPlainText().isEmpty())
+    const std::string text = BoxText(box);
+    if (text.empty())
         return;
     clipboard.clear();
-    clipboard.setText(box->toPlainText().toStdString());
+    clipboard.setText(text);
 }
 
 void CutAll(QPlainTextEdit* box, Clipboard& clipboard) {

@@ -2,6 +2,7 @@
 
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
 namespace lumika {
 
@@ -16,6 +17,12 @@ QPlainTextEdit* NewTextBox(QWidget* parent) {
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     return box;
+}
+
+std::string BoxText(const QPlainTextEdit* box) {
+    QString text = box->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text.toStdString();
 }
 
 TextLook LookOfCodes(int sizeCode, int textColourCode, int backColourCode) {

@@ -5,6 +5,8 @@
 
 #include <QColor>
 
+#include <string>
+
 class QPlainTextEdit;
 class QWidget;
 
@@ -27,6 +29,10 @@ void ApplyTextLook(QPlainTextEdit* box, const TextLook& look);
 // A text box as the program's text windows have it: object name "txtEdit", lines not wrapped,
 // both scroll bars always shown.
 QPlainTextEdit* NewTextBox(QWidget* parent);
+
+// The text `box` holds, "\n" between its lines and every other character as it was put in
+// (toPlainText would give a no-break space back as a plain one).
+std::string BoxText(const QPlainTextEdit* box);
 
 // One press of a type-size, letter-colour or background button on `box`: that part of `look`
 // steps on through its cycle and the box shows it. Returns the code to store, or nothing for

@@ -1,10 +1,14 @@
 #include "home.h"
 
+#include "core/failure_cause.h"
+#include "core/profile_file.h"
 #include "core/shared_state.h"
 #include "core/temporary_files.h"
+#include "core/text_encoding.h"
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
@@ -61,13 +65,16 @@ bool DirWritable(const std::string& dir) {
     return ::access(dir.c_str(), W_OK | X_OK) == 0;
 }
 
-bool PrepareHome(const HomeChoice& home) {
+PreparedHome PrepareHome(const HomeChoice& home) {
+    PreparedHome prepared;
     std::error_code ec;
     fs::create_directories(home.dir, ec);
-    if (!DirWritable(home.dir))
-        return false;
+    if (!DirWritable(home.dir)) {
+        prepared.writable = false;
+        return prepared;
+    }
     if (home.mediaSource.empty() || fs::equivalent(home.mediaSource, home.dir, ec))
-        return true;
+        return prepared;
     // One look at each copy at each start, for some two hundred files, each by its name within
     // the two folders: only a regular copy shorter than the medium can be a cut-short one, and
     // only then is it compared.
@@ -76,7 +83,7 @@ bool PrepareHome(const HomeChoice& home) {
     if (!list) {
         if (media >= 0)
             ::close(media);
-        return true;
+        return prepared;
     }
     const int copies = ::open(home.dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const std::string from = WithTrailingSlash(home.mediaSource), to = WithTrailingSlash(home.dir);
@@ -91,12 +98,41 @@ bool PrepareHome(const HomeChoice& home) {
         if (::fstatat(copies, e->d_name, &copy, AT_SYMLINK_NOFOLLOW) != 0 ||
             (S_ISREG(copy.st_mode) && copy.st_size < medium.st_size &&
              IsTruncatedCopy(target, source)))
-            CopyIntoPlace(source, target);
+            if (const int err = CopyIntoPlace(source, target))
+                prepared.missing.push_back({e->d_name, err});
     }
     if (copies >= 0)
         ::close(copies);
     ::closedir(list);
-    return true;
+    return prepared;
+}
+
+std::optional<std::string> MediaCopyNotice(const std::vector<MediaCopyFailure>& missing,
+                                           const std::string& homeDir) {
+    if (missing.empty())
+        return std::nullopt;
+    // One line per cause, naming its first few files.
+    constexpr std::size_t Named = 5;
+    std::vector<std::pair<std::string, std::vector<std::string>>> causes;
+    for (const MediaCopyFailure& m : missing) {
+        const std::string cause = FailureCause(FileErrorCode(m.error));
+        auto it = std::find_if(causes.begin(), causes.end(),
+                               [&](const auto& c) { return c.first == cause; });
+        if (it == causes.end())
+            it = causes.insert(causes.end(), {cause, {}});
+        it->second.push_back(NameForDisplay(m.name));
+    }
+    std::string text =
+        "ルミカの声や絵のファイルを " + NameForDisplay(homeDir) + " に用意できませんでした。\n";
+    for (const auto& [cause, names] : causes) {
+        text += "\n（" + cause + "）";
+        for (std::size_t k = 0; k < names.size() && k < Named; ++k)
+            text += (k ? "、" : " ") + names[k];
+        if (names.size() > Named)
+            text += " ほか " + std::to_string(names.size() - Named) + " 個";
+    }
+    return text + "\n\n用意できたものだけで始めます。空きを作ってから起動し直すと、"
+                  "足りないファイルが用意されます。";
 }
 
 bool IsTruncatedCopy(const std::string& copy, const std::string& original) {
@@ -122,24 +158,58 @@ bool IsTruncatedCopy(const std::string& copy, const std::string& original) {
     return true;
 }
 
-bool CopyIntoPlace(const std::string& from, const std::string& to) {
+namespace {
+
+// Copies the bytes of `from` into `out`: 0, or the errno value of what failed.
+int copyBytes(const std::string& from, int out) {
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return errno;
+    std::array<char, 64 * 1024> buffer{};
+    int err = 0;
+    for (;;) {
+        const ssize_t n = ::read(in, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            err = n < 0 ? errno : 0;
+            break;
+        }
+        ssize_t done = 0;
+        while (done < n && err == 0) {
+            const ssize_t w =
+                ::write(out, buffer.data() + done, static_cast<std::size_t>(n - done));
+            if (w < 0 && errno == EINTR)
+                continue;
+            if (w <= 0)
+                err = w < 0 ? errno : ENOSPC;
+            else
+                done += w;
+        }
+        if (err)
+            break;
+    }
+    ::close(in);
+    return err;
+}
+
+} // namespace
+
+int CopyIntoPlace(const std::string& from, const std::string& to) {
     // A copy cut short (a full disk, a kill) never stands under the medium's name.
     std::string tmp = TemporaryTemplateFor(to);
     const int fd = ::mkstemp(tmp.data());
     if (fd < 0)
-        return false;
-    ::close(fd);
-    std::error_code ec;
-    if (fs::copy_file(from, tmp, fs::copy_options::overwrite_existing, ec))
-        fs::rename(tmp, to, ec);
-    else if (!ec)
-        ec = std::make_error_code(std::errc::io_error);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(tmp, ignored);
-        return false;
-    }
-    return true;
+        return errno;
+    ::fchmod(fd, 0644);
+    int err = copyBytes(from, fd);
+    if (::close(fd) != 0 && err == 0)
+        err = errno;
+    if (err == 0 && ::rename(tmp.c_str(), to.c_str()) != 0)
+        err = errno;
+    if (err)
+        ::unlink(tmp.c_str());
+    return err;
 }
 
 } // namespace lumika

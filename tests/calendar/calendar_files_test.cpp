@@ -91,15 +91,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScheduleTextPolicy,
                          ::testing::ValuesIn(lumika::testing::TextPolicyCases()),
                          [](const auto& info) { return info.param.name; });
 
-TEST(ScheduleFile, AChangedScheduleIsWrittenAfreshAndOddCodesStayWhileUnchanged) {
+TEST(ScheduleFile, AChangedScheduleKeepsTheBytesOfWhatItDidNotChange) {
+    // An odd code, an NEC-selected IBM character and a byte that is no character: one "!"
+    // typed at the end changes nothing else.
     Schedule s = ParseSchedule("04 6 3\xED\x40\x80");
     EXPECT_EQ(ScheduleBytes(s), "04 6 3\xED\x40\x80");
     s.text += "!";
-    EXPECT_EQ(ScheduleBytes(s),
-              " 4 6 3\xEF\xBB\xBF\xE7\xBA\x8A\xEF\xBF\xBD!"); // U+FFFD lacks CP932
-    s = ParseSchedule(" 4 6 3" + Utf8ToCp932("予定"));
-    s.textColourCode = 1;
-    EXPECT_EQ(ScheduleBytes(s), " 4 1 3" + Utf8ToCp932("予定"));
+    EXPECT_EQ(ScheduleBytes(s), "04 6 3\xED\x40\x80!");
+    s.textColourCode = 1; // a new code is written as the program writes codes
+    EXPECT_EQ(ScheduleBytes(s), "04 1 3\xED\x40\x80!");
 }
 
 TEST(ScheduleFile, ReadsALongTextWholeAndNeverHalfACharacterAtTheLimit) {

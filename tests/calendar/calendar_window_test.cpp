@@ -8,6 +8,7 @@
 #include "without_file_powers.h"
 
 #include <QLineEdit>
+#include <QTextCursor>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -157,6 +158,57 @@ TEST(Calendar, EndSavesAndClosesAndCancelClosesWithoutSaving) {
     EXPECT_EQ(r.store().read(Today)->text, "終了で保存");
     EXPECT_EQ(r.calendar(), nullptr);
     EXPECT_EQ(r.sound.names(), (std::vector<std::string>{"OK!.WAV", "OK!.WAV"}));
+}
+
+TEST(Calendar, EndWithoutAnEditLeavesTheFileAsItWasWhateverItHolds) {
+    // Lone CR and LF breaks, NEC and IBM twins, a byte that is no character, and a file far
+    // longer than the box takes: none of it is written again.
+    const std::string small = " 4 6 3a\rb\nc\x87\x90\xED\x40\x80\r\n";
+    const std::string huge = " 0 0 0\x87\x90" + std::string(5 * 1024 * 1024, 'x');
+    for (const std::string& bytes : {small, huge}) {
+        CalendarRig r;
+        r.put(Today, bytes);
+        r.open();
+        r.press("cmdEnd");
+        EXPECT_EQ(r.calendar(), nullptr);
+        EXPECT_TRUE(r.home.read("DAY/20261220.DAY") == bytes);
+        EXPECT_TRUE(r.dialogs.asked.empty());
+    }
+}
+
+TEST(Calendar, AnEditOfAScheduleLongerThanTheBoxAsksBeforeTheRestIsLost) {
+    const std::string bytes = " 0 0 0" + std::string(5 * 1024 * 1024, 'x');
+    CalendarRig r;
+    r.put(Today, bytes);
+    r.open();
+    QTextCursor at(r.text()->document());
+    at.insertText("今日:");
+    r.dialogs.boxAnswers = {Box::No};
+    r.press("cmdEnd");
+    ASSERT_EQ(r.dialogs.asked.size(), 1u);
+    EXPECT_NE(r.dialogs.asked[0].text.find("後ろの文章は消えてしまいます"), std::string::npos);
+    EXPECT_EQ(r.dialogs.asked[0].style, Box::YesNo | Box::Exclamation | Box::DefaultButton2);
+    ASSERT_NE(r.calendar(), nullptr); // No: the file stays whole and the box keeps the text
+    EXPECT_TRUE(r.home.read("DAY/20261220.DAY") == bytes);
+    EXPECT_TRUE(r.text()->toPlainText().startsWith("今日:x"));
+
+    r.dialogs.boxAnswers = {Box::Yes};
+    r.press("cmdEnd");
+    EXPECT_EQ(r.calendar(), nullptr);
+    const std::string saved = r.home.read("DAY/20261220.DAY");
+    EXPECT_EQ(saved.size(), ScheduleReadLimit + Utf8ToCp932("今日:").size());
+    EXPECT_TRUE(saved.starts_with(" 0 0 0" + Utf8ToCp932("今日:") + "xxx"));
+}
+
+TEST(Calendar, ANewLookOfALongScheduleKeepsAllOfItsText) {
+    const std::string text(5 * 1024 * 1024, 'x');
+    CalendarRig r;
+    r.put(Today, " 0 0 0" + text);
+    r.open();
+    r.click("picTextColour"); // black → red: code 7
+    r.press("cmdEnd");
+    EXPECT_TRUE(r.dialogs.asked.empty());
+    EXPECT_TRUE(r.home.read("DAY/20261220.DAY") == " 0 7 0" + text);
 }
 
 TEST(Calendar, AScheduleLeftUnshownByMonthNavigationIsNotDeletedByEndOrSave) {

@@ -22,7 +22,10 @@ on_fail() {
 alive() { kill -0 "$pid" 2>/dev/null || fail "the program ended ($1)"; }
 
 # Drags the given files from the drag source onto the character and lets them go there.
-drop() { drag_onto "$drag_source" "$@" -- 500,350 300,200 120,100 70,70 60,60; }
+drop() {
+  drag_onto "$drag_source" "$@" -- 500,350 300,200 120,100 70,70 60,60
+  eventually answered "$drop_mark" || fail "she did not answer the drop of $*"
+}
 
 # Answers OK in the confirmation box.
 confirm() {

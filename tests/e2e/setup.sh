@@ -223,9 +223,11 @@ window_manager() {
 # drag_onto SOURCE FILE... -- X,Y...: starts the drag source (tests/e2e/drag_source.cpp) at
 # (600, 400) with FILEs, presses on it and carries the drag through the points X,Y, holding at
 # the last until the target there says it takes the drop, then lets go; waits for the drop to
-# end and for her answer to it. Fails when the drop was not taken.
+# end. Fails when the drop was not taken. drop_mark is where the log stood as it was let go,
+# for answered.
+drop_mark=0
 drag_onto() {
-  local source=$1 files=() points=() mark drag
+  local source=$1 files=() points=() drag
   shift
   while [ "$1" != -- ]; do files+=("$1"); shift; done
   shift
@@ -238,11 +240,10 @@ drag_onto() {
   for p in "${points[@]}"; do xdotool mousemove "${p%,*}" "${p#*,}"; sleep 0.1; done
   accepted() { grep -qx accepted "$work/drag.out"; }
   eventually accepted || { xdotool mouseup 1; fail "the target did not take the drag of ${files[*]}"; }
-  mark=$(log_size)
+  drop_mark=$(log_size)
   xdotool mouseup 1
   wait "$drag" || true
   [ "$(tail -n 1 "$work/drag.out")" = copy ] || fail "the drop of ${files[*]} was not taken"
-  eventually answered "$mark" || fail "she did not answer the drop of ${files[*]}"
 }
 # The character window (and today's schedule) carry the title bar Lumika draws itself,
 # DrawnTitleBar::Height pixels high: a point of the character box lies that much lower on the

@@ -17,6 +17,7 @@ mainX=$X mainY=$((Y + title)) # the character box, below the title bar
 drag_onto "$drag_source" "$work/in/SOFT.LZH" -- 630,460 630,480 300,$((mainY + 60)) \
   200,$((mainY + 60)) 120,$((mainY + 60)) $((mainX + 60)),$((mainY + 60)) \
   $((mainX + 60)),$((mainY + 62))
+eventually answered "$drop_mark" || fail "she did not answer the drop"
 
 # The unpack icon is the fourth slot of the row at (96, 96).
 xdotool mousemove $((mainX + 106)) $((mainY + 108)) click 1

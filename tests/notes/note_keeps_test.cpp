@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextCursor>
 #include <QWheelEvent>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -219,6 +220,35 @@ TEST(NoteEditorKeeps, A70000ByteNoteIsNeverCutWithoutTheUsersYes) {
     NamedChild<QPlainTextEdit>(editor(small), "txtEdit")->setPlainText("短いまま");
     editor(small)->save();
     EXPECT_TRUE(small.dialogs.asked.empty());
+}
+
+TEST(NoteEditorKeeps, SavedAsItOpenedALongNoteStaysWholeAndNothingIsAsked) {
+    NoteRig r("[FORMS1]\nFOX_1=1\n[MOVEFORM_1]\nTIME_1=X\n");
+    const std::string bytes = Repeat("a line of a long note\r\n", 70000 / 23 + 1);
+    r.home.write("PST1.INI", bytes);
+    r.open(1)->openEditor();
+    r.dialogs.asked.clear(); // what it told as it opened
+    editor(r)->save();
+    r.flush();
+    EXPECT_EQ(editor(r), nullptr);
+    EXPECT_TRUE(r.dialogs.asked.empty());
+    EXPECT_TRUE(r.home.read("PST1.INI") == bytes);
+}
+
+TEST(NoteEditorKeeps, OneCharacterTypedChangesOnlyItsOwnBytes) {
+    // NEC and IBM characters, bytes CP932 does not define and a lone CR: the character typed
+    // is the only change, and the file stays CP932.
+    NoteRig r("[FORMS1]\nFOX_1=1\n[MOVEFORM_1]\nTIME_1=X\n");
+    const std::string before = "\x87\x90\x87\x91\x87\x9A\xED\x40\xED\x41\xEE\xFC\xEE\xEF"
+                               "\x80\x82\xA0\xFD\rend";
+    r.home.write("PST1.INI", before);
+    r.open(1)->openEditor();
+    QPlainTextEdit* box = NamedChild<QPlainTextEdit>(editor(r), "txtEdit");
+    QTextCursor at(box->document());
+    at.movePosition(QTextCursor::End);
+    at.insertText("!");
+    editor(r)->save();
+    EXPECT_EQ(r.home.read("PST1.INI"), before + "!");
 }
 
 TEST(NoteEditorKeeps, WhatIsTypedIsKeptASecondAfterTypingUntilSavedOrCancelled) {

@@ -357,6 +357,44 @@ TEST(SettingsDialog, ANameTheFileCannotHoldIsRefusedAndTheDialogStaysOpen) {
     EXPECT_EQ(d.ini().getString("NAME_NAME", "NAME", "", 50), "ユキ");
 }
 
+TEST(SettingsDialog, ValuesLongerThanTheirFieldsComeBackWholeAfterOk) {
+    // A 13-character name where 10 may be typed, a path longer than its field takes and a
+    // message longer than its table field: shown whole or cut, each is written as it was.
+    const std::string name = "\xD9\xD0\xB6\xC1\xAC\xDD\xC0\xDE\xD6\xB0\xDD\xC8\xAA";
+    const std::string path = "/music/" + Repeat("d/", 600) + "a.wav";
+    const std::string lines = "[NAME_NAME]\r\nNAME=" + name +
+                              "\r\n[FILE_WAV2]\r\nFILE_WAV2=" + path +
+                              "\r\n[pach]\r\nTC2(33)=" + Utf8ToCp932(Repeat("長", 30)) + "\r\n";
+    Dialog d;
+    d.home.write("LUMIKAP.INI", lines);
+    LoadSettings(d.state);
+    d.open();
+    EXPECT_EQ(d.edit("Text11")->text(), "ﾙﾐｶﾁｬﾝﾀﾞﾖｰﾝﾈｪ");
+    EXPECT_EQ(d.edit("Text6")->text().toStdString(), path);
+    d.click("Command4");
+    EXPECT_EQ(d.state.CharacterName, "ﾙﾐｶﾁｬﾝﾀﾞﾖｰﾝﾈｪ");
+    const std::string after = d.file();
+    for (std::size_t start = 0, end; (end = lines.find("\r\n", start)) != std::string::npos;
+         start = end + 2)
+        EXPECT_NE(after.find(lines.substr(start, end + 2 - start)), std::string::npos)
+            << lines.substr(start, end - start);
+}
+
+TEST(SettingsDialog, TheLimitOfAFieldHoldsForWhatIsTyped) {
+    Dialog d("[NAME_NAME]\nNAME=ABCDEFGHIJKLM\n");
+    d.open();
+    QLineEdit* name = d.edit("Text11");
+    QTest::keyClicks(name, "N"); // no longer than it came
+    EXPECT_EQ(name->text(), "ABCDEFGHIJKLM");
+    for (int k = 0; k < 5; ++k)
+        QTest::keyClick(name, Qt::Key_Backspace);
+    QTest::keyClicks(name, "xyz"); // 8 characters left: two more make the 10 of the field
+    EXPECT_EQ(name->text(), "ABCDEFGHxy");
+    name->clear();
+    QTest::keyClicks(name, "0123456789ab");
+    EXPECT_EQ(name->text(), "0123456789");
+}
+
 TEST(SettingsDialog, ASoundPathLeftAsShownKeepsItsBytes) {
     Dialog d;
     // A sound on an old disk whose name is CP932 (表 is 95 5C), stored behind the mark.
@@ -367,7 +405,7 @@ TEST(SettingsDialog, ASoundPathLeftAsShownKeepsItsBytes) {
     EXPECT_EQ(d.edit("Text5")->text(), "/mnt/old/表.WAV"); // shown readably
     d.click("Command4");
     EXPECT_EQ(d.state.AlarmSoundPath, path);
-    EXPECT_EQ(d.ini().getString("FILE_WAV1", "FILE_WAV1", "", 4096), path);
+    EXPECT_EQ(d.ini().getPath("FILE_WAV1", "FILE_WAV1", ""), path);
 }
 
 TEST(SettingsDialog, SoundLabelPutsTheDefaultBackUntilCancel) {

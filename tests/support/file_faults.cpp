@@ -2,7 +2,9 @@
 
 #include <csignal>
 #include <linux/capability.h>
+#include <sched.h>
 #include <stdexcept>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -62,6 +64,25 @@ int RunWithoutPrivileges(const std::function<int()>& body) {
     if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
         return -1;
     return WEXITSTATUS(status);
+}
+
+int RunOnASmallDisk(std::size_t bytes, const std::function<int(const std::string&)>& body) {
+    const TempDir mountPoint;
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        return NoSmallDisk;
+    if (pid == 0) {
+        const std::string options = "size=" + std::to_string(bytes);
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("small", mountPoint.path().c_str(), "tmpfs", 0, options.c_str()) != 0)
+            ::_exit(124);
+        ::_exit(body(mountPoint.path()));
+    }
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status) == 124 ? NoSmallDisk : WEXITSTATUS(status);
 }
 
 } // namespace lumika::testing

@@ -50,4 +50,11 @@ void MakeUnreadable(const TempDir& dir, const std::string& name, Unreadable how,
 // when it did not end normally. `body` must not use test assertions.
 int RunWithoutPrivileges(const std::function<int()>& body);
 
+// Runs `body` in a child process that sees a fresh disk of `bytes` bytes (a tmpfs mounted in
+// a mount namespace of its own) at the folder it is given; the child's exit status is
+// returned, or NoSmallDisk when no such disk can be had here (the test is then skipped).
+// `body` must not use test assertions.
+inline constexpr int NoSmallDisk = -2;
+int RunOnASmallDisk(std::size_t bytes, const std::function<int(const std::string& dir)>& body);
+
 } // namespace lumika::testing

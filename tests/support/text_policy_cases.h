@@ -26,12 +26,14 @@ inline const std::vector<TextPolicyCase>& TextPolicyCases() {
         {"final_e0_to_ef_kanji", "ab瀑", "ab\xE0\x65", true, true},
         {"nec_selected_ibm_0xed40", "\xE7\xBA\x8A", "\xED\x40", false, true},
         {"ibm_extension_0xfa5c", "\xE7\xBA\x8A", "\xFA\x5C", true, true},
+        // A byte that is no character reads as a code point of its own and is written back.
         {"invalid_byte",
-         "a\xEF\xBF\xBD"
+         "a\xF3\xB0\x82\x80"
          "b",
          "a\x80"
          "b",
-         false, true},
+         true, true},
+        {"invalid_bytes_behind_the_mark", "😀\xF3\xB0\x83\xBF", "\xEF\xBB\xBF😀\xFF", true, true},
         {"empty", "", "", true, true},
         {"only_the_mark", "", "\xEF\xBB\xBF", false, true},
         {"crlf_kept", "一行目\n二行目\n",

@@ -1,6 +1,7 @@
 // Moving, copying and deleting files: each failure leaves the source whole and no partial
 // file, and only regular files are ever opened.
 
+#include "core/failure_cause.h"
 #include "file_faults.h"
 #include "main/file_moves.h"
 
@@ -94,6 +95,60 @@ TEST(CopyRegularFile, CopiesChunkByChunkWithModeAndTimes) {
     expectModeAndTimesKept(f.to.file("t.bin"), 0750);
     EXPECT_EQ(f.from.read("s.bin"), bytes);
     EXPECT_EQ(NamesIn(f.to.path()), std::vector<std::string>{"t.bin"});
+}
+
+// A file of `size` bytes that holds data only at its start, middle and end.
+void writeSparse(const std::string& path, off_t size) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, size), 0);
+    for (const off_t at : {off_t{0}, size / 2, size - 4})
+        ASSERT_EQ(::pwrite(fd, "data", 4, at), 4);
+    ::close(fd);
+}
+
+TEST(MoveRegularFile, AcrossFileSystemsAHoleStaysAHole) {
+    Folders f(OtherFileSystemParent());
+    const off_t size = off_t{64} << 20;
+    writeSparse(f.from.file("sparse"), size);
+    const std::string bytes = f.from.read("sparse");
+    const blkcnt_t used = statOf(f.from.file("sparse")).st_blocks;
+    const MoveOutcome m = MoveRegularFile(f.from.file("sparse"), f.to.file("kept"), false);
+    ASSERT_TRUE(m.moved);
+    EXPECT_TRUE(m.sourceRemoved);
+    EXPECT_EQ(statOf(f.to.file("kept")).st_size, size);
+    EXPECT_LE(statOf(f.to.file("kept")).st_blocks, used + 64 * 2); // within 64 KiB of it
+    EXPECT_TRUE(f.to.read("kept") == bytes);
+}
+
+TEST(MoveRegularFile, AFileWrittenToWhileItIsCopiedStaysWhereItIs) {
+    Folders f(OtherFileSystemParent());
+    const std::string bytes(3 << 20, 'w');
+    f.from.write("log", bytes);
+    const MoveOutcome m = MoveRegularFile(f.from.file("log"), f.to.file("log"), false, [&] {
+        // The program writing it adds a line after the first chunk was copied.
+        const int fd = ::open(f.from.file("log").c_str(), O_WRONLY | O_APPEND);
+        [[maybe_unused]] const auto n = ::write(fd, "more\n", 5);
+        ::close(fd);
+    });
+    EXPECT_EQ(codeOf(m.moved), ChangedWhileCopied);
+    EXPECT_TRUE(f.from.read("log").starts_with(bytes + "more\n"));
+    EXPECT_TRUE(NamesIn(f.to.path()).empty());
+}
+
+TEST(CopyRegularFile, ADiskWithoutRoomForTheFileIsToldBeforeAnythingIsWritten) {
+    TempDir from;
+    from.write("big", std::string(3 << 20, 'b'));
+    const int status = RunOnASmallDisk(3 << 19, [&](const std::string& dir) {
+        int chunks = 0; // half of it would fit: its first chunk would be written
+        const Status st = CopyRegularFile(from.file("big"), dir + "big", false, [&] { ++chunks; });
+        if (st || st.error().code != 61)
+            return 1;
+        return NamesIn(dir).empty() && chunks == 0 ? 0 : 2;
+    });
+    if (status == NoSmallDisk)
+        GTEST_SKIP() << "no mount namespace for a small disk here";
+    EXPECT_EQ(status, 0);
 }
 
 TEST(CopyRegularFile, RefusesWhatIsNoRegularFileWithoutReadingIt) {

@@ -6,6 +6,7 @@
 #include "without_file_powers.h"
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 #include <sys/stat.h>
@@ -59,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"utf8_counted_as_cp932", "[a]\nk=\xEF\xBB\xBFあいう\n", "a", "k", 6, "あい"},
         // Without the mark UTF-8 bytes are CP932: ﾃｽﾄ is also well-formed UTF-8 (ý).
         ReadCase{"no_guessing_from_the_bytes", "[a]\nNAME=\xC3\xBD\xC4\n", "a", "name", 50, "ﾃｽﾄ"},
-        ReadCase{"invalid_cp932_byte", "[a]\nk=\x82\n", "a", "k", 50, "\xEF\xBF\xBD"},
+        ReadCase{"invalid_cp932_byte", "[a]\nk=\x82\n", "a", "k", 50, "\xF3\xB0\x82\x82"},
         ReadCase{"no_final_newline", "[a]\nk=5", "a", "k", 50, "5"}),
     [](const auto& info) { return info.param.name; });
 
@@ -95,6 +96,19 @@ TEST(ProfileFile, WriteKeepsEveryOtherLineInOrder) {
               "[c]\r\nq=3\r\n");
 }
 
+// The file `before` as a profile saves it unchanged, and as it saves it after `edit`.
+std::pair<std::string, std::string>
+savedAsReadAndEdited(const std::string& before, const std::function<void(ProfileFile&)>& edit) {
+    TempDir dir;
+    dir.write("a.ini", before);
+    ProfileFile p = ProfileFile::Load(dir.file("a.ini"));
+    EXPECT_TRUE(p.save());
+    const std::string asRead = dir.read("a.ini");
+    edit(p);
+    EXPECT_TRUE(p.save());
+    return {asRead, dir.read("a.ini")};
+}
+
 TEST(ProfileFile, EveryLineKeepsItsOwnLineBreak) {
     struct Case {
         const char* before;
@@ -106,15 +120,35 @@ TEST(ProfileFile, EveryLineKeepsItsOwnLineBreak) {
              {"1,\r", "1,\r\r\n[a]\r\nk=2\r\nn=1"}, // a lone CR at the end stays
              {"[a]\r\nk=1\r", "[a]\r\nk=2\r\nn=1"},
              {"[a]\r\nk=1\rx=3\n", "[a]\r\nk=2\nn=1\r\n"}}) { // a CR inside a line is its value
-        TempDir dir;
-        dir.write("a.ini", c.before);
-        ProfileFile p = ProfileFile::Load(dir.file("a.ini"));
-        ASSERT_TRUE(p.save());
-        EXPECT_EQ(dir.read("a.ini"), c.before);
-        p.setString("a", "k", "2");
-        p.setString("a", "n", "1");
-        ASSERT_TRUE(p.save());
-        EXPECT_EQ(dir.read("a.ini"), c.after) << c.before;
+        const auto [asRead, edited] = savedAsReadAndEdited(c.before, [](ProfileFile& p) {
+            p.setString("a", "k", "2");
+            p.setString("a", "n", "1");
+        });
+        EXPECT_EQ(asRead, c.before);
+        EXPECT_EQ(edited, c.after) << c.before;
+    }
+}
+
+TEST(ProfileFile, KeysAddedGoBeforeAFinalCtrlZ) {
+    // A reader that stops at the DOS end-of-file mark still sees every key.
+    struct Case {
+        const char* before;
+        const char* after; // once k is set to 2, n=1 added to [a] and [new] made
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"[a]\r\nk=1\r\n\x1A", "[a]\r\nk=2\r\nn=1\r\n[new]\r\nx=3\r\n\x1A"},
+             {"[a]\r\nk=1\x1A\x1A", "[a]\r\nk=2\r\nn=1\r\n[new]\r\nx=3\x1A\x1A"},
+             {"\x1A", "[a]\r\nk=2\r\nn=1\r\n[new]\r\nx=3\r\n\x1A"},
+             {"[a]\r\nk=\x1A"
+              "1\r\n",
+              "[a]\r\nk=2\r\nn=1\r\n[new]\r\nx=3\r\n"}}) {
+        const auto [asRead, edited] = savedAsReadAndEdited(c.before, [](ProfileFile& p) {
+            p.setString("a", "k", "2");
+            p.setString("a", "n", "1");
+            p.setString("new", "x", "3");
+        });
+        EXPECT_EQ(asRead, c.before);
+        EXPECT_EQ(edited, c.after) << c.before;
     }
 }
 
@@ -181,7 +215,7 @@ TEST(ProfileFile, APathComesBackAsTheSameBytes) {
                                    "/home/u/〜.wav", "/tmp/\xFF\xFE", "/home/u/\xED\x40.wav"}) {
         TempDir dir;
         ASSERT_TRUE(WriteProfileString(dir.file("a.ini"), "FILE_WAV1", "FILE_WAV1", path));
-        EXPECT_EQ(ReadProfileString(dir.file("a.ini"), "FILE_WAV1", "FILE_WAV1", "", 4096), path);
+        EXPECT_EQ(ProfileFile::Load(dir.file("a.ini")).getPath("FILE_WAV1", "FILE_WAV1", ""), path);
     }
     TempDir dir;
     ASSERT_TRUE(WriteProfileString(dir.file("a.ini"), "a", "k", "/home/u/音楽"));
