@@ -187,6 +187,9 @@ std::string Bytes(const std::string& path) {
 // save returns: the subject's index and the version it now holds. Never returns.
 [[noreturn]] void SaveForever(const std::vector<Subject>& subjects, const std::string& dir,
                               int firstVersion, int ack) {
+    const std::int32_t ready[2] = {-1, 0}; // before the first save: the kill is timed from here
+    if (::write(ack, ready, sizeof ready) != static_cast<ssize_t>(sizeof ready))
+        _exit(3);
     for (int v = firstVersion;; ++v) {
         for (std::size_t i = 0; i < subjects.size(); ++i) {
             subjects[i].save(dir, v);
@@ -234,10 +237,12 @@ TEST(KilledWriters, EveryFileHoldsTheOldOrTheNewSave) {
         s.save(home.path(), 0);
     const auto pass = std::chrono::duration_cast<std::chrono::microseconds>(
         std::chrono::steady_clock::now() - t0);
-    const int maxDelayUs = static_cast<int>(std::max<long long>(200, 2 * pass.count()));
+    // On a loaded machine the child saves slower than that pass: a round whose kill came
+    // before any save widens the range, so that the kills still spread over whole passes.
+    int maxDelayUs = static_cast<int>(std::max<long long>(200, 2 * pass.count()));
+    const int widest = 100 * maxDelayUs;
 
     std::mt19937 random(20261221); // the same kill moments each run, as far as timing allows
-    std::uniform_int_distribution<int> delay(0, maxDelayUs);
     std::vector<int> onDisk(subjects.size(), 0);
     int saves = 0, midWrite = 0, temporaries = 0;
     for (int round = 1; round <= Rounds; ++round) {
@@ -252,7 +257,11 @@ TEST(KilledWriters, EveryFileHoldsTheOldOrTheNewSave) {
             SaveForever(subjects, home.path(), first, pipeFds[1]);
         }
         ::close(pipeFds[1]);
-        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+        std::int32_t msg[2];
+        ASSERT_EQ(::read(pipeFds[0], msg, sizeof msg), static_cast<ssize_t>(sizeof msg));
+        ASSERT_EQ(msg[0], -1) << "the child did not say it was ready first";
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<int>(0, maxDelayUs)(random)));
         ASSERT_EQ(::kill(child, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -260,12 +269,15 @@ TEST(KilledWriters, EveryFileHoldsTheOldOrTheNewSave) {
             << "the child ended on its own: status " << status;
 
         std::vector<int> acked(subjects.size(), -1);
-        std::int32_t msg[2];
+        int roundSaves = 0;
         while (::read(pipeFds[0], msg, sizeof msg) == static_cast<ssize_t>(sizeof msg)) {
             acked[static_cast<std::size_t>(msg[0])] = msg[1];
-            ++saves;
+            ++roundSaves;
         }
         ::close(pipeFds[0]);
+        saves += roundSaves;
+        if (roundSaves == 0)
+            maxDelayUs = std::min(widest, maxDelayUs * 2);
 
         for (std::size_t i = 0; i < subjects.size(); ++i) {
             const Subject& s = subjects[i];
