@@ -43,8 +43,12 @@ std::string DesktopExecWord(const std::string& word) {
     if (quote)
         arg = '"' + arg + '"';
     // The value is a string of the entry: its own escapes come on top.
+    return DesktopStringValue(arg);
+}
+
+std::string DesktopStringValue(const std::string& text) {
     std::string value;
-    for (char c : arg) {
+    for (char c : text) {
         switch (c) {
         case '\\':
             value += "\\\\";
@@ -72,6 +76,10 @@ std::string AutostartEntryText(const std::string& program) {
            "Name[ja]=ルミカ\n"
            "Comment=Starts the desktop companion at login\n"
            "Comment[ja]=ログイン時にルミカを起動します\n"
+           // Without the program (removed with its package) the desktop skips the entry.
+           "TryExec=" +
+           DesktopStringValue(program) +
+           "\n"
            "Exec=" +
            DesktopExecWord(program) +
            "\n"

@@ -46,6 +46,21 @@ TEST(StartAtLogin, ExecWordIsQuotedAndEscapedOnlyWhereTheEntryFormatNeedsIt) {
         EXPECT_EQ(DesktopExecWord(word), exec) << word;
 }
 
+TEST(StartAtLogin, TheEntryTriesTheProgramItStartsSoThatItLapsesWithIt) {
+    // TryExec is a plain string: no quotes, only the string escapes.
+    const std::pair<std::string, std::string> cases[] = {
+        {"/usr/bin/lumika", "/usr/bin/lumika"},
+        {"/opt/my apps/lumika", "/opt/my apps/lumika"},
+        {"/opt/a\\b/100%/lumika", "/opt/a\\\\b/100%/lumika"},
+        {"/opt/a\nb", "/opt/a\\nb"},
+    };
+    for (const auto& [program, tryExec] : cases) {
+        const std::string text = AutostartEntryText(program);
+        EXPECT_NE(text.find("\nTryExec=" + tryExec + "\n"), std::string::npos) << text;
+        EXPECT_NE(text.find("\nExec=" + DesktopExecWord(program) + "\n"), std::string::npos);
+    }
+}
+
 TEST(StartAtLogin, EntryCountsAsOnUnlessMissingOrSwitchedOff) {
     TempDir dir;
     const std::string entry = dir.file("lumika.desktop");
