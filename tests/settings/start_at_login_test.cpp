@@ -3,6 +3,8 @@
 
 #include "settings/start_at_login.h"
 
+#include "core/desktop_entry_values.h"
+
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
