@@ -7,6 +7,10 @@ source "$(dirname "$0")/setup.sh"
 lumika="$1"
 unset SDL_AUDIODRIVER
 
+on_fail() {
+  echo "threads: $(cat /proc/"$pid"/task/*/comm 2>/dev/null | sort | uniq -c | tr -s ' \n' ' ')"
+  grep -o 'lib[A-Za-z0-9_]*\(SDL\|asound\|pulse\)[^/]*$' /proc/"$pid"/maps 2>/dev/null | sort -u
+}
 launch_shown
 # The device is open once its audio thread runs: SDL's own, or a sound server client's.
 device_open() { cat /proc/"$pid"/task/*/comm 2>/dev/null | grep -qE '^(SDLAudio|data-loop|pw-)'; }
