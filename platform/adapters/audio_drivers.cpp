@@ -15,9 +15,9 @@ std::string AudioDriverHint(const std::vector<std::string>& sdlOrder, bool alsaC
     for (const std::string& driver : sdlOrder) {
         if (driver == "alsa" || driver == "sndio" || driver == "disk" || driver == "dummy")
             continue;
-        hint += driver + ",";
+        hint += (hint.empty() ? "" : ",") + driver;
     }
-    return hint + "dummy";
+    return hint;
 }
 
 bool AlsaCanPlay(const std::string& deviceFolder, const std::vector<std::string>& configFiles) {

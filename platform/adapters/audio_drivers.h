@@ -8,10 +8,11 @@
 
 namespace lumika {
 
-// The value of SDL's audio driver hint: empty (SDL chooses as it likes) when ALSA can play;
-// else SDL's own drivers in its order without ALSA, without sndio (which plays through ALSA
-// when no sndio server answers, with the same errors) and without the file writer, the silent
-// driver last, so that the clips keep their length when no sound server answers either.
+// The value of SDL's audio driver hint: SDL's own drivers in its order without ALSA, without
+// sndio (which plays through ALSA when no sndio server answers, with the same errors) and
+// without the file writer and the silent driver, which SDL tries only when they are named.
+// Empty, for SDL to choose as it likes, when ALSA can play or no other driver is left. When
+// none of them opens a device there is none: the player says so, the clips play silently.
 std::string AudioDriverHint(const std::vector<std::string>& sdlOrder, bool alsaCanPlay);
 
 // Has ALSA anywhere to play: a playback device among the sound devices (pcmC<card>D<device>p

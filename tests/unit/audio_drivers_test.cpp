@@ -13,7 +13,7 @@ using namespace lumika::testing;
 
 namespace {
 
-TEST(AudioDrivers, WithoutAnywhereForAlsaSdlsOtherDriversAreTriedThenTheSilentOne) {
+TEST(AudioDrivers, WithoutAnywhereForAlsaOnlySdlsOtherDeviceDriversAreTried) {
     const std::vector<std::string> debian = {"pulseaudio", "alsa", "sndio", "pipewire",
                                              "dsp",        "disk", "dummy"};
     const struct {
@@ -22,12 +22,12 @@ TEST(AudioDrivers, WithoutAnywhereForAlsaSdlsOtherDriversAreTriedThenTheSilentOn
         std::string hint;
     } cases[] = {
         {debian, true, ""}, // SDL chooses alone
-        {debian, false, "pulseaudio,pipewire,dsp,dummy"},
+        {debian, false, "pulseaudio,pipewire,dsp"},
         {{"pipewire", "pulseaudio", "alsa", "jack", "disk", "dummy"},
          false,
-         "pipewire,pulseaudio,jack,dummy"},
-        {{"alsa", "disk", "dummy"}, false, "dummy"},
-        {{}, false, "dummy"},
+         "pipewire,pulseaudio,jack"},
+        {{"alsa", "sndio", "disk", "dummy"}, false, ""}, // nothing else to try
+        {{}, false, ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(AudioDriverHint(c.order, c.alsaCanPlay), c.hint) << c.order.size();
