@@ -13,6 +13,9 @@ calculator, clipboard slots, a launcher row, a CD player and the handling
 of files dropped on her. All of its text is Japanese.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY lumika)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# Installed under DESTDIR with the prefix /usr, so that the menu entry, which is written when
+# installing, names /usr/bin/lumika and not the folder the package is staged in.
+set(CPACK_SET_DESTDIR ON)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
 

@@ -134,6 +134,9 @@ void CalendarWindow::buildUpper() {
     passwordBox_->setGeometry(160, 0, 44, 19);
     passwordBox_->setMaxLength(4);
     passwordBox_->setEchoMode(QLineEdit::Password);
+    // The style's large dot is too wide for four in this narrow box, which then scrolls the
+    // first out of sight by half; the bullet fits.
+    passwordBox_->setStyleSheet("lineedit-password-character: 8226");
     passwordBox_->setAttribute(Qt::WA_InputMethodEnabled, false);
     passwordBox_->installEventFilter(new ClearOnFocus(passwordBox_));
     lockButton_ = new QPushButton(grid_);

@@ -1,11 +1,11 @@
 #include "settings/start_at_login.h"
 
+#include "core/desktop_entry_values.h"
 #include "core/profile_file.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <string_view>
 
 namespace fs = std::filesystem;
 
@@ -29,42 +29,6 @@ std::string AutostartEntryPathFromEnvironment() {
     return AutostartEntryPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
 }
 
-std::string DesktopExecWord(const std::string& word) {
-    constexpr std::string_view reserved = " \t\n\"'\\><~|&;$*?#()`";
-    const bool quote = word.empty() || word.find_first_of(reserved) != std::string::npos;
-    std::string arg;
-    for (char c : word) {
-        if (quote && (c == '"' || c == '`' || c == '$' || c == '\\'))
-            arg += '\\';
-        arg += c;
-        if (c == '%')
-            arg += '%';
-    }
-    if (quote)
-        arg = '"' + arg + '"';
-    // The value is a string of the entry: its own escapes come on top.
-    std::string value;
-    for (char c : arg) {
-        switch (c) {
-        case '\\':
-            value += "\\\\";
-            break;
-        case '\n':
-            value += "\\n";
-            break;
-        case '\t':
-            value += "\\t";
-            break;
-        case '\r':
-            value += "\\r";
-            break;
-        default:
-            value += c;
-        }
-    }
-    return value;
-}
-
 std::string AutostartEntryText(const std::string& program) {
     return "[Desktop Entry]\n"
            "Type=Application\n"
@@ -72,6 +36,10 @@ std::string AutostartEntryText(const std::string& program) {
            "Name[ja]=ルミカ\n"
            "Comment=Starts the desktop companion at login\n"
            "Comment[ja]=ログイン時にルミカを起動します\n"
+           // Without the program (removed with its package) the desktop skips the entry.
+           "TryExec=" +
+           DesktopStringValue(program) +
+           "\n"
            "Exec=" +
            DesktopExecWord(program) +
            "\n"

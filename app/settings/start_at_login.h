@@ -15,11 +15,7 @@ std::string AutostartEntryPath(const char* xdgConfigHome, const char* home);
 // The same from this process's environment.
 std::string AutostartEntryPathFromEnvironment();
 
-// One word of a desktop entry's Exec= value: quoted when it holds a reserved character, with
-// the escapes of a quoted argument and of a string value, "%" doubled.
-std::string DesktopExecWord(const std::string& word);
-
-// The entry that starts `program` at login.
+// The entry that starts `program` (an absolute path) at login, and only while it is there.
 std::string AutostartEntryText(const std::string& program);
 
 // Is the entry there and not switched off (Hidden=true, X-GNOME-Autostart-enabled=false)?

@@ -7,6 +7,7 @@
 #include "tarot/meaning_box.h"
 #include "tarot/spread_places.h"
 #include "tarot/window_texts.h"
+#include "ui/drawn_title_bar.h"
 #include "ui/mouse_target.h"
 #include "ui/window_look.h"
 #include "ui/window_ops.h"
@@ -48,14 +49,15 @@ QFont lineFont() {
 
 TarotWindow::TarotWindow(Forms& forms, Services& services, PictureStore& pictures)
     : Form(Name, forms), services_(services), pictures_(pictures) {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
     StayAboveLikeTheCharacter(this);
+    // A caption of our own with exactly its two buttons: a window manager's may add a maximise
+    // button that cannot do anything for a window of one size.
+    new DrawnTitleBar(this, DrawnTitleBar::Plain, DrawnTitleBar::Minimise | DrawnTitleBar::Close);
     setWindowIcon(QIcon(pictures_.load("TAROT.PNG").pixmap()));
     buildMenu();
     buildTable();
-    setFixedSize(TableWidth, menuBar_->height() + TableHeight);
+    setFixedSize(TableWidth, DrawnTitleBar::Height + menuBar_->height() + TableHeight);
 
     hexagramTimer_ = services_.scheduler.createTimer(HexagramTickMs, [this] { hexagramTick(); });
     promptTimer_ = services_.scheduler.createTimer(PromptBlinkMs, [this] { promptTick(); });
@@ -64,7 +66,7 @@ TarotWindow::TarotWindow(Forms& forms, Services& services, PictureStore& picture
 TarotWindow::~TarotWindow() = default;
 
 void TarotWindow::buildMenu() {
-    menuBar_ = new QMenuBar(this);
+    menuBar_ = new QMenuBar(ClientArea(this));
     menuBar_->setObjectName("MenuBar");
     fortuneItem_ = menuBar_->addAction("占い");
     fortuneItem_->setObjectName("SAFURU");
@@ -101,7 +103,7 @@ QLabel* TarotWindow::addLabel(const char* name, const QString& text, QRect twips
 }
 
 void TarotWindow::buildTable() {
-    table_ = new PictureBox(this);
+    table_ = new PictureBox(ClientArea(this));
     table_->setObjectName("Picture1");
     table_->setGeometry(0, menuBar_->height(), TableWidth, TableHeight);
     table_->setAutoFillBackground(true); // a deep violet cloth while the picture is missing

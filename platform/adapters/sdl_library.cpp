@@ -1,9 +1,12 @@
 #include "sdl_library.h"
 
+#include "audio_drivers.h"
+
 #include <dlfcn.h>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace lumika {
 namespace {
@@ -36,7 +39,8 @@ Loaded Load() {
 #define LUMIKA_FIND(name) Find(mixer, #name, a.name, l.error)
     l.ok = LUMIKA_FIND(SDL_InitSubSystem) && LUMIKA_FIND(SDL_QuitSubSystem) &&
            LUMIKA_FIND(SDL_WasInit) && LUMIKA_FIND(SDL_Quit) && LUMIKA_FIND(SDL_SetHint) &&
-           LUMIKA_FIND(SDL_GetError) && LUMIKA_FIND(SDL_OpenAudioDevice) &&
+           LUMIKA_FIND(SDL_GetError) && LUMIKA_FIND(SDL_GetNumAudioDrivers) &&
+           LUMIKA_FIND(SDL_GetAudioDriver) && LUMIKA_FIND(SDL_OpenAudioDevice) &&
            LUMIKA_FIND(SDL_PauseAudioDevice) && LUMIKA_FIND(SDL_CloseAudioDevice) &&
            LUMIKA_FIND(SDL_QueueAudio) && LUMIKA_FIND(SDL_GetQueuedAudioSize) &&
            LUMIKA_FIND(SDL_ClearQueuedAudio) && LUMIKA_FIND(Mix_OpenAudio) &&
@@ -44,6 +48,16 @@ Loaded Load() {
            LUMIKA_FIND(Mix_LoadWAV) && LUMIKA_FIND(Mix_FreeChunk) && LUMIKA_FIND(Mix_PlayChannel) &&
            LUMIKA_FIND(Mix_HaltChannel) && LUMIKA_FIND(Mix_Playing);
 #undef LUMIKA_FIND
+    if (l.ok) {
+        std::vector<std::string> drivers;
+        for (int i = 0; i < a.SDL_GetNumAudioDrivers(); ++i)
+            drivers.emplace_back(a.SDL_GetAudioDriver(i));
+        // A driver named in the environment (SDL_AUDIODRIVER) still comes first: SDL lets it
+        // override the hint.
+        const std::string hint = AudioDriverHint(drivers, AlsaCanPlayHere());
+        if (!hint.empty())
+            a.SDL_SetHint(SDL_HINT_AUDIODRIVER, hint.c_str());
+    }
     return l;
 }
 

@@ -17,6 +17,8 @@ struct SdlApi {
     LUMIKA_SDL_FUNCTION(SDL_Quit);
     LUMIKA_SDL_FUNCTION(SDL_SetHint);
     LUMIKA_SDL_FUNCTION(SDL_GetError);
+    LUMIKA_SDL_FUNCTION(SDL_GetNumAudioDrivers);
+    LUMIKA_SDL_FUNCTION(SDL_GetAudioDriver);
     LUMIKA_SDL_FUNCTION(SDL_OpenAudioDevice);
     LUMIKA_SDL_FUNCTION(SDL_PauseAudioDevice);
     LUMIKA_SDL_FUNCTION(SDL_CloseAudioDevice);
@@ -35,8 +37,8 @@ struct SdlApi {
 };
 
 // The functions, loaded on the first call (from any thread) and again on the first call after
-// they were let go; null when the libraries cannot be loaded, and then there is no sound.
-// SdlLoadError() tells why.
+// they were let go, with the audio drivers to try chosen (audio_drivers.h); null when the
+// libraries cannot be loaded, and then there is no sound. SdlLoadError() tells why.
 const SdlApi* Sdl();
 const char* SdlLoadError();
 

@@ -35,22 +35,22 @@ bool SdlSound::open() {
         return true;
     const SdlApi* sdl = Sdl();
     if (!sdl)
-        return false;  // no SDL: silent
-    if (silentDriver_) // found before: no device is tried again at every clip
-        sdl->SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    if (sdl->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return false;
-    if (sdl->Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        // No sound device: carry on silently with the dummy driver.
-        sdl->SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        sdl->SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-        silentDriver_ = true;
+        return false; // no SDL: silent
+    const auto openDevice = [sdl] {
         if (sdl->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+            return false; // no driver found anything to play on
+        if (sdl->Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0)
+            return true;
+        sdl->SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    };
+    // No sound device: carry on silently with the dummy driver, which keeps the clips' length.
+    // Once found, no device is tried again at every clip.
+    if (silentDriver_ || !openDevice()) {
+        silentDriver_ = true;
+        sdl->SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        if (!openDevice())
             return false;
-        if (sdl->Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-            sdl->SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            return false;
-        }
     }
     sdl->Mix_AllocateChannels(16);
     open_ = true;

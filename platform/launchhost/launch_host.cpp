@@ -23,8 +23,8 @@ void installServiceTables(LaunchHost& host, LaunchHostServices& hostTable,
 namespace {
 
 // Beside the program in the build tree and in a portable copy; otherwise where the dynamic loader
-// would find a library of the program's, through its RUNPATH (an installed program carries
-// $ORIGIN/../lib/lumika there); else by its bare name, for the loader's own search.
+// would find a library of the program's, through its RUNPATH (an installed program names its
+// private library folder there); else by its bare name, for the loader's own search.
 QString defaultLibraryPath() {
     const QString name = QStringLiteral("liblaunch.so");
     const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(name);

@@ -1,14 +1,18 @@
 #pragma once
-// A title bar Lumika draws itself, for windows whose title bar has no buttons: no window
-// manager can be made to leave out its close button (and some not minimise and maximise
-// either), so such a window is frameless and carries this strip along its top instead. It shows
-// the window's caption exactly, dark blue with white bold text while the window is active and
-// grey while it is not, and dragging it moves the window. It looks the same with and without a
+// A title bar Lumika draws itself, for windows whose title bar has no buttons or only some of
+// them: no window manager can be made to leave out its close button, some not minimise and
+// maximise either (openbox shows a maximise button that does nothing beside the minimise button
+// of a fixed-size window), so such a window is frameless and carries this strip along its top
+// instead. It shows the window's caption exactly, dark blue with white bold text while the
+// window is active and grey while it is not, the minimise and close buttons the window asks
+// for at its right end, and dragging it moves the window. It looks the same with and without a
 // window manager. A sizable window gets a sizing border around the strip and its controls.
 
 #include <QFont>
 #include <QPoint>
 #include <QWidget>
+
+#include <vector>
 
 namespace lumika {
 
@@ -16,11 +20,12 @@ class DrawnTitleBar : public QWidget {
 public:
     static constexpr int Height = 18; // pixels
     enum Border { Plain, Sizable };
+    enum Button : unsigned { Minimise = 1u << 0, Close = 1u << 1 }; // may be or'ed
 
-    // Makes `window` frameless and lays the strip along its top; the window's controls belong
-    // in client(), which takes the rest of the window below the strip. With a Sizable border
-    // both lie inside a SizingBorder.
-    explicit DrawnTitleBar(QWidget* window, Border border = Plain);
+    // Makes `window` frameless and lays the strip along its top, with `buttons` at its right
+    // end; the window's controls belong in client(), which takes the rest of the window below
+    // the strip. With a Sizable border both lie inside a SizingBorder.
+    explicit DrawnTitleBar(QWidget* window, Border border = Plain, unsigned buttons = 0);
 
     QWidget* client() const { return client_; }
     // The face the caption is drawn in: bold, made smaller only for a caption that would not
@@ -39,8 +44,9 @@ private:
     QRect captionRoom() const;
 
     QWidget* client_;
-    int inset_;            // the sizing border's width, or 0
-    bool pressed_ = false; // we move the window: the platform has no system move
+    std::vector<QWidget*> buttons_; // left to right
+    int inset_;                     // the sizing border's width, or 0
+    bool pressed_ = false;          // we move the window: the platform has no system move
     bool moving_ = false;
     QPoint pressedAt_; // global
     QPoint windowFrom_;

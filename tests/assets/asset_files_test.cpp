@@ -1,6 +1,7 @@
 // Checks the committed media files against the catalogue: every file is there, every WAV is a
 // short, audible mono 16-bit PCM clip, every picture has its size and colour depth, the frame
-// strip's cells are all different pictures and every reversed card is its upright face turned.
+// strip's cells are all different pictures, every reversed card is its upright face turned and
+// the large icon of the desktop's icon theme is the window icon drawn large.
 #include "asset_catalog.h"
 #include "media_headers.h"
 
@@ -219,4 +220,48 @@ TEST(TarotCards, FacesDifferFromEachOtherAndFromTheBack) {
             }
         }
     }
+}
+
+// The change of colour from pixel to pixel, summed along every row and column and averaged over
+// the lines: about the same for a picture and any enlargement of it, sharp or smoothed.
+double Variation(const QImage& image) {
+    const auto step = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+               std::abs(qBlue(a) - qBlue(b)) + std::abs(qAlpha(a) - qAlpha(b));
+    };
+    double total = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 1; x < image.width(); ++x)
+            total += step(image.pixel(x, y), image.pixel(x - 1, y));
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 1; y < image.height(); ++y)
+            total += step(image.pixel(x, y), image.pixel(x, y - 1));
+    return total / (image.width() + image.height());
+}
+
+TEST(ThemeIcon, IsTheWindowIconDrawnLargeNotEnlarged) {
+    // The desktop's icon theme is scaled down from this picture, so it must be the window icon
+    // drawn at the theme's largest size: reduced to 32 pixels it is the window icon, and its lines
+    // hold the fine detail that an enlarged 32-pixel picture lacks.
+    const QImage large = QImage(QStringLiteral(LUMIKA_PACKAGING_DIR "/lumika-256.png"))
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_FALSE(large.isNull());
+    EXPECT_EQ(large.size(), QSize(256, 256));
+    EXPECT_EQ(qAlpha(large.pixel(0, 0)), 0) << "the icon's background must be transparent";
+    const QImage small =
+        loadImage("LUMIKA.PNG").convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage reduced =
+        large.scaled(small.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    long long difference = 0;
+    for (int y = 0; y < small.height(); ++y) {
+        for (int x = 0; x < small.width(); ++x) {
+            const QRgb a = small.pixel(x, y), b = reduced.pixel(x, y);
+            difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                          std::abs(qBlue(a) - qBlue(b)) + std::abs(qAlpha(a) - qAlpha(b));
+        }
+    }
+    // A channel differs by less than 2 of 255 on average: the same drawing, scaled apart.
+    EXPECT_LT(difference, 2LL * 4 * small.width() * small.height());
+    // Drawn large about 1.75; enlarged from 32 pixels 1.0 (sharp) to 1.1 (smoothed).
+    EXPECT_GT(Variation(large), 1.4 * Variation(reduced));
 }

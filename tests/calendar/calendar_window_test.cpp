@@ -340,6 +340,38 @@ TEST(Calendar, AShortEntryIsRefusedAndTheBoxShowsStarsAgain) {
     EXPECT_EQ(r.calendar()->lockState(), LockState::None);
 }
 
+// The widths of the runs of dark columns inside the box's frame, left to right; the first is
+// negative when its ink touches the frame, as a mask dot scrolled half out of sight does.
+std::vector<int> InkRuns(QWidget* box) {
+    const QImage image = box->grab().toImage();
+    std::vector<int> runs;
+    bool inRun = false;
+    for (int x = 2; x < image.width() - 2; ++x) {
+        bool ink = false;
+        for (int y = 2; y < image.height() - 2; ++y)
+            ink = ink || qGray(image.pixel(x, y)) < 100;
+        if (ink && !inRun)
+            runs.push_back(x == 2 ? -1 : 0);
+        if (ink)
+            runs.back() += runs.back() < 0 ? -1 : 1;
+        inRun = ink;
+    }
+    return runs;
+}
+
+TEST(Calendar, ThePasswordBoxShowsEachOfItsFourMaskDotsWhole) {
+    CalendarRig r;
+    r.open();
+    auto* box = r.child<QLineEdit>("txtPassword");
+    for (const char* text : {"****", "ab12"}) {
+        box->setText(text);
+        const std::vector<int> runs = InkRuns(box);
+        ASSERT_EQ(runs.size(), 4u) << text;
+        for (int width : runs)
+            EXPECT_EQ(width, runs.back()) << text << ": a dot is cut";
+    }
+}
+
 TEST(Calendar, RegisteringLocksAtOnceAndStoresOnlyAHash) {
     CalendarRig r;
     CalendarWindow* w = r.open();

@@ -3,6 +3,8 @@
 
 #include "settings/start_at_login.h"
 
+#include "core/desktop_entry_values.h"
+
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +46,21 @@ TEST(StartAtLogin, ExecWordIsQuotedAndEscapedOnlyWhereTheEntryFormatNeedsIt) {
     };
     for (const auto& [word, exec] : cases)
         EXPECT_EQ(DesktopExecWord(word), exec) << word;
+}
+
+TEST(StartAtLogin, TheEntryTriesTheProgramItStartsSoThatItLapsesWithIt) {
+    // TryExec is a plain string: no quotes, only the string escapes.
+    const std::pair<std::string, std::string> cases[] = {
+        {"/usr/bin/lumika", "/usr/bin/lumika"},
+        {"/opt/my apps/lumika", "/opt/my apps/lumika"},
+        {"/opt/a\\b/100%/lumika", "/opt/a\\\\b/100%/lumika"},
+        {"/opt/a\nb", "/opt/a\\nb"},
+    };
+    for (const auto& [program, tryExec] : cases) {
+        const std::string text = AutostartEntryText(program);
+        EXPECT_NE(text.find("\nTryExec=" + tryExec + "\n"), std::string::npos) << text;
+        EXPECT_NE(text.find("\nExec=" + DesktopExecWord(program) + "\n"), std::string::npos);
+    }
 }
 
 TEST(StartAtLogin, EntryCountsAsOnUnlessMissingOrSwitchedOff) {

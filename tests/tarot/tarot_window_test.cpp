@@ -11,6 +11,7 @@
 #include "tarot/tarot_forms.h"
 #include "tarot/tarot_window.h"
 #include "temp_dir.h"
+#include "ui/drawn_title_bar.h"
 #include "ui/fonts.h"
 #include "ui/window_ops.h"
 
@@ -167,8 +168,21 @@ TEST(TarotWindow, StaysAboveLikeTheCharacterWindowItOpensFrom) {
     Tarot t("", 8);
     TarotWindow* w = t.open();
     EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint); // its own buttons stay
     EXPECT_TRUE(w->isVisible());
+}
+
+TEST(TarotWindow, ItsCaptionHasAMinimiseAndACloseButtonAndNoMaximise) {
+    // The caption is drawn by the window itself, so no window manager adds a maximise button
+    // to this window of one size.
+    Tarot t("", 8);
+    TarotWindow* w = t.open();
+    EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(w->minimumSize(), w->maximumSize());
+    EXPECT_EQ(DrawnTitleHeight(w), DrawnTitleBar::Height);
+    EXPECT_NE(w->findChild<QWidget*>("MinimiseButton"), nullptr);
+    EXPECT_NE(w->findChild<QWidget*>("CloseButton"), nullptr);
+    EXPECT_EQ(t.child("Picture1")->mapTo(w, QPoint()).y(),
+              DrawnTitleBar::Height + t.child("MenuBar")->height());
 }
 
 INSTANTIATE_TEST_SUITE_P(Tarot, OpensWithTheStoredColourChoice,

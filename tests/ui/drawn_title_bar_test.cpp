@@ -1,4 +1,4 @@
-// The title bar Lumika draws for windows whose title bar has no buttons.
+// The title bar Lumika draws for windows whose title bar has no buttons, or only its own.
 
 #include "mouse_input.h"
 #include "ui/drawn_title_bar.h"
@@ -17,9 +17,10 @@ namespace {
 struct TitledWindow {
     QWidget window;
     DrawnTitleBar* bar;
-    explicit TitledWindow(const char* caption, QSize size = {121, 129 + DrawnTitleBar::Height}) {
+    explicit TitledWindow(const char* caption, QSize size = {121, 129 + DrawnTitleBar::Height},
+                          unsigned buttons = 0) {
         window.setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
-        bar = new DrawnTitleBar(&window);
+        bar = new DrawnTitleBar(&window, DrawnTitleBar::Plain, buttons);
         window.setWindowTitle(QString::fromUtf8(caption));
         window.setFixedSize(size);
     }
@@ -108,6 +109,42 @@ TEST(DrawnTitleBar, DraggingTheStripMovesTheWindow) {
     QApplication::sendEvent(t.bar, &move);
     SendMouse(t.bar, QEvent::MouseButtonRelease, Qt::RightButton, {60, 45});
     EXPECT_EQ(t.window.pos(), QPoint(160, 120));
+}
+
+TEST(DrawnTitleBar, TheButtonsItIsAskedForSitAtItsRightEndAndAct) {
+    constexpr unsigned both = DrawnTitleBar::Minimise | DrawnTitleBar::Close;
+    TitledWindow t("タロットカード占い  ☆ 六芒星スプレッド ☆", {476, 300}, both);
+    t.window.move(100, 80);
+    t.window.show();
+    QApplication::processEvents();
+    for (Qt::WindowType button :
+         {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
+        EXPECT_FALSE(t.window.windowFlags() & button) << button; // none of the window manager's
+    auto* minimise = t.bar->findChild<QWidget*>("MinimiseButton");
+    auto* close = t.bar->findChild<QWidget*>("CloseButton");
+    ASSERT_TRUE(minimise && close);
+    EXPECT_EQ(close->geometry(), QRect(476 - 2 - 16, 2, 16, 14));
+    EXPECT_EQ(minimise->geometry(), QRect(476 - 2 * (2 + 16), 2, 16, 14));
+    // The caption keeps its full size and stops short of the buttons.
+    const QFont f = t.bar->captionFont();
+    EXPECT_EQ(f.pointSizeF(), 9);
+    EXPECT_LE(3 + QFontMetrics(f).horizontalAdvance(t.window.windowTitle()), minimise->x());
+
+    // A press on a button does not move the window, and a release off it does nothing.
+    Drag(close, {60, 40}, {8, 7});
+    EXPECT_EQ(t.window.pos(), QPoint(100, 80));
+    EXPECT_TRUE(t.window.isVisible());
+
+    Click(minimise, Qt::LeftButton, {8, 7});
+    EXPECT_TRUE(t.window.isMinimized());
+    t.window.showNormal();
+    Click(close, Qt::LeftButton, {8, 7});
+    EXPECT_FALSE(t.window.isVisible());
+
+    // Without buttons asked for there are none, and the caption has the whole strip.
+    TitledWindow plain("Lumika_S");
+    EXPECT_EQ(plain.bar->findChild<QWidget*>("CloseButton"), nullptr);
+    EXPECT_EQ(plain.bar->findChild<QWidget*>("MinimiseButton"), nullptr);
 }
 
 TEST(DrawnTitleBar, TheStripIsWhatMustStayOnAScreen) {

@@ -1,11 +1,13 @@
 // lumika-assetgen: writes every supplied media file of Lumika into a folder.
 //
 //   lumika-assetgen --out DIR [--art DIR] [--voice-script FILE] [--no-voices]
-//                   [--contact-sheet FILE.png]
+//                   [--contact-sheet FILE.png] [--theme-icon FILE.png]
 //
 // Pictures are drawn from the SVG sources under the art folder, sounds are synthesized, and the
 // voice clips are spoken by the voice script (espeak-ng and sox). With --contact-sheet it also
-// writes one PNG that shows every frame, icon and card, for a person to look at.
+// writes one PNG that shows every frame, icon and card, for a person to look at; with
+// --theme-icon the program's icon at the largest size of the desktop's icon theme, which the
+// build scales down to the theme's other sizes.
 #include "asset_catalog.h"
 #include "character.h"
 #include "contact_sheet.h"
@@ -31,7 +33,10 @@ struct Options {
     QString voiceScript;
     bool voices = true;
     QString contactSheet;
+    QString themeIcon;
 };
+
+constexpr int ThemeIconSize = 256;
 
 bool parse(const QStringList& arguments, Options& options) {
     QCommandLineParser parser;
@@ -49,13 +54,18 @@ bool parse(const QStringList& arguments, Options& options) {
     const QCommandLineOption sheet(QStringLiteral("contact-sheet"),
                                    QStringLiteral("Also write a contact sheet PNG."),
                                    QStringLiteral("file"));
-    parser.addOptions({out, art, script, noVoices, sheet});
+    const QCommandLineOption themeIcon(
+        QStringLiteral("theme-icon"),
+        QStringLiteral("Also write the program's icon at %1 pixels.").arg(ThemeIconSize),
+        QStringLiteral("file"));
+    parser.addOptions({out, art, script, noVoices, sheet, themeIcon});
     parser.process(arguments);
     options.out = parser.value(out);
     options.art = parser.value(art);
     options.voiceScript = parser.value(script);
     options.voices = !parser.isSet(noVoices);
     options.contactSheet = parser.value(sheet);
+    options.themeIcon = parser.value(themeIcon);
     if (options.out.isEmpty()) {
         std::fprintf(stderr, "lumika-assetgen: --out DIR is required\n");
         return false;
@@ -159,6 +169,15 @@ int main(int argc, char* argv[]) {
     if (!saveLowColourCards(tarot, lowCards, out)) {
         std::fprintf(stderr, "lumika-assetgen: cannot write the low-colour cards\n");
         ++failures;
+    }
+    if (!options.themeIcon.isEmpty()) {
+        AssetEntry icon;
+        icon.format = PictureFormat::PngArgb;
+        if (!savePicture(renderWindowIcon(character, ThemeIconSize), icon, options.themeIcon)) {
+            std::fprintf(stderr, "lumika-assetgen: cannot write %s\n",
+                         qPrintable(options.themeIcon));
+            ++failures;
+        }
     }
     if (!options.contactSheet.isEmpty() && !writeContactSheet(out, options.contactSheet)) {
         std::fprintf(stderr, "lumika-assetgen: cannot write %s\n",
