@@ -311,7 +311,7 @@ private:
                 continue;
             std::vector<std::string> actual = dir.actual;
             actual.push_back(candidate);
-            report_.written.push_back(ShownPath(actual));
+            report_.written.push_back(JoinedPath(actual));
             if (e.path.rootDropped)
                 note(EntryTrouble::RootDropped, e.path.asStored, e.path.shown);
             if (candidate != (n == 1 ? name : NumberedName(name, n)))

@@ -12,14 +12,14 @@ namespace {
 
 constexpr int DirFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
-std::string joined(const std::vector<std::string>& names) {
+} // namespace
+
+std::string JoinedPath(const std::vector<std::string>& names) {
     std::string out;
     for (const std::string& n : names)
         out += (out.empty() ? "" : "/") + n;
     return out;
 }
-
-} // namespace
 
 std::string ShownName(const std::string& name) {
     return IsValidUtf8(name) ? name : Cp932ToUtf8(name);
@@ -75,7 +75,7 @@ UnpackFolders::Opened UnpackFolders::open(const std::vector<std::string>& parts,
 }
 
 bool UnpackFolders::created(const std::vector<std::string>& actual) const {
-    return created_.count(joined(actual)) != 0;
+    return created_.count(JoinedPath(actual)) != 0;
 }
 
 void UnpackFolders::applyDates() {
@@ -96,7 +96,7 @@ UniqueFd UnpackFolders::step(int dir, const std::vector<std::string>& above,
         if (::mkdirat(dir, name.c_str(), 0755) == 0) {
             std::vector<std::string> path = above;
             path.push_back(name);
-            created_.insert(joined(path));
+            created_.insert(JoinedPath(path));
         } else if (errno != EEXIST) {
             return UniqueFd();
         }

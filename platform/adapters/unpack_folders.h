@@ -18,6 +18,8 @@ namespace lumika {
 std::string ShownName(const std::string& name);
 // Names as text, "/" between them.
 std::string ShownPath(const std::vector<std::string>& names);
+// Names as the file system has them, "/" between them.
+std::string JoinedPath(const std::vector<std::string>& names);
 
 class UnpackFolders {
 public:

@@ -147,7 +147,6 @@ int scrollingMessageBox(const QString& text, int style, const QString& title) {
     auto* lines = new QPlainTextEdit(text);
     lines->setObjectName("messageText");
     lines->setReadOnly(true);
-    lines->setLineWrapMode(QPlainTextEdit::NoWrap);
     const QFontMetrics metrics(lines->font());
     lines->setMinimumSize(metrics.averageCharWidth() * 70, metrics.lineSpacing() * MaxPlainLines);
     row->addWidget(lines);

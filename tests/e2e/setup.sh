@@ -174,3 +174,52 @@ title=18
 
 # pixel X Y: the colour of the screen at (X, Y), as #RRGGBB.
 pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1; }
+
+# drop_on_character DRAG_SOURCE PATH...: drags the files from a drag source (drag_source.cpp)
+# onto the character and lets them go there; fails unless the drop is taken. Each step of the
+# drag is a motion of its own that the two programs must see, hence the pauses between them.
+drop_on_character() {
+  local drag=$1 x y
+  shift
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  x=$X y=$((Y + title))
+  "$drag" 420 320 "$@" >"$work/drag.log" 2>&1 &
+  window '^drag_source$' >/dev/null || fail "the drag source did not appear"
+  sleep 0.5
+  xdotool mousemove 450 350 mousedown 1
+  for step in 360 380 400; do xdotool mousemove 450 "$step"; sleep 0.1; done
+  for step in 300 200 120 $((x + 60)); do xdotool mousemove "$step" $((y + 60)); sleep 0.2; done
+  xdotool mousemove $((x + 60)) $((y + 62))
+  sleep 0.3
+  xdotool mouseup 1
+  for _ in $(seq 300); do
+    grep -q . "$work/drag.log" && break
+    sleep 0.1
+  done
+  grep -qx copy "$work/drag.log" || fail "the drop was not taken: $(cat "$work/drag.log")"
+}
+
+# unpack_dropped DRAG_SOURCE ARCHIVE TARGET: drops the archive on the character, waits for her
+# unpack icon (the fourth slot of the row, at (96, 96) of her box) and unpacks into TARGET,
+# typed into the question box.
+unpack_dropped() {
+  local iconX iconY background box
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  iconX=$((X + 112)) iconY=$((Y + title + 112))
+  background=$(pixel "$iconX" "$iconY")
+  drop_on_character "$1" "$2"
+  for _ in $(seq 300); do
+    [ "$(pixel "$iconX" "$iconY")" != "$background" ] && break
+    sleep 0.1
+  done
+  [ "$(pixel "$iconX" "$iconY")" != "$background" ] || fail "the unpack icon did not appear"
+  # A second click when no question came: on a loaded machine the first click after a drop
+  # was seen to go unanswered now and then, the icon showing (not understood yet).
+  xdotool mousemove "$iconX" "$iconY" click 1
+  box=$(window '解凍先' 50) || { xdotool click 1 && box=$(window '解凍先'); } ||
+    fail "the question of where to unpack did not come"
+  xdotool windowfocus --sync "$box"
+  xdotool key ctrl+a
+  xdotool type --delay 5 "$3"
+  xdotool key Return
+}

@@ -8,35 +8,10 @@ lumika="$1" drag_source="$2" fixture="$3" lha="$4"
 mkdir -p "$work/in" "$work/out" "$work/lha"
 
 "$fixture" "$work/in/SOFT.LZH"
+home_without_voice # no greeting to wait for
 
 launch_shown
-sleep 2 # let the greeting finish
-eval "$(xdotool getwindowgeometry --shell "$main")"
-mainX=$X mainY=$((Y + title)) # the character box, below the title bar
-
-"$drag_source" 420 320 "$work/in/SOFT.LZH" >"$work/drag.log" 2>&1 &
-window '^drag_source$' >/dev/null || fail "the drag source did not appear"
-sleep 0.5
-
-# Press on the source, move past the drag distance, carry it over the character, let go.
-xdotool mousemove 450 350 mousedown 1
-for step in 360 380 400; do xdotool mousemove 450 "$step"; sleep 0.1; done
-for step in 300 200 120 $((mainX + 60)); do
-  xdotool mousemove "$step" $((mainY + 60)); sleep 0.2
-done
-xdotool mousemove $((mainX + 60)) $((mainY + 62)); sleep 0.3
-xdotool mouseup 1
-sleep 3 # her answer to the drop
-grep -q "copy" "$work/drag.log" || fail "the drop did not end: $(cat "$work/drag.log")"
-
-# The unpack icon is the fourth slot of the row at (96, 96).
-xdotool mousemove $((mainX + 106)) $((mainY + 108)) click 1
-box=$(window '解凍先') || { import -window root "$work/screen.png"; fail "the question did not come"; }
-sleep 0.5
-xdotool windowfocus "$box"
-xdotool key ctrl+a
-xdotool type --delay 5 "$work/out"
-xdotool key Return
+unpack_dropped "$drag_source" "$work/in/SOFT.LZH" "$work/out"
 
 for _ in $(seq 100); do
   [ "$(find "$work/out" -type f | wc -l)" -ge 3 ] && break

@@ -67,7 +67,7 @@ struct UnpackReport {
     Outcome outcome = Outcome::Done;
     int code = 0;
     std::uint64_t needed = 0, available = 0;
-    std::vector<std::string> written; // paths below the target, as written, as text
+    std::vector<std::string> written; // paths below the target, as written
     std::vector<EntryNote> notes;
 
     bool clean() const { return outcome == Outcome::Done && notes.empty(); }
