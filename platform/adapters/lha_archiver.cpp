@@ -314,7 +314,7 @@ private:
             report_.written.push_back(JoinedPath(actual));
             if (e.path.rootDropped)
                 note(EntryTrouble::RootDropped, e.path.asStored, e.path.shown);
-            if (candidate != (n == 1 ? name : NumberedName(name, n)))
+            if (CandidateIsCut(candidate, name, n))
                 note(EntryTrouble::Shortened, e.path.shown, ShownPath(actual));
             else if (n > 1)
                 note(EntryTrouble::Renamed, e.path.shown, ShownPath(actual));

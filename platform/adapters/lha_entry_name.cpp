@@ -199,6 +199,10 @@ std::string CandidateName(const std::string& name, int n, std::size_t maxBytes) 
     return NumberedName(FitName(name, maxBytes > suffix ? maxBytes - suffix : 1), n);
 }
 
+bool CandidateIsCut(const std::string& candidate, const std::string& name, int n) {
+    return candidate != (n == 1 ? name : NumberedName(name, n));
+}
+
 std::vector<std::string> SplitCp932Path(const std::string& bytes) {
     std::vector<std::string> parts(1);
     for (std::size_t i = 0; i < bytes.size(); ++i) {

@@ -49,6 +49,8 @@ std::string FitName(const std::string& name, std::size_t maxBytes);
 // The n-th name tried for a file or folder called `name` in a folder whose names hold at most
 // `maxBytes`: FitName(name) first, then numbered ones that fit too.
 std::string CandidateName(const std::string& name, int n, std::size_t maxBytes);
+// Whether `candidate`, the n-th name tried for `name`, had to be shortened.
+bool CandidateIsCut(const std::string& candidate, const std::string& name, int n);
 
 // The parts of a CP932 byte name between "\", "/" and 0xFF separators; a "\" that is the
 // second byte of a double-byte character stays inside its part.

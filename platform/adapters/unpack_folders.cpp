@@ -64,8 +64,8 @@ UnpackFolders::Opened UnpackFolders::open(const std::vector<std::string>& parts,
             std::vector<std::string> asked = o.actual, used = o.actual;
             asked.push_back(parts[i]);
             used.push_back(name);
-            const bool cut = name != (n == 1 ? parts[i] : NumberedName(parts[i], n));
-            notes.push_back({cut ? EntryTrouble::Shortened : EntryTrouble::Renamed,
+            notes.push_back({CandidateIsCut(name, parts[i], n) ? EntryTrouble::Shortened
+                                                               : EntryTrouble::Renamed,
                              ShownPath(asked), ShownPath(used)});
         }
         o.fd = std::move(next);
