@@ -1,7 +1,6 @@
 // The work that grows with what the user has: a Timer8 check with all 60 reminder entries on,
 // reading a month of schedules, opening the kept-files list at 10 000 files, unpacking a 5 MB
-// LZH archive. `work_bench --make-archive PATH` writes that archive, so that the lhasa tool
-// can be timed on the same bytes.
+// LZH archive (unpack_vs_lha.sh times larger ones beside the lhasa tool).
 
 #include "adapters/lha_archiver.h"
 #include "calendar/schedule_store.h"
@@ -12,7 +11,6 @@
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -92,10 +90,6 @@ BENCHMARK(UnpackFiveMegabytes)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::strcmp(argv[1], "--make-archive") == 0) {
-        std::ofstream(argv[2], std::ios::binary) << FiveMegabyteArchive();
-        return 0;
-    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -25,15 +25,13 @@ public:
 
     bool available() const override { return true; }
     // An existing file is never replaced: the entry is written beside it as "NAME (2).EXT"
-    // (the next free number) and the rename is noted in the report.
+    // (the next free number) and the rename is noted in the report. A name too long for the
+    // file system is shortened, its extension kept, and noted too.
     UnpackReport extract(const std::string& archive, const std::string& targetDir,
                          const UnpackControl& control) override;
 
 private:
     Limits limits_;
 };
-
-// "NAME.EXT" → "NAME (n).EXT": the name tried when `name` is taken.
-std::string NumberedName(const std::string& name, int n);
 
 } // namespace lumika

@@ -121,12 +121,73 @@ std::vector<Part> unicodeParts(const std::u16string& s) {
     return out;
 }
 
+// The longest start of `s` of at most `n` bytes that does not end inside a character.
+std::size_t cutPoint(const std::string& s, std::size_t n, bool utf8) {
+    if (n >= s.size())
+        return s.size();
+    if (utf8) {
+        while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80)
+            --n;
+        return n;
+    }
+    std::size_t at = 0;
+    while (at < n) {
+        const auto c = static_cast<unsigned char>(s[at]);
+        const std::size_t width = IsCp932Lead(c) && at + 1 < s.size() &&
+                                          IsCp932Trail(static_cast<unsigned char>(s[at + 1]))
+                                      ? 2
+                                      : 1;
+        if (at + width > n)
+            break;
+        at += width;
+    }
+    return at;
+}
+
+// Longer than this after its dot, the end of a name is no extension worth keeping whole.
+constexpr std::size_t MaxKeptExtension = 32;
+
 bool isDrive(const std::string& p) {
     return p.size() >= 2 && p[1] == ':' &&
            ((p[0] >= 'A' && p[0] <= 'Z') || (p[0] >= 'a' && p[0] <= 'z'));
 }
 
 } // namespace
+
+std::string NumberedName(const std::string& name, int n) {
+    const std::size_t dot = name.rfind('.');
+    const std::string suffix = " (" + std::to_string(n) + ")";
+    if (dot == std::string::npos || dot == 0)
+        return name + suffix;
+    return name.substr(0, dot) + suffix + name.substr(dot);
+}
+
+std::string FitName(const std::string& name, std::size_t maxBytes) {
+    if (name.size() <= maxBytes)
+        return name;
+    const bool utf8 = IsValidUtf8(name);
+    const std::string mark = utf8 ? "…" : "~";
+    const std::size_t dot = name.rfind('.');
+    std::string ext;
+    if (dot != std::string::npos && dot > 0 && name.size() - dot <= MaxKeptExtension &&
+        name.size() - dot + mark.size() <= maxBytes)
+        ext = name.substr(dot);
+    if (ext.empty() && mark.size() >= maxBytes) // no room for a mark after the name: a cut only
+        return name.substr(0, cutPoint(name, maxBytes, utf8));
+    const std::string base = name.substr(0, name.size() - ext.size());
+    return base.substr(0, cutPoint(base, maxBytes - ext.size() - mark.size(), utf8)) + mark + ext;
+}
+
+std::string CandidateName(const std::string& name, int n, std::size_t maxBytes) {
+    if (n == 1)
+        return FitName(name, maxBytes);
+    const std::size_t suffix = NumberedName("", n).size();
+    return NumberedName(FitName(name, maxBytes > suffix ? maxBytes - suffix : 1), n);
+}
+
+bool CandidateIsCut(const std::string& candidate, const std::string& name, int n) {
+    return candidate != (n == 1 ? name : NumberedName(name, n));
+}
 
 std::vector<std::string> SplitCp932Path(const std::string& bytes) {
     std::vector<std::string> parts(1);
@@ -174,8 +235,11 @@ RawEntryName ReadRawEntryName(const std::uint8_t* raw, std::size_t len, int leve
 }
 
 EntryPath EntryPathOf(const RawEntryName& name) {
-    std::vector<Part> dirs =
-        name.hasDirUnicode ? unicodeParts(name.dirUnicode) : bytesParts(name.dirBytes);
+    std::vector<Part> dirs;
+    if (name.hasDirUnicode && !name.dirUnicode.empty())
+        dirs = unicodeParts(name.dirUnicode);
+    else if (!name.hasDirUnicode && !name.dirBytes.empty())
+        dirs = bytesParts(name.dirBytes);
     std::vector<Part> file = bytesParts(name.fileBytes);
     if (name.hasFileUnicode) {
         std::vector<Part> unicode = unicodeParts(name.fileUnicode);
@@ -188,27 +252,35 @@ EntryPath EntryPathOf(const RawEntryName& name) {
     }
     dirs.insert(dirs.end(), file.begin(), file.end());
 
+    // A part as a file-system name (UTF-8 when it is CP932 text, else its bytes) and as text.
+    auto named = [](const Part& p) -> std::pair<std::string, std::string> {
+        if (p.unicode)
+            return {p.bytes, p.bytes};
+        if (auto text = strictCp932(p.bytes))
+            return {*text, *text};
+        return {p.bytes, IsValidUtf8(p.bytes) ? p.bytes : Cp932ToUtf8(p.bytes)};
+    };
     EntryPath out;
+    out.rootDropped = dirs.size() > 1 && dirs.front().bytes.empty(); // "\DIR\FILE"
+    for (const Part& p : dirs)
+        if (!p.bytes.empty())
+            out.asStored += (out.asStored.empty() && !out.rootDropped ? "" : "/") + named(p).second;
     bool first = true;
     for (Part& p : dirs) {
-        if (first && isDrive(p.bytes))
+        if (first && isDrive(p.bytes)) {
             p.bytes.erase(0, 2); // "C:\DIR" and "C:FILE" alike
+            out.rootDropped = true;
+        }
         if (!p.bytes.empty())
             first = false;
         if (p.bytes.empty() || p.bytes == ".")
             continue;
-        std::string fsName = p.bytes, shown = p.bytes;
-        if (!p.unicode) {
-            if (auto text = strictCp932(p.bytes))
-                fsName = shown = *text;
-            else
-                shown = IsValidUtf8(p.bytes) ? p.bytes : Cp932ToUtf8(p.bytes);
-        }
+        auto [fsName, shown] = named(p);
         if (!out.shown.empty())
             out.shown += '/';
         out.shown += shown;
         if (p.bytes == "..")
-            out.refused = true;
+            out.refused = out.climbsOut = true;
         else
             out.parts.push_back(std::move(fsName));
     }

@@ -288,3 +288,26 @@ open_menu() {
 # accessories_shown [LEFT TOP]: waits until the accessories panel shows, its calendar icon's
 # red head in the character box at LEFT, TOP (0, 0).
 accessories_shown() { eventually pixel_is $((${1:-0} + 110)) $((${2:-0} + title + 42)) "#E8455F"; }
+
+# unpack_dropped DRAG_SOURCE ARCHIVE TARGET: drops the archive on the character, waits for her
+# unpack icon (the fourth slot of the row, at (96, 96) of her box) and unpacks into TARGET,
+# typed into the question box. Where is where the log stood as Return was pressed, for answered.
+unpack_asked=0
+unpack_dropped() {
+  local left top iconX iconY background box
+  read -r left top _ _ < <(client "$main")
+  top=$((top + title))
+  iconX=$((left + 112)) iconY=$((top + 112))
+  background=$(pixel "$iconX" "$iconY")
+  drag_onto "$1" "$2" -- 630,460 630,480 300,$((top + 60)) 200,$((top + 60)) \
+    120,$((top + 60)) $((left + 60)),$((top + 60)) $((left + 60)),$((top + 62))
+  iconShown() { [ "$(pixel "$iconX" "$iconY")" != "$background" ]; }
+  eventually iconShown || fail "the unpack icon did not appear"
+  xdotool mousemove "$iconX" "$iconY" click 1
+  box=$(window '解凍先') || fail "the question of where to unpack did not come"
+  xdotool windowfocus --sync "$box"
+  xdotool key ctrl+a
+  xdotool type --delay 5 "$3"
+  unpack_asked=$(log_size)
+  xdotool key Return
+}

@@ -8,28 +8,13 @@ lumika="$1" drag_source="$2" fixture="$3" lha="$4"
 mkdir -p "$work/in" "$work/out" "$work/lha"
 
 "$fixture" "$work/in/SOFT.LZH"
+home_without_voice # no greeting to wait for
 
 launch_started
-eval "$(xdotool getwindowgeometry --shell "$main")"
-mainX=$X mainY=$((Y + title)) # the character box, below the title bar
-
-# Carried over the character and let go there.
-drag_onto "$drag_source" "$work/in/SOFT.LZH" -- 630,460 630,480 300,$((mainY + 60)) \
-  200,$((mainY + 60)) 120,$((mainY + 60)) $((mainX + 60)),$((mainY + 60)) \
-  $((mainX + 60)),$((mainY + 62))
-eventually answered "$drop_mark" || fail "she did not answer the drop"
-
-# The unpack icon is the fourth slot of the row at (96, 96).
-xdotool mousemove $((mainX + 106)) $((mainY + 108)) click 1
-box=$(window '解凍先') || { import -window root "$work/screen.png"; fail "the question did not come"; }
-xdotool windowfocus --sync "$box"
-xdotool key ctrl+a
-xdotool type --delay 5 "$work/out"
-mark=$(log_size)
-xdotool key Return
+unpack_dropped "$drag_source" "$work/in/SOFT.LZH" "$work/out"
 
 # Unpacked once its report is in; a clean unpack reports nothing.
-unpacked() { [ "$(find "$work/out" -type f | wc -l)" -ge 3 ] && answered "$mark"; }
+unpacked() { [ "$(find "$work/out" -type f | wc -l)" -ge 3 ] && answered "$unpack_asked"; }
 eventually unpacked || fail "the unpack did not end: $(ls -R "$work/out")"
 [ "$(cat "$work/out/表.TXT")" = $'hyo\r' ] || fail "表.TXT: $(ls -R "$work/out")"
 [ "$(cat "$work/out/十.TXT")" = $'ju\r' ] || fail "十.TXT: $(ls -R "$work/out")"

@@ -1,9 +1,8 @@
 #include "lzh_writer.h"
 
 namespace lumika::testing {
-namespace {
 
-std::uint16_t crc16(const std::string& data) {
+std::uint16_t Crc16Of(const std::string& data) {
     std::uint16_t crc = 0;
     for (unsigned char c : data) {
         crc ^= c;
@@ -13,6 +12,8 @@ std::uint16_t crc16(const std::string& data) {
     }
     return crc;
 }
+
+namespace {
 
 void le(std::string& out, std::uint64_t v, int bytes) {
     for (int i = 0; i < bytes; ++i)
@@ -83,7 +84,7 @@ std::string chain(const std::vector<std::string>& ext, int field, std::string& f
 std::string entryBytes(const LzhEntry& e) {
     const std::string method = e.folder ? "-lhd-" : e.method;
     const std::uint32_t size = e.declaredSize.value_or(static_cast<std::uint32_t>(e.data.size()));
-    const std::uint16_t crc = e.crc.value_or(crc16(e.data));
+    const std::uint16_t crc = e.crc.value_or(Crc16Of(e.data));
     const std::vector<std::string> ext = extendedHeaders(e);
     const std::string stored = e.packed.value_or(e.data);
     std::string firstSize;

@@ -31,6 +31,9 @@ struct LzhEntry {
     std::optional<std::uint16_t> crc;          // the CRC field, when it must be wrong
 };
 
+// The CRC-16 an LZH header keeps of an entry's data.
+std::uint16_t Crc16Of(const std::string& data);
+
 // The archive with its end mark.
 std::string MakeLzh(const std::vector<LzhEntry>& entries);
 

@@ -1,6 +1,8 @@
 #include "adapters/lha_archiver.h"
 #include "adapters/lha_entry_name.h"
+#include "core/profile_file.h"
 #include "core/text_encoding.h"
+#include "file_faults.h"
 #include "lzh_writer.h"
 #include "temp_dir.h"
 
@@ -88,6 +90,49 @@ std::vector<EntryTrouble> troubles(const UnpackReport& r) {
     return out;
 }
 
+// What MacLHA stores for a file: a MacBinary header naming it, then its forks, padded.
+std::string macBinary(const std::string& name, const std::string& data, const std::string& resource,
+                      std::uint32_t unixTime) {
+    auto be32 = [](std::string& s, std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            s[at + i] = static_cast<char>(v >> (24 - 8 * i));
+    };
+    auto padded = [](std::string s) { return s + std::string((128 - s.size() % 128) % 128, '\0'); };
+    std::string h(128, '\0');
+    h[1] = static_cast<char>(name.size());
+    h.replace(2, name.size(), name);
+    h.replace(0x41, 8, "TEXTttxt");
+    be32(h, 0x53, static_cast<std::uint32_t>(data.size()));
+    be32(h, 0x57, static_cast<std::uint32_t>(resource.size()));
+    be32(h, 0x5F, unixTime + 2082844800u + 9 * 3600); // the Mac's local time, nine hours on
+    return h + padded(data) + padded(resource);
+}
+
+// -lz5- data that holds `text` as literals: a flag byte of ones before each eight bytes.
+std::string lz5Literals(const std::string& text) {
+    std::string packed;
+    for (std::size_t i = 0; i < text.size(); i += 8)
+        packed += '\xFF' + text.substr(i, 8);
+    return packed;
+}
+
+// A note as a test compares it.
+struct Note {
+    EntryTrouble trouble;
+    std::string name, detail;
+    bool operator==(const Note&) const = default;
+};
+void PrintTo(const Note& n, std::ostream* out) {
+    *out << static_cast<int>(n.trouble) << " " << n.name << " -> " << n.detail;
+}
+
+std::vector<Note> notes(const UnpackReport& r) {
+    std::vector<Note> out;
+    for (const EntryNote& n : r.notes)
+        out.push_back({n.trouble, n.name, n.detail});
+    return out;
+}
+
 class EachHeaderLevel : public ::testing::TestWithParam<int> {};
 
 TEST_P(EachHeaderLevel, NamesContentsAndDatesComeBackAsStored) {
@@ -138,7 +183,12 @@ TEST_P(EachHeaderLevel, NamesContentsAndDatesComeBackAsStored) {
     TempDir dir;
     dir.write("a.lzh", MakeLzh(entries));
     const UnpackReport r = unpack(dir, "a.lzh");
-    EXPECT_TRUE(r.clean()) << (r.notes.empty() ? "" : r.notes[0].name);
+    // Only the two that named a root or a drive are told of: they came out below the target.
+    EXPECT_EQ(r.outcome, UnpackReport::Outcome::Done);
+    ASSERT_EQ(notes(r), (std::vector<Note>{
+                            {EntryTrouble::RootDropped, "/ROOT/HELLO.TXT", "ROOT/HELLO.TXT"},
+                            {EntryTrouble::RootDropped, "C:/DOS/B.TXT", "DOS/B.TXT"},
+                        }));
     EXPECT_EQ(filesBelow(dir.file("out")), expected);
     EXPECT_EQ(r.written.size(), expected.size());
 
@@ -176,14 +226,10 @@ TEST(LhaArchiver, WindowsDatesKeepTheirFraction) {
 }
 
 TEST(LhaArchiver, CompressedDataIsCheckedAgainstItsCrc) {
-    // -lz5- with every byte a literal: a flag byte of ones before each eight bytes.
     const std::string text = "compressed by the old LArc method\r\n";
-    std::string packed;
-    for (std::size_t i = 0; i < text.size(); i += 8)
-        packed += '\xFF' + text.substr(i, 8);
     LzhEntry good = file({}, "LZ5.TXT", text);
     good.method = "-lz5-";
-    good.packed = packed;
+    good.packed = lz5Literals(text);
     LzhEntry bad = good;
     bad.name = "BAD.TXT";
     bad.packed->back() ^= 1;
@@ -247,18 +293,23 @@ TEST(LhaArchiver, NeverWritesOutsideTheTarget) {
     EXPECT_EQ(r.notes[3].detail, "link (2)");
 }
 
-TEST(LhaArchiver, PermissionsAreOrdinaryAndExecutableOnlyWhenStored) {
-    const mode_t mask = ::umask(022);
-    ::umask(mask);
+TEST(LhaArchiver, StoredModesKeepTheirReadWriteAndRunBitsUnderTheUmask) {
     struct Case {
+        mode_t umask;
         std::optional<std::uint16_t> stored;
         mode_t expected;
     };
     const Case cases[] = {
-        {std::nullopt, 0644}, {0100644, 0644}, {0100666, 0644}, // never world-writable
-        {0104777, 0755},                                        // set-uid dropped
-        {0106755, 0755},      {0101777, 0755},                  // set-gid, sticky dropped
-        {0100700, 0755},      {0100600, 0644},
+        {022, std::nullopt, 0644}, // no Unix modes: a new file's usual mode
+        {022, 0100600, 0600},      // -rw-------: private stays private
+        {022, 0100444, 0444},      // -r--r--r--: read-only stays read-only
+        {022, 0100711, 0711},      {022, 0100755, 0755}, {022, 0100644, 0644},
+        {022, 0100666, 0644}, // the umask takes what the user never gives away
+        {002, 0100666, 0664},      {077, 0100755, 0700}, {077, std::nullopt, 0600},
+        {022, 0104755, 0755}, // set-uid dropped
+        {022, 0102755, 0755}, // set-gid dropped
+        {022, 0101777, 0755}, // sticky dropped
+        {000, 0107777, 0777},      {022, 0100000, 0000},
     };
     for (const Case& c : cases) {
         TempDir dir;
@@ -266,9 +317,145 @@ TEST(LhaArchiver, PermissionsAreOrdinaryAndExecutableOnlyWhenStored) {
         e.level = 2;
         e.unixMode = c.stored;
         dir.write("a.lzh", MakeLzh({e}));
-        ASSERT_TRUE(unpack(dir, "a.lzh").clean());
-        EXPECT_EQ(modeOf(dir.file("out/f")), c.expected & ~mask) << std::oct << *c.stored;
+        const mode_t old = ::umask(c.umask);
+        const UnpackReport r = unpack(dir, "a.lzh");
+        ::umask(old);
+        ASSERT_TRUE(r.clean()) << std::oct << c.stored.value_or(0);
+        EXPECT_EQ(modeOf(dir.file("out/f")), c.expected)
+            << std::oct << "umask " << c.umask << ", stored " << c.stored.value_or(0);
     }
+}
+
+TEST(LhaArchiver, MacEntriesAreCheckedWholeAndGiveTheirFork) {
+    const std::uint32_t t = 1000000000;
+    const std::string text = Repeat("MacLHA data fork\r", 300);
+    const std::string stream = macBinary("READ ME", text, "", t);
+    auto mac = [&](std::string data) {
+        LzhEntry e = file({}, "READ ME", std::move(data));
+        e.level = 2;
+        e.os = 'm';
+        e.unixTime = t;
+        return e;
+    };
+    struct Case {
+        const char* what;
+        LzhEntry entry;
+        std::size_t cutArchiveBy; // bytes cut off the end of the archive
+        std::map<std::string, std::string> files;
+        std::vector<EntryTrouble> troubles;
+    };
+    LzhEntry plain = mac("plain text of a Mac, no MacBinary header before it");
+    LzhEntry resourceOnly = mac(macBinary("READ ME", "", "resource fork", t));
+    LzhEntry otherName = mac(macBinary("OTHER.BIN", text, "", t)); // a MacBinary file kept as is
+    LzhEntry lateClock = mac(macBinary("READ ME", text, "", t + 15 * 3600));
+    LzhEntry cutShort = mac(stream); // the decoder stops early: 300 000 declared
+    cutShort.declaredSize = 300000;
+    LzhEntry packedCut = mac(stream);
+    packedCut.method = "-lz5-";
+    packedCut.packed = lz5Literals(stream).substr(0, 2000);
+    LzhEntry badCrc = mac(stream);
+    badCrc.crc = 0x1234;
+    LzhEntry damagedFork = mac(stream);
+    damagedFork.crc = Crc16Of(stream);
+    damagedFork.data[500] ^= 1; // inside the fork that is kept
+    const std::string next = "NEXT.TXT";
+    const std::vector<Case> cases = {
+        {"header stripped", mac(stream), 0, {{"READ ME", text}, {next, "n"}}, {}},
+        {"resource fork alone", resourceOnly, 0, {{"READ ME", "resource fork"}, {next, "n"}}, {}},
+        {"no header", plain, 0, {{"READ ME", plain.data}, {next, "n"}}, {}},
+        {"a MacBinary file", otherName, 0, {{"READ ME", otherName.data}, {next, "n"}}, {}},
+        {"dates a day apart", lateClock, 0, {{"READ ME", lateClock.data}, {next, "n"}}, {}},
+        {"cut short", cutShort, 0, {{next, "n"}}, {EntryTrouble::Damaged}},
+        {"packed data cut short", packedCut, 0, {{next, "n"}}, {EntryTrouble::Damaged}},
+        {"bad CRC", badCrc, 0, {{next, "n"}}, {EntryTrouble::Damaged}},
+        {"damaged fork", damagedFork, 0, {{next, "n"}}, {EntryTrouble::Damaged}},
+        {"archive ends inside", mac(stream), 1000, {}, {EntryTrouble::Truncated}},
+    };
+    for (const Case& c : cases) {
+        LzhEntry n = file({}, next, "n");
+        n.level = 2;
+        const std::vector<LzhEntry> entries =
+            c.cutArchiveBy ? std::vector<LzhEntry>{c.entry} : std::vector<LzhEntry>{c.entry, n};
+        const std::string archive = MakeLzh(entries);
+        TempDir dir;
+        dir.write("mac.lzh", archive.substr(0, archive.size() - c.cutArchiveBy));
+        const UnpackReport r = unpack(dir, "mac.lzh");
+        EXPECT_EQ(filesBelow(dir.file("out")), c.files) << c.what;
+        EXPECT_EQ(troubles(r), c.troubles) << c.what;
+        for (const EntryNote& note : r.notes)
+            EXPECT_EQ(note.name, "READ ME") << c.what;
+    }
+}
+
+TEST(LhaArchiver, ANameTooLongForTheFileSystemIsShortenedAndTold) {
+    // 96 kanji and ".txt": 196 bytes of CP932, 292 of UTF-8 where the limit is 255.
+    std::string kanji;
+    for (int i = 0; i < 96; ++i)
+        kanji += i % 2 ? "漢" : "字";
+    const std::string stored = cp(kanji + ".txt");
+    ASSERT_EQ(stored.size(), 196u);
+    const std::string folder = cp(Repeat("長", 90)); // 270 bytes of UTF-8
+    TempDir dir;
+    dir.write("long.lzh", MakeLzh({file({}, stored, "first"), file({}, stored, "second"),
+                                   file({folder}, "IN.TXT", "inside")}));
+    const UnpackReport r = unpack(dir, "long.lzh");
+    const std::vector<std::string> names = NamesIn(dir.file("out"));
+    ASSERT_EQ(names.size(), 3u);
+    std::map<std::string, std::string> files = filesBelow(dir.file("out"));
+    std::vector<std::string> written;
+    for (const auto& [path, data] : files) {
+        for (const auto& part : fs::path(path))
+            EXPECT_LE(part.string().size(), 255u) << path;
+        written.push_back(data);
+    }
+    EXPECT_EQ(written.size(), 3u);
+    ASSERT_EQ(troubles(r),
+              (std::vector<EntryTrouble>{EntryTrouble::Shortened, EntryTrouble::Shortened,
+                                         EntryTrouble::Shortened}));
+    // The first keeps as much of its name as fits, the mark and the extension; the second is
+    // numbered as well, as a file of the name is there; the folder keeps its files.
+    const std::string first = r.notes[0].detail, second = r.notes[1].detail;
+    EXPECT_EQ(r.notes[0].name, kanji + ".txt");
+    EXPECT_EQ(first, kanji.substr(0, 246) + "….txt");
+    EXPECT_EQ(second, kanji.substr(0, 243) + "… (2).txt");
+    EXPECT_EQ(dir.read("out/" + first), "first");
+    EXPECT_EQ(dir.read("out/" + second), "second");
+    EXPECT_EQ(r.notes[2].name, Repeat("長", 90));
+    EXPECT_EQ(r.notes[2].detail, Repeat("長", 84) + "…");
+    EXPECT_EQ(dir.read("out/" + r.notes[2].detail + "/IN.TXT"), "inside");
+    EXPECT_EQ(r.written, (std::vector<std::string>{first, second, r.notes[2].detail + "/IN.TXT"}));
+}
+
+TEST(LhaArchiver, WhatIsNoNameIsToldApartFromWhatClimbsOut) {
+    TempDir dir;
+    dir.write("names.lzh", MakeStoredLzh({{".", "dot"},
+                                          {"A:", "drive alone"},
+                                          {"..\\UP.TXT", "up"},
+                                          {"a:b.txt", "drive"},
+                                          {"OK.TXT", "ok"}}));
+    const UnpackReport r = unpack(dir, "names.lzh");
+    EXPECT_EQ(filesBelow(dir.file("out")),
+              (std::map<std::string, std::string>{{"b.txt", "drive"}, {"OK.TXT", "ok"}}));
+    EXPECT_EQ(notes(r), (std::vector<Note>{
+                            {EntryTrouble::NoName, ".", ""},
+                            {EntryTrouble::NoName, "A:", ""},
+                            {EntryTrouble::UnsafeName, "../UP.TXT", ""},
+                            {EntryTrouble::RootDropped, "a:b.txt", "b.txt"},
+                        }));
+}
+
+TEST(LhaArchiver, AWriteTheFileSystemRefusesLeavesNoPartFile) {
+    TempDir dir;
+    dir.write("big.lzh", MakeStoredLzh({{"BIG.BIN", std::string(200000, 'b')}, {"S.TXT", "s"}}));
+    UnpackReport r;
+    {
+        const FileSizeCap cap(100000); // as a disk that fills up on the way
+        r = unpack(dir, "big.lzh");
+    }
+    EXPECT_EQ(filesBelow(dir.file("out")), (std::map<std::string, std::string>{{"S.TXT", "s"}}));
+    ASSERT_EQ(troubles(r), std::vector<EntryTrouble>{EntryTrouble::WriteFailed});
+    EXPECT_EQ(r.notes[0].name, "BIG.BIN");
+    EXPECT_EQ(r.notes[0].code, FileErrorCode(EFBIG));
 }
 
 TEST(LhaArchiver, AnExistingFileIsKeptAndTheEntryWrittenBesideIt) {
@@ -446,6 +633,34 @@ TEST(LhaEntryName, UnicodeHeadersWinOverTheBytes) {
     raw.dirUnicode = u"\u8868\\\u5341";
     raw.hasDirUnicode = true;
     EXPECT_EQ(EntryPathOf(raw).parts, (std::vector<std::string>{"表", "十", "ä😀.txt"}));
+}
+
+TEST(LhaEntryName, LongNamesAreCutBetweenCharactersBeforeTheirExtension) {
+    struct Case {
+        std::string name;
+        std::size_t max;
+        std::string fitted;
+    };
+    const std::string longExt = "." + std::string(40, 'e');
+    const Case cases[] = {
+        {"README.TXT", 10, "README.TXT"},
+        {"README.TXT", 9, "RE….TXT"},      // the mark is three bytes
+        {"表表表表.txt", 15, "表表….txt"}, // not inside a character
+        {"表表表表.txt", 12, "表….txt"},
+        {"ABCDEF" + longExt, 20, "ABCDEF" + longExt.substr(0, 11) + "…"}, // no extension that long
+        {"NOEXT-NAME", 8, "NOEXT…"},
+        {".profile-long", 8, ".prof…"},                 // a leading dot is no extension
+        {cp("表表表") + ".TXT", 8, cp("表") + "~.TXT"}, // raw CP932: cut between its pairs
+        {"ABCDEFGH", 3, "ABC"},                         // no room for a mark
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FitName(c.name, c.max), c.fitted) << c.name << " in " << c.max;
+        EXPECT_LE(FitName(c.name, c.max).size(), c.max) << c.name;
+    }
+    EXPECT_EQ(CandidateName("README.TXT", 1, 255), "README.TXT");
+    EXPECT_EQ(CandidateName("README.TXT", 2, 255), "README (2).TXT");
+    EXPECT_EQ(CandidateName("README.TXT", 2, 12), "R… (2).TXT");
+    EXPECT_EQ(CandidateName("README.TXT", 10, 12), "… (10).TXT"); // the extension stays
 }
 
 TEST(LhaArchiverNames, NumberedNamesGoBeforeTheExtension) {

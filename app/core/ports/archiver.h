@@ -24,23 +24,34 @@ struct UnpackControl {
     const std::atomic<bool>* cancel = nullptr;           // set: stop after the current chunk
 };
 
-// Why an entry was not written as stored.
+// Why an entry was not written as stored. The first ones name an entry left out; the last
+// ones (from Renamed on) an entry written under another name, given in `detail`.
 enum class EntryTrouble {
-    UnsafeName,     // climbs out with "..", or nothing is left of its name
+    UnsafeName,     // climbs out of the target with ".."
+    NoName,         // nothing is left of its name ("", ".", a drive letter alone)
     Link,           // links could point anywhere
     TooLarge,       // declared size above the limit
     Unsupported,    // compression method the library cannot decode
-    Damaged,        // CRC error: the partial file was removed
+    Damaged,        // CRC or length error: the partial file was removed
     Truncated,      // the archive ends inside the entry: the partial file was removed
     WriteFailed,    // the file system refused (code in `code`)
-    Renamed,        // a file of that name existed: written beside it as `detail`
+    NameTooLong,    // the file system refused its name as too long, even shortened
     RestUnreadable, // the headers after this entry cannot be read
+    Renamed,        // a file or folder of that name existed: written beside it
+    Shortened,      // too long a name for the file system: cut, with its extension kept
+    RootDropped,    // its drive letter or leading separator was dropped: written below the target
 };
+
+// Entries written, only under another name than the one they have in the archive.
+inline bool WrittenElsewhere(EntryTrouble t) {
+    return t == EntryTrouble::Renamed || t == EntryTrouble::Shortened ||
+           t == EntryTrouble::RootDropped;
+}
 
 struct EntryNote {
     EntryTrouble trouble = EntryTrouble::Damaged;
     std::string name{};   // the entry's name as shown
-    std::string detail{}; // Renamed: the name it was written under
+    std::string detail{}; // written elsewhere: the path it was written under, as shown
     int code = 0;         // WriteFailed: the file-error code
 };
 
