@@ -291,8 +291,7 @@ accessories_shown() { eventually pixel_is $((${1:-0} + 110)) $((${2:-0} + title 
 
 # unpack_dropped DRAG_SOURCE ARCHIVE TARGET: drops the archive on the character, waits for her
 # unpack icon (the fourth slot of the row, at (96, 96) of her box) and unpacks into TARGET,
-# typed into the question box. Where is where the log stood as Return was pressed, for answered.
-unpack_asked=0
+# typed into the question box.
 unpack_dropped() {
   local left top iconX iconY background box
   read -r left top _ _ < <(client "$main")
@@ -308,6 +307,5 @@ unpack_dropped() {
   xdotool windowfocus --sync "$box"
   xdotool key ctrl+a
   xdotool type --delay 5 "$3"
-  unpack_asked=$(log_size)
   xdotool key Return
 }

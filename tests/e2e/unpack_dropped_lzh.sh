@@ -13,16 +13,16 @@ home_without_voice # no greeting to wait for
 launch_started
 unpack_dropped "$drag_source" "$work/in/SOFT.LZH" "$work/out"
 
-# Unpacked once its report is in; a clean unpack reports nothing.
-unpacked() { [ "$(find "$work/out" -type f | wc -l)" -ge 3 ] && answered "$unpack_asked"; }
+# Each file comes into place whole, under its name.
+unpacked() { [ "$(find "$work/out" -type f | wc -l)" -ge 3 ]; }
 eventually unpacked || fail "the unpack did not end: $(ls -R "$work/out")"
 [ "$(cat "$work/out/表.TXT")" = $'hyo\r' ] || fail "表.TXT: $(ls -R "$work/out")"
 [ "$(cat "$work/out/十.TXT")" = $'ju\r' ] || fail "十.TXT: $(ls -R "$work/out")"
 [ "$(cat "$work/out/ソフト/能力.TXT")" = $'noryoku\r' ] || fail "ソフト/能力.TXT: $(ls -R "$work/out")"
 [ "$(find "$work/out" -type f | wc -l)" -eq 3 ] || fail "more than three files: $(ls -R "$work/out")"
-if xdotool search --onlyvisible --name '^注意$' >/dev/null 2>&1; then
-  fail "a clean unpack showed a message"
-fi
+# A clean unpack reports nothing: no message in the two seconds after.
+message() { xdotool search --onlyvisible --name '^注意$' >/dev/null 2>&1; }
+if within 20 message; then fail "a clean unpack showed a message"; fi
 
 # The lha tool unpacks the same contents (under its own idea of the names).
 (cd "$work/lha" && "$lha" -xq "$work/in/SOFT.LZH" >/dev/null)
