@@ -1,5 +1,7 @@
 #include "instance_lock.h"
 
+#include "fatal_exit.h"
+
 #include <QDir>
 #include <QStandardPaths>
 
@@ -31,6 +33,8 @@ InstanceLock::InstanceLock() {
     lock_ = std::make_unique<QLockFile>(dir + "/lumika.lock");
     lock_->setStaleLockTime(0); // a crashed instance's lock is taken over by its dead PID
     acquired_ = lock_->tryLock(0);
+    if (acquired_)
+        SetFatalExitFiles((dir + "/lumika.lock").toStdString(), socketPath_);
 }
 
 InstanceLock::~InstanceLock() {
@@ -83,6 +87,8 @@ void InstanceLock::accept() {
 }
 
 void InstanceLock::release() {
+    if (acquired_)
+        ClearFatalExitFiles(); // another Lumika may hold them soon
     notifier_.reset();
     if (server_ >= 0) {
         ::close(server_);
