@@ -8,10 +8,14 @@ lumika="$1"
 case $lumika in /*) ;; *) lumika=$PWD/$lumika ;; esac
 ulimit -c unlimited 2>/dev/null || true # a core, were one dumped, would be found
 
-limits=("ulimit -n 8" "ulimit -n 12" "ulimit -n 16" "ulimit -n 24" "ulimit -n 64")
+limits=()
 if ldd "$lumika" | grep -q libasan; then
-  echo "the address sanitizer reserves terabytes of address space: no address-space limits"
+  # The sanitizers need resources of their own (terabytes of address space, descriptors for
+  # their probes of memory) and report falsely without them: only the missing display here.
+  echo "a sanitizer build: no limits of address space or descriptors"
+  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" # how it ends counts here
 else
+  for n in 8 12 16 24 64; do limits+=("ulimit -n $n"); done
   for kb in 90000 100000 110000 120000 130000 140000 150000 175000 200000; do
     limits+=("ulimit -v $kb")
   done
