@@ -3,7 +3,8 @@
 # password that cancels it, opened before 12:30 and still open after, holds the exit off; a
 # login manager that would agree is asked nothing. Answered with the password, the exit is
 # cancelled and nothing is ever asked; answered wrongly, the minute that came ends the session
-# at once (a refusing stand-in says no, which is told, and Lumika goes on).
+# at once (a refusing stand-in says no, which is told, and Lumika goes on). Left alone, the exit
+# asks at its minute, and once the stand-in agrees Lumika closes.
 source "$(dirname "$0")/setup.sh"
 source "$(dirname "$0")/faked_session.sh"
 lumika="$1"
@@ -67,4 +68,16 @@ xdotool key Return
 window_gone '^注意$' || fail "the message did not close"
 kill -0 "$pid" 2>/dev/null || fail "Lumika ended although the system refused"
 stop
+
+# No box: at 12:30 the agreeing stand-in is asked, and Lumika ends by itself.
+login_manager accept
+home_with_locked_exit
+faked_clock 12:29:50
+launch_on_faked_clock
+for _ in $(seq 900); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "Lumika still runs at $(faked_now) although the system agreed"
+wait "$pid" || fail "Lumika ended with status $?"
+pid=
+grep -qx PowerOff "$calls" || fail "the login manager was not asked: $(cat "$calls")"
+[ ! -e "$XDG_RUNTIME_DIR/lumika.lock" ] || fail "the lock was left behind"
 echo "ok"
