@@ -3,6 +3,7 @@
 
 #include "adapters/blocking_wait.h"
 #include "adapters/cd_audio_cdio.h"
+#include "adapters/fatal_exit.h"
 #include "adapters/home.h"
 #include "adapters/instance_lock.h"
 #include "adapters/lha_archiver.h"
@@ -17,6 +18,7 @@
 #include "main/start_up.h"
 #include "main/tray_icon.h"
 #include "settings/start_at_login.h"
+#include "ui/drawing_threads.h"
 #include "ui/fonts.h"
 #include "ui/qt_dialogs.h"
 
@@ -36,6 +38,7 @@
 #include <malloc.h>
 #include <memory>
 #include <sys/socket.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 
@@ -47,9 +50,30 @@ Q_LOGGING_CATEGORY(startLog, "lumika.start", QtInfoMsg)
 
 int signalPipe[2] = {-1, -1};
 
+constexpr const char* NoSessionBusMessage = "セッションのバスにつながりませんでした。";
+constexpr unsigned SessionBusSeconds = 30; // a bus started for the session answers in far less
+
+// The session's SIGTERM ends Lumika like a close of the main window, at any moment; should
+// that not be over in a few seconds (the program hangs), the fatal exit ends it.
 void onTerminate(int) {
+    if (signalPipe[1] < 0)
+        lumika::FatalExit("終了を求められましたが、その知らせを受ける口を作れませんでした。");
+    lumika::StartOrderlyEndDeadline();
     const char c = 1;
     [[maybe_unused]] auto n = ::write(signalPipe[1], &c, 1);
+}
+
+// Made first, while the process still has descriptors to spare.
+void catchTermination() {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
+        signalPipe[0] = signalPipe[1] = -1;
+    struct sigaction sa {};
+    sa.sa_handler = onTerminate;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGHUP, &sa, nullptr);
 }
 
 // Positions and keep-above need X11; in a Wayland session run on XWayland unless the user
@@ -90,7 +114,11 @@ int main(int argc, char** argv) {
     // mapped on its own and goes back to the system when freed, rather than the heap growing
     // to hold the largest block ever freed.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // One heap for every thread: each further one would reserve 64 MB of address space, which
+    // a process under an address-space limit cannot spare, for threads that allocate little.
+    mallopt(M_ARENA_MAX, 1);
 
+    InstallFatalExit();
     lumika::InstanceLock lock;
     if (!lock.acquired()) {
         // Another Lumika runs: it shows its window; this one ends at once, showing nothing.
@@ -101,6 +129,10 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    catchTermination();
+    if (!ReserveDrawingThreads())
+        FatalExit(NoThreadMessage);
+
     preferX11();
     const CopiedFrames copiedFrames;
     QApplication app(argc, argv);
@@ -108,7 +140,20 @@ int main(int argc, char** argv) {
     // The first widget to change state asks for the accessibility bridge, which connects to the
     // session bus (starting one where the session has none): that connection is made on a
     // thread of its own while the windows are built, rather than before the first frame.
-    std::thread sessionBus([] { QDBusConnection::sessionBus(); });
+    // Should the bus library fail to start its own thread (the process at a limit), the
+    // connection would never come and every call into the library, Qt's own too, would wait
+    // for ever: a deadline ends such a start. Without a thread for the connection, the library
+    // could not have one either.
+    StartDeadline(SessionBusSeconds, NoSessionBusMessage);
+    std::thread sessionBus;
+    try {
+        sessionBus = std::thread([] {
+            QDBusConnection::sessionBus();
+            CancelDeadline(NoSessionBusMessage);
+        });
+    } catch (const std::system_error&) {
+        FatalExit(NoThreadMessage);
+    }
     // No display name: the window system would append it to every caption.
     QApplication::setApplicationName("lumika");
     QApplication::setQuitOnLastWindowClosed(false);
@@ -177,21 +222,14 @@ int main(int argc, char** argv) {
     program.launchButtons = &launchButtons;
 #endif
 
-    // The session's SIGTERM ends Lumika like a close of the main window, at any moment.
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) == 0) {
+    // A termination asked for since the start is acted on from here.
+    if (signalPipe[0] >= 0) {
         auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
         QObject::connect(notifier, &QSocketNotifier::activated, [&] {
             char c;
             [[maybe_unused]] auto n = ::read(signalPipe[0], &c, 1);
             program.Exit();
         });
-        struct sigaction sa {};
-        sa.sa_handler = onTerminate;
-        sigemptyset(&sa.sa_mask);
-        sa.sa_flags = SA_RESTART;
-        sigaction(SIGTERM, &sa, nullptr);
-        sigaction(SIGINT, &sa, nullptr);
-        sigaction(SIGHUP, &sa, nullptr);
     }
 
     lock.listen([&program] { program.RaiseMainWindow(); });

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace lumika {
@@ -65,11 +66,19 @@ std::optional<UnpackReport> RunUnpack(Archiver& archiver, const std::string& arc
 
     QEventLoop loop;
     UnpackReport report;
-    std::thread worker([&] {
-        report = archiver.extract(archive, target, control);
-        QMetaObject::invokeMethod(
-            &loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
-    });
+    std::thread worker;
+    try {
+        worker = std::thread([&] {
+            report = archiver.extract(archive, target, control);
+            QMetaObject::invokeMethod(
+                &loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had (the process is at a limit): unpacked here, the window waiting.
+        report = archiver.extract(archive, target, {});
+        running = false;
+        return report;
+    }
     poll.start();
     loop.exec();
     // The loop also ends when the program quits: the unpack then stops at its next chunk.

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <system_error>
 #include <unistd.h>
 #include <utility>
 
@@ -299,7 +300,13 @@ Status CdioAudio::open() {
     quit_ = false;
     error_.reset();
     schedule(Job::Load);
-    worker_ = std::thread([this] { run(); });
+    try {
+        worker_ = std::thread([this] { run(); });
+    } catch (const std::system_error& e) { // no thread to be had: the drive stays closed
+        jobs_.clear();
+        mode_ = CdMode::Closed;
+        return Error{e.code().value(), e.what()};
+    }
     return Status::ok();
 }
 

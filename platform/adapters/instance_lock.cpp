@@ -1,5 +1,7 @@
 #include "instance_lock.h"
 
+#include "fatal_exit.h"
+
 #include <QDir>
 #include <QStandardPaths>
 
@@ -46,6 +48,8 @@ InstanceLock::InstanceLock() {
     const std::string pid = std::to_string(::getpid()) + "\n";
     if (::ftruncate(lockFd_, 0) == 0) [[maybe_unused]]
         const auto n = ::write(lockFd_, pid.data(), pid.size());
+    // A fatal end takes only the socket away: the kernel's lock goes with the process.
+    SetFatalExitFiles("", socketPath_);
 }
 
 InstanceLock::~InstanceLock() {
@@ -98,6 +102,8 @@ void InstanceLock::accept() {
 }
 
 void InstanceLock::release() {
+    if (acquired_)
+        ClearFatalExitFiles(); // another Lumika may hold them soon
     notifier_.reset();
     if (server_ >= 0) {
         ::close(server_);

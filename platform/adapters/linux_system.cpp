@@ -2,11 +2,9 @@
 
 #include <QCursor>
 #include <QDBusConnection>
-#include <QDBusInterface>
+#include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
-#include <QDBusReply>
 #include <QDesktopServices>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
@@ -37,7 +35,15 @@ int percent(unsigned long long part, unsigned long long whole) {
     return whole == 0 ? 100 : static_cast<int>(part * 100 / whole);
 }
 
+// The login manager may ask the user for authorisation before it answers.
+constexpr int SessionAnswerTimeoutMs = 120000;
+
 } // namespace
+
+LinuxSystem::LinuxSystem(std::string programDir)
+    : programDir_(std::move(programDir)), pendingCalls_(std::make_unique<QObject>()) {}
+
+LinuxSystem::~LinuxSystem() = default;
 
 int MemoryFreePercent(const std::string& meminfo) {
     return percent(field(meminfo, "MemAvailable"), field(meminfo, "MemTotal"));
@@ -119,25 +125,36 @@ int SessionRefusalCode(const std::string& name) {
     return SessionOtherRefusal;
 }
 
-Status LinuxSystem::endSession(SessionEnd how) {
-    QDBusInterface logind("org.freedesktop.login1", "/org/freedesktop/login1",
-                          "org.freedesktop.login1.Manager", QDBusConnection::systemBus());
-    if (!logind.isValid())
-        return Error{SessionNoService, "logind is not reachable"};
-    // Interactive: the system may ask the user for authorisation, or refuse. The answer may
-    // take a while, so wait for it with the user interface alive rather than frozen.
-    logind.setTimeout(120000);
-    QDBusPendingCall call =
-        logind.asyncCall(how == SessionEnd::PowerOff ? "PowerOff" : "Reboot", QVariant(true));
-    QDBusPendingCallWatcher watcher(call);
-    QEventLoop loop;
-    QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
-    if (!watcher.isFinished())
-        loop.exec();
-    if (call.isError())
-        return Error{SessionRefusalCode(call.error().name().toStdString()),
-                     call.error().message().toStdString()};
-    return Status::ok();
+void LinuxSystem::endSession(SessionEnd how, std::function<void(const Status&)> answered) {
+    QDBusConnection bus = QDBusConnection::systemBus();
+    if (!bus.isConnected()) {
+        // Answered from the event loop all the same, never inside the request.
+        QMetaObject::invokeMethod(
+            pendingCalls_.get(),
+            [answered = std::move(answered)] {
+                answered(Error{SessionNoService, "the system bus is not reachable"});
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    // A plain message, not an interface object: that would first ask the service to describe
+    // itself and wait for the description, however long the service takes.
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        "org.freedesktop.login1", "/org/freedesktop/login1", "org.freedesktop.login1.Manager",
+        how == SessionEnd::PowerOff ? "PowerOff" : "Reboot");
+    call << true; // interactive: the system may ask the user for authorisation
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, SessionAnswerTimeoutMs),
+                                                pendingCalls_.get());
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, pendingCalls_.get(),
+                     [watcher, answered = std::move(answered)] {
+                         watcher->deleteLater();
+                         if (watcher->isError())
+                             answered(
+                                 Error{SessionRefusalCode(watcher->error().name().toStdString()),
+                                       watcher->error().message().toStdString()});
+                         else
+                             answered(Status::ok());
+                     });
 }
 
 bool LinuxSystem::startScreenSaver() {

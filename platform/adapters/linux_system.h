@@ -4,13 +4,17 @@
 
 #include "core/ports/system.h"
 
+#include <QObject>
+
+#include <memory>
 #include <string>
 
 namespace lumika {
 
 class LinuxSystem : public System {
 public:
-    explicit LinuxSystem(std::string programDir) : programDir_(std::move(programDir)) {}
+    explicit LinuxSystem(std::string programDir);
+    ~LinuxSystem() override;
 
     FreeResources freeResources() override;
     Point cursorPos() const override;
@@ -18,12 +22,15 @@ public:
     int colourDepth() const override;
     bool startCommand(const std::string& commandLine) override;
     bool openFile(const std::string& path) override;
-    Status endSession(SessionEnd how) override;
+    void endSession(SessionEnd how, std::function<void(const Status&)> answered) override;
     bool startScreenSaver() override;
 
 private:
     std::string programDir_;
     unsigned long long lastIdle_ = 0, lastTotal_ = 0;
+    // Owns the calls still waiting for their answer: an answer that comes after this object is
+    // gone is dropped.
+    std::unique_ptr<QObject> pendingCalls_;
 };
 
 // The refusal code for a D-Bus error name of logind's PowerOff or Reboot.

@@ -160,6 +160,48 @@ TEST(RefusedExit, AMessageNobodyAnswersHoldsUpNoReminder) {
     EXPECT_EQ(openedDuringBox, 1); // the break of 23:10 opened under the message
 }
 
+TEST(SessionAnswer, TheClockAndThePopUpsGoOnWhileTheSystemHasNotAnswered) {
+    DueRig r(At(2026, 12, 20, 12, 29, 0));
+    r.system.holdSessionAnswers = true; // a login manager that takes its time, or never answers
+    r.breakAt(1, "12:31");
+    r.start();
+    r.exitBox("12:30", 0);
+    r.scheduler.advance(2 * 60 * 1000 + 5000); // 12:31:05
+    EXPECT_EQ(r.system.sessionEnds, std::vector<SessionEnd>{SessionEnd::PowerOff});
+    EXPECT_EQ(r.popups.opened, std::vector<std::string>{"break"}); // on time
+    EXPECT_EQ(r.label1(), "12:31PM");
+    // Asked again from the exit icon meanwhile: the request that waits decides, none is added.
+    r.dialogs.boxAnswers.push_back(Box::Yes);
+    r.panel().image13Released(Qt::LeftButton);
+    EXPECT_EQ(r.system.sessionEnds.size(), 1u);
+    // The call times out at last: told, and the program goes on.
+    ASSERT_TRUE(r.system.answerSessionEnd(Error{SessionNoAnswer, "no reply"}));
+    r.scheduler.advance(100);
+    EXPECT_EQ(r.dialogs.asked.back().title, "注意");
+    EXPECT_NE(r.dialogs.asked.back().text.find("返事がありませんでした"), std::string::npos);
+    EXPECT_EQ(r.quits, 0);
+    EXPECT_EQ(r.count("OK!.WAV"), 1);
+}
+
+TEST(SessionAnswer, ALateAgreementEndsTheProgramAndOneAfterTheClockIsGoneIsDropped) {
+    for (const bool gone : {false, true}) {
+        DueRig r(At(2026, 12, 20, 12, 29, 50));
+        r.system.holdSessionAnswers = true;
+        r.start();
+        r.exitBox("12:30", 0);
+        r.scheduler.advance(70 * 1000);
+        EXPECT_EQ(r.system.sessionEnds.size(), 1u);
+        EXPECT_EQ(r.quits, 0);
+        if (gone)
+            r.keeping.reset(); // the program's windows went first
+        ASSERT_TRUE(r.system.answerSessionEnd(Status::ok()));
+        EXPECT_EQ(r.quits, gone ? 0 : 1);
+        if (!gone) {
+            EXPECT_EQ(r.log, (std::vector<std::string>{"save", "OTUTOME.WAV", "quit"}));
+        }
+    }
+}
+
 TEST(ClockJump, TenMinutesForwardOverABreakAndAnAnnualCallRingsEachOnceWithOneSound) {
     DueRig r(At(2026, 12, 20, 11, 58, 0));
     r.breakAt(3, "12:00");
@@ -221,6 +263,84 @@ TEST(ClockJump, AShiftTheSystemDoesNotReportIsNoticedOnTheNextMinute) {
     EXPECT_EQ(r.popups.opened, std::vector<std::string>{"break"}); // 02:30, late
     r.scheduler.advance(6 * 60 * 1000);
     EXPECT_EQ(r.popups.opened, (std::vector<std::string>{"break", "break"})); // 03:05 in time
+}
+
+// Skipped by a jump over midnight or by a process stopped over it: an annual call is caught
+// up only on a date that exists and is written as the on-time check compares it.
+TEST(ClockJump, ADateThatDoesNotExistNeverRingsAfterAGap) {
+    struct Case {
+        const char* date;
+        DateTime start; // two minutes before midnight
+        bool rings;
+    };
+    for (const Case& c : {Case{"2027-02-29", At(2027, 2, 28, 23, 58, 0), false}, // not 03-01
+                          Case{"2027-02-31", At(2027, 3, 2, 23, 58, 0), false},  // not 03-03
+                          Case{"2027-02-30", At(2027, 3, 1, 23, 58, 0), false},  // not 03-02
+                          Case{"2027-3-1", At(2027, 2, 28, 23, 58, 0), false},
+                          Case{"2027-02-31", At(2027, 2, 28, 23, 58, 0), false},
+                          Case{"2028-02-29", At(2028, 2, 28, 23, 58, 0), true},
+                          Case{"2027-03-01", At(2027, 2, 28, 23, 58, 0), true}})
+        for (const bool stopped : {false, true}) {
+            DueRig r(c.start);
+            r.annualAt(1, c.date, "00:05");
+            r.start();
+            r.scheduler.advance(60 * 1000);
+            if (stopped)
+                r.scheduler.stall(10 * 60 * 1000); // to 00:09
+            else
+                r.watch.jump(10 * 60 * 1000);
+            r.scheduler.advance(60 * 1000);
+            EXPECT_EQ(r.popups.opened,
+                      c.rings ? std::vector<std::string>{"annual:1"} : std::vector<std::string>{})
+                << c.date << (stopped ? " stopped" : " jumped");
+        }
+}
+
+TEST(LateChecks, AStoppedProcessAnnouncesWhatFellInTheGapOnceWithOneSound) {
+    DueRig r(At(2026, 12, 20, 9, 58, 0));
+    r.breakAt(1, "10:00");
+    r.state.reminders.weekly.at(2, 1) = "1";
+    r.state.reminders.weekly.at(2, 2) = "10:05";
+    r.state.reminders.weekly.at(2, 4) = "8";
+    r.start();
+    r.scheduler.advance(60 * 1000);    // 09:59
+    r.scheduler.stall(10 * 60 * 1000); // stopped until 10:09: both clocks ran on
+    r.scheduler.advance(1000);
+    EXPECT_EQ(r.popups.opened, (std::vector<std::string>{"break", "weekly:2"}));
+    EXPECT_EQ(r.sound.names(), std::vector<std::string>{"break.wav"});
+    r.scheduler.advance(60 * 60 * 1000);
+    EXPECT_EQ(r.popups.opened.size(), 2u);
+}
+
+TEST(LateChecks, AReminderOpensOnceHoweverLongTheProcessStoodStill) {
+    // From 11:59:50: still inside its window, just past it, hours past it.
+    for (const long long stallMs : {20 * 1000LL, 45 * 1000LL, 2 * 60 * 60 * 1000LL}) {
+        DueRig r(At(2026, 12, 20, 11, 59, 0));
+        r.breakAt(1, "12:00");
+        r.start();
+        r.scheduler.advance(50 * 1000);
+        r.scheduler.stall(stallMs);
+        r.scheduler.advance(1000);
+        EXPECT_EQ(r.popups.opened, std::vector<std::string>{"break"}) << stallMs;
+        r.scheduler.advance(30 * 60 * 1000);
+        EXPECT_EQ(r.popups.opened.size(), 1u) << stallMs;
+        EXPECT_EQ(r.count("break.wav"), 1) << stallMs;
+    }
+}
+
+TEST(LateChecks, ALongAlarmSoundDoesNotSwallowTheReminderDueWhileItPlays) {
+    DueRig r(At(2026, 12, 20, 9, 59, 0));
+    r.breakAt(1, "10:01");
+    r.sound.onSync = [&r](const std::string& path) {
+        if (path == r.state.AlarmSoundPath)
+            r.scheduler.stall(40 * 1000); // each of the three plays holds the loop 40 s
+    };
+    r.start();
+    r.dialogs.inputAnswers.push_back("10:00");
+    r.face().label1Released(Qt::RightButton);
+    r.scheduler.advance(61 * 1000); // rings at 10:00 and plays until 10:02
+    r.scheduler.advance(1000);
+    EXPECT_EQ(r.popups.opened, (std::vector<std::string>{"alarm", "break"}));
 }
 
 TEST(ClockJump, WithoutJumpReportsAForwardStepSkipsTheWindowAsBefore) {

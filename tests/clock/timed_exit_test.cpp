@@ -152,6 +152,91 @@ TEST(TimedExit, AcceptedEndQuitsTheProgram) {
     EXPECT_EQ(r.log.back(), "quit");
 }
 
+// Each of the timed exit's own boxes left open from 12:29:50 over its set minute, 12:30, while
+// the checks run, and answered at 12:31: nothing is asked of the system while it is open, and
+// then the answer decides whether the minute that came ends the session after all.
+TEST(TimedExitHold, NoBoxOfItsOwnLetsTheExitActWhileOpenAndTheAnswerDecidesAfter) {
+    using Inputs = std::vector<std::optional<std::string>>;
+    struct Case {
+        const char* what;
+        bool locked;         // a password was set before
+        bool exitIcon;       // opened from the exit icon's right button, else from the star
+        const char* heldBox; // the title (or, without one, the text) of the box held open
+        std::vector<int> boxAnswers;
+        Inputs inputs;
+        int endsAfter; // session ends asked once the boxes have closed
+    };
+    const char* question = "時限Windows 終了 の確認";
+    const char* password = "Windows の終了パスワード";
+    const char* timeBox = "Windows の終了時間";
+    for (const Case& c : {
+             Case{"question kept", false, false, question, {Box::Cancel}, {}, 1},
+             Case{"question: cancel", false, false, question, {Box::Yes}, {}, 0},
+             Case{"new password", false, false, password, {Box::No}, {"pw", "pw"}, 1},
+             Case{"confirmation mismatched",
+                  false,
+                  false,
+                  "パスワードの再確認",
+                  {Box::No},
+                  {"pw", "other"},
+                  1},
+             Case{"cancel: right password", true, false, password, {}, {"himitsu"}, 0},
+             Case{"cancel: wrong password", true, false, password, {}, {"wrong"}, 1},
+             Case{"cancel: box closed", true, false, password, {}, {std::nullopt}, 1},
+             Case{"told it is locked",
+                  true,
+                  true,
+                  "パスワードが設定してあります。",
+                  {Box::Ok},
+                  {"wrong"},
+                  1},
+             Case{"told it is locked, then unlocked",
+                  true,
+                  true,
+                  "パスワードが設定してあります。",
+                  {Box::Ok},
+                  {"himitsu"},
+                  0},
+             Case{"exit time kept", false, true, timeBox, {}, {"12:30"}, 1},
+             Case{"exit time changed", false, true, timeBox, {}, {"13:15"}, 0},
+             Case{"exit time removed", false, true, timeBox, {}, {std::nullopt}, 0},
+         }) {
+        ExitRig r(At(2026, 12, 20, 12, 0, 0));
+        r.setTime("12:30");
+        if (c.locked)
+            r.lock("himitsu", "himitsu");
+        r.log.clear();
+        r.clock.set(At(2026, 12, 20, 12, 29, 50));
+        for (int a : c.boxAnswers)
+            r.dialogs.boxAnswers.push_back(a);
+        for (const auto& in : c.inputs)
+            r.dialogs.inputAnswers.push_back(in);
+        int endsWhileOpen = -1;
+        r.dialogs.whileOpen = [&](const FakeDialogs::Asked& box) {
+            if (endsWhileOpen >= 0 || (box.title != c.heldBox && box.text != c.heldBox))
+                return;
+            for (int s = 0; s < 60; s += 5)
+                r.tickAt(12, 30, s);
+            r.tickAt(12, 31, 0);
+            endsWhileOpen = r.sessionEnds();
+            r.clock.set(At(2026, 12, 20, 12, 31, 5)); // answered now
+        };
+        if (c.exitIcon)
+            r.exit.exitIconReleased(false);
+        else
+            r.exit.starClicked();
+        EXPECT_EQ(endsWhileOpen, 0) << c.what;
+        EXPECT_EQ(r.sessionEnds(), c.endsAfter) << c.what;
+        if (c.endsAfter == 1) {
+            EXPECT_EQ(std::vector<std::string>(r.log.end() - 3, r.log.end()),
+                      (std::vector<std::string>{"prepare", "OTUTOME.WAV", "quit"}))
+                << c.what;
+        }
+        r.tickAt(12, 31, 30); // decided once: not asked again within the day
+        EXPECT_EQ(r.sessionEnds(), c.endsAfter) << c.what;
+    }
+}
+
 TEST(TimedExitStar, YesCancelsTheTimedExitAndCancelKeepsIt) {
     ExitRig r;
     r.setTime("12:30");

@@ -96,6 +96,11 @@ void FakeScheduler::advance(long long ms) {
     std::erase_if(entries_, [](const auto& e) { return !e->tick; });
 }
 
+void FakeScheduler::stall(long long ms) {
+    clock_.advance(ms);
+    now_ += ms;
+}
+
 void FakeSound::playSync(const std::string& path) {
     played.push_back("sync:" + path);
     if (onSync)
@@ -161,9 +166,21 @@ bool FakeSystem::openFile(const std::string& p) {
     return openFileAnswer;
 }
 
-Status FakeSystem::endSession(SessionEnd how) {
+void FakeSystem::endSession(SessionEnd how, std::function<void(const Status&)> answered) {
     sessionEnds.push_back(how);
-    return sessionAnswer;
+    if (holdSessionAnswers)
+        heldSessionAnswers.push_back(std::move(answered));
+    else
+        answered(sessionAnswer);
+}
+
+bool FakeSystem::answerSessionEnd(const Status& answer) {
+    if (heldSessionAnswers.empty())
+        return false;
+    auto answered = std::move(heldSessionAnswers.front());
+    heldSessionAnswers.pop_front();
+    answered(answer);
+    return true;
 }
 
 bool FakeSystem::startScreenSaver() {

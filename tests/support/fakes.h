@@ -50,6 +50,9 @@ public:
     void runPendingEvents(int maxMs) override { advance(maxMs); }
 
     void advance(long long ms);
+    // The process stands still (stopped, starved, a clip holding the loop): both clocks run
+    // on and no timer fires; the next advance fires what came due meanwhile, late.
+    void stall(long long ms);
     long long elapsed() const { return now_; }
     int waits() const { return waits_; }
     // How many timer ticks have run: what a program that sleeps keeps low.
@@ -140,6 +143,10 @@ public:
     std::vector<std::string> started, opened;
     std::vector<SessionEnd> sessionEnds;
     Status sessionAnswer; // ok unless a test makes the system refuse
+    // Held: the answers wait until the test gives them with answerSessionEnd (a login manager
+    // taking its time); otherwise each request is answered at once with sessionAnswer.
+    bool holdSessionAnswers = false;
+    std::deque<std::function<void(const Status&)>> heldSessionAnswers;
     int screenSavers = 0;
     bool startAnswer = true, openFileAnswer = true; // false: the desktop could not do it
 
@@ -149,7 +156,9 @@ public:
     int colourDepth() const override { return depth; }
     bool startCommand(const std::string& c) override;
     bool openFile(const std::string& p) override;
-    Status endSession(SessionEnd how) override;
+    void endSession(SessionEnd how, std::function<void(const Status&)> answered) override;
+    // Answers the oldest request still held; false when none is.
+    bool answerSessionEnd(const Status& answer);
     bool startScreenSaver() override;
 };
 

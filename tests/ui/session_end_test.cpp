@@ -26,6 +26,7 @@ struct SessionRig : AppRig {
     void exitIconYes() {
         dialogs.boxAnswers.push_back(Box::Yes);
         w->clock().timedExit().exitIconReleased(true);
+        scheduler.advance(100); // a refusal is told from the event loop
     }
 };
 
@@ -56,6 +57,7 @@ TEST(SessionEnd, ARefusedRestartLeavesTheWindowsToo) {
     r.system.sessionAnswer = Error{SessionNoService, "logind is not reachable"};
     r.dialogs.boxAnswers.push_back(Box::Yes);
     r.w->clock().timedExit().restartIconReleased();
+    r.scheduler.advance(100);
     EXPECT_EQ(r.quits, 0);
     EXPECT_EQ(r.dialogs.asked.back().text.rfind("システムがリスタートを許可しませんでした。", 0),
               0u);

@@ -3,6 +3,7 @@
 
 #include "core/result.h"
 
+#include <functional>
 #include <string>
 
 namespace lumika {
@@ -41,8 +42,10 @@ public:
     virtual bool startCommand(const std::string& commandLine) = 0;
     // Opens a file with the desktop's default program for it.
     virtual bool openFile(const std::string& path) = 0;
-    // Ends or restarts the session; an error when the system refuses.
-    virtual Status endSession(SessionEnd how) = 0;
+    // Asks the system to end or restart the session and returns at once: the program goes on
+    // while the system decides. `answered` runs later on the user-interface thread, with ok
+    // when the system agreed and the cause when it refused (or never answered).
+    virtual void endSession(SessionEnd how, std::function<void(const Status&)> answered) = 0;
     virtual bool startScreenSaver() = 0;
 };
 

@@ -2,23 +2,11 @@
 
 #include "main/clock/time_entry.h"
 
-#include <cstdio>
-
 namespace lumika {
 namespace {
 
 std::string openedKey(const DateTime& day, std::string_view entryTime) {
     return DateText(day) + " " + EntryHourMinute(entryTime);
-}
-
-// An annual entry's "yyyy-mm-dd" as a day, or none.
-std::optional<DateTime> dateOf(const std::string& field) {
-    DateTime d;
-    char tail = 0;
-    if (std::sscanf(field.c_str(), "%4d-%2d-%2d%c", &d.year, &d.month, &d.day, &tail) != 3 ||
-        d.month < 1 || d.month > 12 || d.day < 1 || d.day > 31)
-        return std::nullopt;
-    return d;
 }
 
 } // namespace
@@ -138,33 +126,23 @@ void PeriodicChecks::catchUp(const SkippedSpan& span) {
     for (Table t : {Table::Breaks, Table::Weekly, Table::Annual}) {
         if (!enabled(t))
             continue;
-        const ReminderTable& entries = table(t);
         Marks& m = marks(t);
         const Announcement a = announcement(t);
         for (int i = 1; i <= ReminderTable::Entries; ++i) {
             const auto k = static_cast<std::size_t>(i);
             const auto time = ParseTimeOfDay(EntryHourMinute(timeOf(t, i)));
-            if (entries.at(i, 1) != "1" || !time)
+            if (!time)
                 continue;
-            std::optional<DateTime> moment;
-            if (t == Table::Annual) {
-                if (const auto day = dateOf(entries.at(i, 2))) {
-                    const long long at = CivilMs(*day) + time->seconds() * 1000LL;
-                    if (MomentIn(span, at, AnnouncementWindowMs))
-                        moment = FromCivilMs(at);
-                }
-            } else {
-                moment =
-                    LastDailyMomentIn(span, *time, AnnouncementWindowMs, [&](const DateTime& day) {
-                        return dueOn(t, i, day) && m.opened[k] != openedKey(day, timeOf(t, i));
-                    });
-            }
+            // The days are tried as the on-time check tries them, so a date that does not
+            // exist (02-29 of a common year, 02-31) matches none and never rings.
+            const auto moment =
+                LastDailyMomentIn(span, *time, AnnouncementWindowMs, [&](const DateTime& day) {
+                    return active(t, i, day) && dueOn(t, i, day) &&
+                           m.opened[k] != openedKey(day, timeOf(t, i));
+                });
             if (!moment)
                 continue;
-            std::string key = openedKey(*moment, timeOf(t, i));
-            if (m.opened[k] == key)
-                continue;
-            m.opened[k] = std::move(key);
+            m.opened[k] = openedKey(*moment, timeOf(t, i));
             announce(t == Table::Breaks ? 0 : i, a.show, *a.sound, false);
             if (!sound)
                 sound = a.sound;

@@ -1,6 +1,7 @@
 #include "main/clock/timed_exit.h"
 
 #include "core/password.h"
+#include "main/clock/missed_calls.h"
 #include "main/clock/time_entry.h"
 
 namespace lumika {
@@ -56,9 +57,19 @@ TimedExit::TimedExit(Services& services, ClockHooks& hooks)
                                        SessionRefusedTitle);
       })) {}
 
+struct TimedExit::Hold {
+    explicit Hold(TimedExit& exit) : exit_(exit) { exit_.hold(); }
+    ~Hold() { exit_.release(); }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+private:
+    TimedExit& exit_;
+};
+
 void TimedExit::check(const DateTime& now) {
     const std::string& end = services_.state.TimerEnd;
-    if (end.empty() || asking_)
+    if (end.empty() || held_ > 0)
         return;
     const auto set = ParseTimeOfDay(end);
     if (!set)
@@ -67,19 +78,43 @@ void TimedExit::check(const DateTime& now) {
     const int nowMinute = now.hour * 60 + now.minute;
     const int setMinute = set->hour * 60 + set->minute;
     if (nowMinute == setMinute) {
-        if (done_)
-            return;
-        done_ = true;
-        if (!endSession(SessionEnd::PowerOff, "OTUTOME.WAV", true))
-            services_.voice.PlayVoice("OK!.WAV");
+        if (!done_)
+            fire();
     } else if (nowMinute < setMinute) {
         done_ = false;
     }
 }
 
-void TimedExit::addDue(NextDue& due, const DateTime& now) const {
-    if (asking_)
+void TimedExit::fire() {
+    done_ = true;
+    endSession(SessionEnd::PowerOff, "OTUTOME.WAV",
+               [this] { services_.voice.PlayVoice("OK!.WAV"); });
+}
+
+void TimedExit::hold() {
+    if (held_++ > 0)
         return;
+    heldSinceMs_ = CivilMs(services_.clock.now());
+    heldEnd_ = services_.state.TimerEnd;
+}
+
+void TimedExit::release() {
+    if (--held_ > 0)
+        return;
+    const std::string& end = services_.state.TimerEnd;
+    const auto set = ParseTimeOfDay(heldEnd_);
+    // Its minute reached into the time the boxes were open, whole or in part.
+    const bool came = set && LastDailyMomentIn({heldSinceMs_, CivilMs(services_.clock.now())},
+                                               TimeOfDay{set->hour, set->minute, 0}, 60000,
+                                               [](const DateTime&) { return true; });
+    if (came && !done_ && end == heldEnd_)
+        fire();
+    changed(); // the checks are timed again for whatever the answers left
+}
+
+void TimedExit::addDue(NextDue& due, const DateTime& now) const {
+    if (held_ > 0)
+        return; // decided again when the boxes close
     const auto set = ParseTimeOfDay(services_.state.TimerEnd);
     if (!set)
         return;
@@ -110,38 +145,45 @@ void TimedExit::blinkStar() {
     }
 }
 
-bool TimedExit::endSession(SessionEnd how, const char* clip, bool tellLater) {
+void TimedExit::endSession(SessionEnd how, const char* clip, std::function<void()> refused) {
+    if (ending_)
+        return; // the answer to the request that waits decides
     if (hooks_.prepareExit)
         hooks_.prepareExit(); // the settings are safe whatever the system answers
     services_.voice.PlayVoice(clip);
-    const Status answer = services_.system.endSession(how);
-    if (!answer) {
-        // Refused: the windows were left open, so the program simply goes on.
-        const std::string why = SessionRefusedMessage(how, answer.error());
-        if (tellLater) {
-            refusal_ = why;
-            tellRefusal_->setEnabled(true);
-        } else {
-            services_.dialogs.messageBox(why, Box::OkOnly | Box::Exclamation, SessionRefusedTitle);
+    ending_ = true;
+    services_.system.endSession(how, [this, alive = std::weak_ptr<char>(life_), how,
+                                      refused = std::move(refused)](const Status& answer) {
+        if (alive.expired())
+            return;
+        ending_ = false;
+        if (answer) {
+            if (hooks_.quit)
+                hooks_.quit();
+            return;
         }
-        return false;
-    }
-    if (hooks_.quit)
-        hooks_.quit();
-    return true;
+        // Refused: the windows were left open, so the program simply goes on.
+        refusal_ = SessionRefusedMessage(how, answer.error());
+        tellRefusal_->setEnabled(true);
+        refused();
+    });
 }
 
 void TimedExit::exitIconReleased(bool leftButton) {
     Voice& voice = services_.voice;
-    voice.PlayVoice("HAIT.WAV");
+    const auto sayOk = [&voice] { voice.PlayVoice("OK!.WAV"); };
     if (leftButton) {
+        voice.PlayVoice("HAIT.WAV");
         const int answer = services_.dialogs.messageBox(
             "Windows を終了してもいいですか？\n", Box::YesNo | Box::Question, "Windows の終了確認");
-        if (answer == Box::Yes && endSession(SessionEnd::PowerOff, "OTUTOME.WAV"))
-            return;
-        voice.PlayVoice("OK!.WAV");
+        if (answer == Box::Yes)
+            endSession(SessionEnd::PowerOff, "OTUTOME.WAV", sayOk);
+        else
+            sayOk();
         return;
     }
+    const Hold hold(*this);
+    voice.PlayVoice("HAIT.WAV");
     if (!services_.state.TimerPassword.empty()) {
         services_.dialogs.messageBox("パスワードが設定してあります。", Box::OkOnly, "");
         starClicked();
@@ -152,13 +194,15 @@ void TimedExit::exitIconReleased(bool leftButton) {
 
 void TimedExit::restartIconReleased() {
     Voice& voice = services_.voice;
+    const auto sayOk = [&voice] { voice.PlayVoice("OK!.WAV"); };
     voice.PlayVoice("HAIT.WAV");
     const int answer =
         services_.dialogs.messageBox("Windows をリスタートしてもいいですか？\n",
                                      Box::YesNo | Box::Question, "Windows リスタート の確認");
-    if (answer == Box::Yes && endSession(SessionEnd::Reboot, "WAKARI.WAV"))
-        return;
-    voice.PlayVoice("OK!.WAV");
+    if (answer == Box::Yes)
+        endSession(SessionEnd::Reboot, "WAKARI.WAV", sayOk);
+    else
+        sayOk();
 }
 
 void TimedExit::enterTime() {
@@ -166,10 +210,9 @@ void TimedExit::enterTime() {
     // The default is only offered: until the box is answered nothing is set, and the check
     // does not act, not even on a time set before.
     const std::string offered = end.empty() ? HourMinuteText(services_.clock.now()) : end;
-    asking_ = true;
+    const Hold hold(*this);
     const auto answer =
         services_.dialogs.inputBox({ExitTimePrompt(), "Windows の終了時間", offered, false});
-    asking_ = false;
     end = answer.value_or("");
     // Without a readable time there is no timed exit, so the panel shows none either.
     timeLabel_.clear();
@@ -216,6 +259,7 @@ void TimedExit::lockWithPassword() {
 }
 
 void TimedExit::starClicked() {
+    const Hold hold(*this);
     services_.voice.PlayVoice("HAIT.WAV");
     if (services_.state.TimerPassword.empty()) {
         const int answer = services_.dialogs.messageBox(

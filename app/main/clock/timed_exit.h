@@ -19,7 +19,10 @@ public:
     TimedExit(Services& services, ClockHooks& hooks);
 
     // The periodic check: at the set minute the session is ended, once; a refusal is not
-    // retried within that minute. Nothing happens while the time is being asked for.
+    // retried within that minute. Nothing happens while one of the timed exit's own boxes is
+    // open (the exit time, the star's question, a password or its confirmation): once the last
+    // of them is answered it decides again, and a set minute that came meanwhile ends the
+    // session then, unless the answers changed or cancelled the timed exit.
     void check(const DateTime& now);
     // When the check can next change anything.
     void addDue(NextDue& due, const DateTime& now) const;
@@ -46,12 +49,17 @@ public:
     std::function<void()> onChange;
 
 private:
-    // Saves, speaks `clip`, asks the system; once it agrees the program closes its windows and
-    // quits. A refusal is told in a message box and leaves every window as it was. True when
-    // the session is ending.
-    // `tellLater`: the refusal is shown from a timer of its own, so that a box nobody answers
-    // (the timed exit fires while the user is away) holds up no other check.
-    bool endSession(SessionEnd how, const char* clip, bool tellLater = false);
+    struct Hold; // one of the timed exit's boxes is open while it lives
+
+    // Saves, speaks `clip` and asks the system, without waiting for its answer: the clock,
+    // the checks and the pop-ups go on meanwhile. Once the system agrees the program closes
+    // its windows and quits; a refusal runs `refused` and is told in a message box from a
+    // timer of its own (a box nobody answers holds up no check), leaving every window as it
+    // was. While one request waits for its answer no other is sent.
+    void endSession(SessionEnd how, const char* clip, std::function<void()> refused);
+    void fire(); // the set minute has come
+    void hold();
+    void release();
     void changed();
     void enterTime();
     void cancel();
@@ -61,10 +69,15 @@ private:
 
     Services& services_;
     ClockHooks& hooks_;
-    bool done_ = false;   // TimedExitDone: the session end was started for the set minute
-    bool asking_ = false; // the exit-time box is open: its default is no answer yet
+    bool done_ = false;         // TimedExitDone: the session end was started for the set minute
+    int held_ = 0;              // how many of its boxes are open
+    long long heldSinceMs_ = 0; // since when (civil ms), and the set time then
+    std::string heldEnd_;
+    bool ending_ = false; // a request waits for the system's answer
     std::string refusal_; // the refusal still to be told
     std::unique_ptr<Timer> tellRefusal_;
+    // Answers that come after this object is gone find it expired and are dropped.
+    std::shared_ptr<char> life_ = std::make_shared<char>();
     std::string timeLabel_, starLabel_;
 };
 

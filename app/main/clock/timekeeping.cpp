@@ -4,6 +4,8 @@
 #include "main/clock/missed_calls.h"
 #include "main/clock/say_number.h"
 
+#include <algorithm>
+
 namespace lumika {
 
 namespace {
@@ -23,6 +25,8 @@ Timekeeping::Timekeeping(QWidget* picture, Services& services, Popups& popups,
         rearmChecks();
         updateStar();
     };
+    lookedAtMs_ = CivilMs(services_.clock.now());
+    dueAtMs_ = lookedAtMs_ + FirstCheckMs;
     timer8_->setEnabled(true);
     exit_.blinkStar(); // a time restored with its password shows at once
     panel_.refresh();
@@ -34,12 +38,35 @@ Timekeeping::Timekeeping(QWidget* picture, Services& services, Popups& popups,
 }
 
 void Timekeeping::timer8Tick() {
+    catchUpIfLate();
+    const long long looked = CivilMs(services_.clock.now());
     checks_.run();
+    catchUpSince(looked); // the checks' own sounds may have held the loop
     rearmChecks();
 }
 
 void Timekeeping::rearmChecks() {
-    timer8_->setInterval(checks_.waitMs(services_.clock.now()));
+    catchUpIfLate(); // timed again before an overdue check could run
+    const DateTime now = services_.clock.now();
+    const int wait = checks_.waitMs(now);
+    lookedAtMs_ = CivilMs(now);
+    dueAtMs_ = lookedAtMs_ + wait;
+    timer8_->setInterval(wait);
+}
+
+void Timekeeping::catchUpIfLate() {
+    if (CivilMs(services_.clock.now()) - dueAtMs_ > JumpToleranceMs)
+        catchUpSince(lookedAtMs_);
+}
+
+void Timekeeping::catchUpSince(long long fromMs) {
+    // Without a report of the wall clock's jumps nothing is caught up: a late check could
+    // not be told from a clock set forward.
+    const long long now = CivilMs(services_.clock.now());
+    if (!hooks_.wallClock || now - fromMs <= JumpToleranceMs)
+        return;
+    lookedAtMs_ = now;
+    checks_.catchUp({std::max(fromMs, now - CatchUpLimitMs), now});
 }
 
 void Timekeeping::starTick() {

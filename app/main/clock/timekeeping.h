@@ -5,7 +5,9 @@
 //
 // Nothing polls: Timer8 is timed for the next moment a check can change anything and timed
 // again whenever the settings, the alarm or the timed exit change and whenever the wall clock
-// jumps; a jump forward (suspend, a clock set ahead) announces late what it skipped. The star
+// jumps. What the checks could not see is announced late, once: what a jump forward (suspend,
+// a clock set ahead) skipped, and whatever fell between the last look and a check that came
+// late or took long (the process stopped or starved, a clip holding the loop). The star
 // blinks only while a timed exit is set and the panel shows.
 
 #include "core/popups.h"
@@ -58,6 +60,10 @@ public:
 
 private:
     void rearmChecks();
+    // What fell after `fromMs` (civil) up to now, when that is longer than the checks may lag.
+    void catchUpSince(long long fromMs);
+    // A check overdue by more than it may lag catches up from where the checks last looked.
+    void catchUpIfLate();
     void updateStar(); // the blink runs only while there is something to blink for
     void takeClockReference();
 
@@ -71,6 +77,7 @@ private:
     std::unique_ptr<Timer> timer8_, starTimer_;
     bool panelShown_ = false;
     long long wallReference_ = 0, steadyReference_ = 0; // the same moment on both clocks
+    long long lookedAtMs_ = 0, dueAtMs_ = 0;            // civil: the checks' last look, their next
     Subscription clockJumps_; // last: the first to go, before anything a jump would reach
 };
 
