@@ -1,12 +1,36 @@
 #include "audio_drivers.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
+#include <string_view>
 
 namespace fs = std::filesystem;
 
 namespace lumika {
+namespace {
+
+// Skips the digits at the start of `s`; false when there are none.
+bool skipDigits(std::string_view& s) {
+    std::size_t n = 0;
+    while (n < s.size() && std::isdigit(static_cast<unsigned char>(s[n])))
+        ++n;
+    s.remove_prefix(n);
+    return n > 0;
+}
+
+// "pcmC0D0p": a card's playback device.
+bool IsPlaybackDevice(std::string_view name) {
+    if (!name.starts_with("pcmC"))
+        return false;
+    name.remove_prefix(4);
+    if (!skipDigits(name) || !name.starts_with("D"))
+        return false;
+    name.remove_prefix(1);
+    return skipDigits(name) && name == "p";
+}
+
+} // namespace
 
 std::string AudioDriverHint(const std::vector<std::string>& sdlOrder, bool alsaCanPlay) {
     if (alsaCanPlay)
@@ -25,9 +49,8 @@ bool AlsaCanPlay(const std::string& deviceFolder, const std::vector<std::string>
     for (const std::string& file : configFiles)
         if (!file.empty() && fs::exists(file, ec))
             return true;
-    static const std::regex playback("pcmC[0-9]+D[0-9]+p");
     for (fs::directory_iterator it(deviceFolder, ec), end; !ec && it != end; it.increment(ec))
-        if (std::regex_match(it->path().filename().string(), playback))
+        if (IsPlaybackDevice(it->path().filename().string()))
             return true;
     return false;
 }

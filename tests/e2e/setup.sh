@@ -176,11 +176,15 @@ launch_at() {
   local library
   library=$(ls /usr/lib/*/faketime/libfaketimeMT.so.1 2>/dev/null | head -1)
   [ -n "$library" ] || fail "libfaketime is not installed"
-  local at=$1
+  local at=$1 shared=${FAKETIME_SHARED-}
   shift
+  # The clock starts there when the program starts: not at the start of a faketime run this
+  # script may itself run under, whose processes share one start (FAKETIME_SHARED).
+  unset FAKETIME_SHARED
   # A sanitizer build would refuse a library loaded before its runtime.
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
     LD_PRELOAD="$library" FAKETIME="@$at" launch "$@"
+  [ -z "$shared" ] || export FAKETIME_SHARED=$shared
 }
 # Starts the program and waits for its character window, whose id main then holds.
 launch_shown() {

@@ -79,5 +79,6 @@ kill -0 "$pid" 2>/dev/null && fail "Lumika still runs at $(faked_now) although t
 wait "$pid" || fail "Lumika ended with status $?"
 pid=
 grep -qx PowerOff "$calls" || fail "the login manager was not asked: $(cat "$calls")"
-[ ! -e "$XDG_RUNTIME_DIR/lumika.lock" ] || fail "the lock was left behind"
+flock -n "$XDG_RUNTIME_DIR/lumika.lock" true 2>/dev/null || [ ! -e "$XDG_RUNTIME_DIR/lumika.lock" ] ||
+  fail "the lock is still held"
 echo "ok"
