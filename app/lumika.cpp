@@ -13,6 +13,7 @@
 #include "adapters/sdl_sound.h"
 #include "adapters/timerfd_clock_watch.h"
 #include "adapters/x11_pointer_motion.h"
+#include "adapters/x11_sight_watch.h"
 #include "main/display_notice.h"
 #include "main/idle_watch.h"
 #include "main/start_up.h"
@@ -243,15 +244,21 @@ int main(int argc, char** argv) {
                 dialogs.messageBox(text, Box::Exclamation, "注意");
             });
     TrayIcon tray(*mainWindow, forms, state);
+    // Who can see her, told by the X server once she is up.
+    std::unique_ptr<X11SightWatch> sightWatch;
     // Posted only now, so the first loop to deliver it is the main loop itself.
     QMetaObject::invokeMethod(
         &app,
-        [&inMainLoop] {
+        [&inMainLoop, &sightWatch, mainWindow] {
+            if (QGuiApplication::platformName() == QLatin1String("xcb"))
+                sightWatch = std::make_unique<X11SightWatch>(
+                    mainWindow->sight(), static_cast<std::uint32_t>(mainWindow->winId()));
             inMainLoop = true;
             qCDebug(startLog, "started"); // what a script driving her may wait for
         },
         Qt::QueuedConnection);
     const int status = QApplication::exec();
+    sightWatch.reset();
     forms.destroyAll(); // the windows go before the ports and the program they use
     lock.release();
     return status;

@@ -1,5 +1,7 @@
 #include "main/character_reactions.h"
 
+#include "main/clock/due_times.h"
+
 namespace lumika {
 
 CharacterReactions::CharacterReactions(Services& services, Timer& idleLoop, PointerMotion* motion,
@@ -160,9 +162,38 @@ void CharacterReactions::tickTimer5() {
 void CharacterReactions::fallAsleep() {
     idleLoop_.setEnabled(false);
     timer3_->setEnabled(false);
-    if (!night())
-        play({{1, nullptr, 1}, {10, nullptr, 1}, {19, nullptr, 2}});
+    if (!night()) {
+        if (seen_)
+            play({{1, nullptr, 1}, {10, nullptr, 1}, {19, nullptr, 2}});
+        else
+            showFrame(19); // where the frames nobody sees would have ended
+    }
     armSleepTick();
+}
+
+void CharacterReactions::setSeen(bool seen) {
+    if (seen == seen_)
+        return;
+    seen_ = seen;
+    if (!seen) {
+        unseenSince_ = CivilMs(services_.clock.now());
+        timer11_->setEnabled(false);
+        timer10_->setSeen(false);
+        return;
+    }
+    timer10_->setSeen(true); // may wake her: the pointer moved meanwhile
+    if (doze_.Sleeping) {
+        // One draw stands for the seconds nobody saw.
+        sleepDraw_ = RandomFrom1To(services_.random, 4);
+        tickTimer11();
+        return;
+    }
+    const long long away = CivilMs(services_.clock.now()) - unseenSince_;
+    if (!idleLoop_.enabled() || away < IdleTickMs)
+        return; // a reaction holds her picture, or no blink could have come
+    // The blinks nobody saw ended on the rest frame of the mood and the time of day now.
+    timer3_->catchUp();
+    showFrame(IdleSecondFrame(mood_, {window_.lowResources(), night(), nightTouchCount_}));
 }
 
 void CharacterReactions::wakeUp() {
@@ -177,6 +208,10 @@ void CharacterReactions::wakeUp() {
 // picture, instead of waking the program every second for nothing.
 void CharacterReactions::armSleepTick() {
     constexpr int MostSecondsAhead = 60;
+    if (!seen_) {
+        timer11_->setEnabled(false); // drawn again when she is seen
+        return;
+    }
     const int shown = window_.shownFrame();
     const bool n = night();
     int seconds = 1;

@@ -35,6 +35,9 @@ public:
     void clipTaken();     // the clipboard's text goes into a slot
     void idleBlink();     // Timer2's blink
     bool night() const;
+    // While nobody can see her, her sleep and doze draw nothing; seen again, she shows what
+    // they would have drawn meanwhile. The window rests its own idle loop.
+    void setSeen(bool seen);
 
     // Hold still while files are taken or a file action runs; on again when it ends.
     void pauseIdle();
@@ -78,6 +81,8 @@ private:
     std::unique_ptr<Timer> timer5_, timer11_;
     std::unique_ptr<DozeWatch> timer10_;
     int sleepDraw_ = 4; // the draw Timer11 shows when it next fires (4: none)
+    bool seen_ = true;
+    long long unseenSince_ = 0; // civil milliseconds
 };
 
 } // namespace lumika

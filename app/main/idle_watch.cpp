@@ -31,13 +31,19 @@ IdleLoop::IdleLoop(Scheduler& scheduler, Random& random, std::function<void()> m
 void IdleLoop::setEnabled(bool on) {
     on_ = on;
     monitorTimer_->setEnabled(on);
-    if (on)
+    if (on && seen_)
         armBlink();
     else
         blinkTimer_->setEnabled(false);
 }
 
 void IdleLoop::setInterval(int ms) {
+    wantedMs_ = ms;
+    applyInterval();
+}
+
+void IdleLoop::applyInterval() {
+    const int ms = seen_ ? wantedMs_ : HiddenMs;
     if (monitorTimer_->interval() == ms)
         return;
     monitorTimer_->setInterval(ms);
@@ -46,7 +52,24 @@ void IdleLoop::setInterval(int ms) {
 }
 
 int IdleLoop::interval() const {
-    return monitorTimer_->interval();
+    return wantedMs_;
+}
+
+void IdleLoop::setSeen(bool seen) {
+    if (seen == seen_)
+        return;
+    seen_ = seen;
+    applyInterval();
+    if (!on_)
+        return;
+    if (!seen) {
+        blinkTimer_->setEnabled(false);
+        return;
+    }
+    monitorTimer_->setEnabled(true);
+    if (monitor_)
+        monitor_(); // the read-outs and the caption as they are now
+    armBlink();
 }
 
 void IdleLoop::armBlink() {
@@ -100,6 +123,13 @@ DozeWatch::DozeWatch(Scheduler& scheduler, System& system, PointerMotion& motion
       wakeUp_(std::move(wakeUp)) {
     minute_ = scheduler.createTimer(DozeMinuteMs, [this] {
         minute_->setEnabled(false);
+        if (!seen_) { // the moves were not watched: a pointer that moved starts the minute again
+            const Point p = system_.cursorPos();
+            if (DozeMoved(doze_, p.x, p.y).counts) {
+                minute_->setEnabled(true);
+                return;
+            }
+        }
         if (DozeMinuteUp(doze_) && fallAsleep_)
             fallAsleep_();
     });
@@ -117,7 +147,25 @@ void DozeWatch::setEnabled(bool on) {
     // The minute runs from now, as the pointer was last seen where it is.
     if (!doze_.Sleeping)
         minute_->setEnabled(true);
-    motionWatch_ = motion_.start([this] { moved(); });
+    watchMoves();
+}
+
+void DozeWatch::watchMoves() {
+    if (seen_)
+        motionWatch_ = motion_.start([this] { moved(); });
+    else
+        motionWatch_.reset(); // a move nobody sees wakes nothing
+}
+
+void DozeWatch::setSeen(bool seen) {
+    if (seen == seen_)
+        return;
+    seen_ = seen;
+    if (!on_)
+        return;
+    watchMoves();
+    if (seen)
+        moved(); // where the pointer went meanwhile
 }
 
 void DozeWatch::moved() {

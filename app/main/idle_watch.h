@@ -4,11 +4,15 @@
 // IdleLoop (Timer2): the free-resource monitor, every 500 ms while its read-outs show and
 // otherwise at each blink and at least every 10 s (often enough for the low-resource warning),
 // and the idle blink, one timer set for the next blink. Both are switched on and off together.
+// While nobody can see her the blink rests and the monitor reads only every 10 s, for the
+// low-resource warning that is heard.
 //
 // CatchUpTimer (Timer3): a timer whose ticks only matter when something reads what they drew.
 //
 // DozeWatch (Timer10): one timer for "last move + one minute", restarted by the pointer's moves
-// as the display reports them; while she sleeps only a move can wake the program.
+// as the display reports them; while she sleeps only a move can wake the program. While nobody
+// can see her the moves are not watched: the minute looks where the pointer is before she
+// falls asleep, and being seen again counts as a look.
 
 #include "core/ports/clock.h"
 #include "core/ports/pointer_motion.h"
@@ -35,15 +39,20 @@ public:
     bool enabled() const override { return on_; }
     // Whether the read-outs show: the monitor then keeps them current every 500 ms.
     void setReadoutsShown(bool shown) { setInterval(shown ? ShownMs : HiddenMs); }
+    // Seen again, the monitor reads at once and the blinks are drawn from now.
+    void setSeen(bool seen);
 
 private:
     void armBlink();
+    void applyInterval();
 
     Random& random_;
     std::function<void()> monitor_, blink_;
     std::unique_ptr<Timer> monitorTimer_, blinkTimer_;
     bool on_ = false;
-    bool blinks_ = false; // the armed draw ends in a blink
+    bool seen_ = true;
+    bool blinks_ = false;     // the armed draw ends in a blink
+    int wantedMs_ = HiddenMs; // the monitor's interval while she is seen
 };
 
 // Never wakes the program: catchUp(), called before the ticks' result is used, runs the tick once
@@ -86,9 +95,11 @@ public:
               std::function<void()> fallAsleep, std::function<void()> wakeUp);
     void setEnabled(bool on);
     bool enabled() const { return on_; }
+    void setSeen(bool seen);
 
 private:
     void moved();
+    void watchMoves();
 
     System& system_;
     PointerMotion& motion_;
@@ -96,6 +107,7 @@ private:
     std::function<void()> fallAsleep_, wakeUp_;
     std::unique_ptr<Timer> minute_;
     bool on_ = false;
+    bool seen_ = true;
     Subscription motionWatch_; // last: the first to go
 };
 

@@ -45,6 +45,7 @@ void MainWindow::buildTimers() {
     timer7_ = s.createTimer(3000, [this] { tickTimer7(); });
     timer2_->setEnabled(true);
     reactions_->start();
+    sight_.onChange = [this] { applySight(); };
 }
 
 bool MainWindow::isNormalState() const {
@@ -66,16 +67,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange && timer7_) {
-        // The minimised caption is all Timer7 keeps: it runs only while the window is
-        // minimised, and writes the caption at once.
-        const bool minimised = windowState() & Qt::WindowMinimized;
-        if (minimised != timer7_->enabled()) {
-            timer7_->setEnabled(minimised);
-            if (minimised)
-                tickTimer7();
-        }
-    }
+    if (event->type() == QEvent::WindowStateChange && timer7_)
+        sight_.report(Unseen::Minimised, windowState() & Qt::WindowMinimized);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         if (!services_.state.ComposerText.empty())
             composer()->takeHandOver(); // a peeled-off note's text waits for the composer

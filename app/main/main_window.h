@@ -18,6 +18,7 @@
 #include "core/ports/archiver.h"
 #include "core/ports/pointer_motion.h"
 #include "core/services.h"
+#include "core/sight.h"
 #include "main/character_reactions.h"
 #include "main/character_rules.h"
 #include "main/clock/timekeeping.h"
@@ -116,6 +117,10 @@ public:
     // A composer text that was never made a note is let go without asking.
     void forgetUnsavedComposerText();
 
+    // Who can see her: the display's and the session's watchers report here, the window itself
+    // its minimised and hidden states. Her drawing timers rest while nobody can.
+    Sight& sight() { return sight_; }
+
     // What the window asks of the program and other windows; the program and tests set them.
     MainWindowHooks& hooks() { return hooks_; }
     void setOnClose(std::function<void()> onClose) { onClose_ = std::move(onClose); }
@@ -138,12 +143,16 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildLayout(Popups& popups);
     void speakReadout(QLabel* label);
     void buildTimers();
+    void applySight();
+    void updateTimer7();
     void buildFileActions();
     void hideMenu();
     void showMenu();
@@ -183,6 +192,8 @@ private:
     WindowShifts shifts_;
     ResourceMonitor resources_;
     FreeResources freeNow_;
+    Sight sight_;
+    bool seen_ = true; // as last applied
 
     // The controls, each with its form name as object name.
     PictureBox* characterBox_ = nullptr;      // Picture1

@@ -152,7 +152,7 @@ void ClockFace::showFace(bool on) {
     if (on == faceShown_)
         return;
     faceShown_ = on;
-    timer9_->setEnabled(on);
+    timer9_->setEnabled(on && seen_);
     if (on) {
         picture10_->move(0, 0);
         picture10_->raise();
@@ -161,6 +161,15 @@ void ClockFace::showFace(bool on) {
     } else {
         picture10_->hide();
     }
+}
+
+void ClockFace::setSeen(bool seen) {
+    if (seen == seen_)
+        return;
+    seen_ = seen;
+    timer9_->setEnabled(faceShown_ && seen);
+    if (seen && faceShown_)
+        timer9Tick();
 }
 
 void ClockFace::setMode(int mode) {

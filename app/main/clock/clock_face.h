@@ -51,6 +51,8 @@ public:
     void refresh();
     // Times Timer1 again from the wall clock (after the clock jumped).
     void rearm();
+    // The hands move only while somebody can see them; seen again they show the time now.
+    void setSeen(bool seen);
     // Runs after each of Timer1's ticks (on the minute and at the signal's moment).
     std::function<void()> onTick;
 
@@ -85,6 +87,7 @@ private:
     std::unique_ptr<Timer> timer1_, timer4_, timer9_;
     int lastSpokenTens_ = -1; // tens digit of the seconds at the last spoken time
     bool faceShown_ = false;
+    bool seen_ = true;
     int night_ = -1; // the clock text's colour as last set: 0 day, 1 night
 };
 

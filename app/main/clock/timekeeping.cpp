@@ -76,12 +76,18 @@ void Timekeeping::starTick() {
 }
 
 void Timekeeping::updateStar() {
-    const bool on = panelShown_ && exit_.set();
+    const bool on = panelShown_ && seen_ && exit_.set();
     if (on != starTimer_->enabled())
         starTimer_->setEnabled(on);
     if (!on && !exit_.set())
         exit_.blinkStar(); // empties the star once the timed exit is gone
     panel_.refresh();
+}
+
+void Timekeeping::setSeen(bool seen) {
+    seen_ = seen;
+    face_.setSeen(seen);
+    updateStar();
 }
 
 void Timekeeping::setManagementVisible(bool on) {

@@ -50,6 +50,9 @@ public:
 
     void timer8Tick();
     void starTick();
+    // While nobody can see her the hands and the star rest; the checks of Timer8 and the
+    // hourly signal of Timer1 keep their times.
+    void setSeen(bool seen);
 
     ClockFace& face() { return face_; }
     ManagementPanel& panel() { return panel_; }
@@ -76,6 +79,7 @@ private:
     ManagementPanel panel_;
     std::unique_ptr<Timer> timer8_, starTimer_;
     bool panelShown_ = false;
+    bool seen_ = true;
     long long wallReference_ = 0, steadyReference_ = 0; // the same moment on both clocks
     long long lookedAtMs_ = 0, dueAtMs_ = 0;            // civil: the checks' last look, their next
     Subscription clockJumps_; // last: the first to go, before anything a jump would reach
