@@ -1,33 +1,6 @@
 # shellcheck shell=bash
-# Sourced after setup.sh by the scripts that end the session on a faked clock: a clock that
-# reads today's date at a chosen time of day and runs on from there (libfaketime, the wall
-# clock only), and a stand-in login manager on a private bus, never the real one.
-
-faketime_lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -1)
-[ -n "$faketime_lib" ] || fail "libfaketime is not installed"
-
-# faked_clock HH:MM:SS: what `faked` runs from now on sees today's date at that time of day,
-# running on from this moment. Every process gets the same offset, so faked_now reads the
-# program's clock.
-faked_offset=+0
-faked_clock() {
-  local target
-  target=$(date -d "$(date +%F) $1" +%s) || fail "no such time: $1"
-  faked_offset=$((target - $(date +%s)))
-  [ "$faked_offset" -lt 0 ] || faked_offset="+$faked_offset"
-}
-# faked COMMAND...: runs COMMAND (or a function) on the faked clock. The steady clock is left
-# alone: moved back by hours it would fall below zero on a machine started since.
-faked() { LD_PRELOAD="$faketime_lib" FAKETIME="$faked_offset" FAKETIME_DONT_FAKE_MONOTONIC=1 "$@"; }
-faked_now() { faked date +%T; }
-# until_faked HH:MM:SS: waits until the faked clock reads that time or later (5 minutes at most).
-until_faked() {
-  for _ in $(seq 3000); do
-    [[ "$(faked_now)" < "$1" ]] || return 0
-    sleep 0.1
-  done
-  return 1
-}
+# Sourced after setup.sh by the scripts that end the session on a faked clock (setup.sh's
+# faked_clock): a stand-in login manager on a private bus, never the real one.
 
 # login_manager MODE: a stand-in login manager on a bus of its own that answers every request
 # as MODE says (fake_logind.py: refuse, accept, silent); bus is the bus's address, calls the

@@ -19,8 +19,9 @@ ini="$home/LUMIKAP.INI"
 # on a day after today that is not a 1st: the schedules go to the 1st of that month, so that no
 # today's-schedule window opens at start.
 day=1
-[ "$(date -d "$(fake_clock_at 1 10:17:00)" +%d)" != 01 ] || day=2
-at=$(fake_clock_at "$day" 10:17:00)
+[ "$(date -d "$(date +%F) 12:00 +1 days" +%d)" != 01 ] || day=2
+faked_clock "$day" 10:17:00
+at=$(faked date '+%F %T')
 year=$(date -d "$at" +%Y) month=$(date -d "$at" +%-m)
 first=$(date -d "$at" +%Y%m)01
 # The 1st's cell in the calendar's grid: its column is that day's weekday, from Sunday.
@@ -91,7 +92,7 @@ command -v openbox >/dev/null || fail "openbox is not installed"
 window_manager
 
 start() {
-  launch_at "$at"
+  faked launch
   main=$(waitWindow 'Lumika_S')
   [ -n "$main" ] || fail "the character window did not appear"
   read -r mx my _ _ < <(client "$main")

@@ -165,26 +165,42 @@ launch() {
   (cd "$work" && exec "$lumika" "$@") >>"$log" 2>&1 &
   pid=$!
 }
-# fake_clock_at DAYS HH:MM:SS: "YYYY-MM-DD HH:MM:SS", that time DAYS days after today, for a
-# faked clock that starts there. DAYS is 1 or more, so the program's clock is ahead of the real
-# one, never behind it: the files it writes carry the kernel's real times (Qt reads them with
-# statx, which the faked clock does not reach), and its lock would otherwise look written in
-# the future.
-fake_clock_at() { echo "$(date -d "$(date +%F) 12:00 +$1 days" +%F) $2"; }
-# launch_at "YYYY-MM-DD HH:MM:SS" ARGS...: as launch, with the program's clock starting there.
-launch_at() {
-  local library
+# A faked clock for what a script runs through `faked`: faked_clock [DAYS] HH:MM:SS sets it to
+# that time of day DAYS days after today (0), running on from this moment. Every process run
+# through `faked` gets the same offset, so faked_now reads the program's clock. Only the wall
+# clock moves: the steady one, moved back by hours, would fall below zero on a machine started
+# since. The files the program writes keep the kernel's real times whatever clock it reads.
+faked_offset=+0
+faked_clock() {
+  local days=0 day target
+  [ $# -eq 1 ] || { days=$1; shift; }
+  day=$(date -d "$(date +%F) 12:00 +$days days" +%F)
+  target=$(date -d "$day $1" +%s) || fail "no such time: $1"
+  faked_offset=$((target - $(date +%s)))
+  [ "$faked_offset" -lt 0 ] || faked_offset="+$faked_offset"
+}
+# faked COMMAND...: runs COMMAND (or a function such as launch) on the faked clock.
+faked() {
+  local library shared=${FAKETIME_SHARED-} status=0
   library=$(ls /usr/lib/*/faketime/libfaketimeMT.so.1 2>/dev/null | head -1)
   [ -n "$library" ] || fail "libfaketime is not installed"
-  local at=$1 shared=${FAKETIME_SHARED-}
-  shift
-  # The clock starts there when the program starts: not at the start of a faketime run this
-  # script may itself run under, whose processes share one start (FAKETIME_SHARED).
+  # A run of the whole suite under faketime shares its clock's start among its processes
+  # (FAKETIME_SHARED): the offset here is the only one.
   unset FAKETIME_SHARED
   # A sanitizer build would refuse a library loaded before its runtime.
-  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
-    LD_PRELOAD="$library" FAKETIME="@$at" launch "$@"
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" LD_PRELOAD="$library" \
+    FAKETIME="$faked_offset" FAKETIME_DONT_FAKE_MONOTONIC=1 "$@" || status=$?
   [ -z "$shared" ] || export FAKETIME_SHARED=$shared
+  return "$status"
+}
+faked_now() { faked date +%T; }
+# until_faked HH:MM:SS: waits until the faked clock reads that time or later (5 minutes at most).
+until_faked() {
+  for _ in $(seq 3000); do
+    [[ "$(faked_now)" < "$1" ]] || return 0
+    sleep 0.1
+  done
+  return 1
 }
 # Starts the program and waits for its character window, whose id main then holds.
 launch_shown() {

@@ -4,25 +4,15 @@
 # once, and the refusal is shown in a message box while Lumika keeps running. The login
 # manager is a stand-in on a private bus, never the real one.
 source "$(dirname "$0")/setup.sh"
+source "$e2e_dir/faked_session.sh"
 lumika="$1"
 home_without_voice # voice off: nothing waits for clips
 audio_on_disk
-
-# The stand-in login manager on a bus of our own.
-bus="unix:path=$work/bus"
-dbus-daemon --session --address="$bus" --nofork --nopidfile 2>/dev/null &
-calls="$work/logind.calls"
-for _ in $(seq 50); do [ -S "$work/bus" ] && break; sleep 0.1; done
-/usr/bin/python3 "$e2e_dir/fake_logind.py" "$calls" "$bus" &
-for _ in $(seq 50); do
-  dbus-send --bus="$bus" --print-reply --dest=org.freedesktop.login1 /org/freedesktop/login1 \
-    org.freedesktop.DBus.Peer.Ping >/dev/null 2>&1 && break
-  sleep 0.1
-done
-: >"$calls"
+login_manager refuse
 
 # Lumika at 12:29:45 on a faked clock, talking to the stand-in as its system bus.
-DBUS_SYSTEM_BUS_ADDRESS="$bus" launch_at "$(fake_clock_at 1 12:29:45)"
+faked_clock 1 12:29:45
+DBUS_SYSTEM_BUS_ADDRESS="$bus" faked launch
 window '^Lumika_S$' >/dev/null || fail "the character window did not appear"
 wait_started
 ini="$LUMIKA_HOME/LUMIKAP.INI"
