@@ -174,9 +174,11 @@ faked_offset=+0
 faked_clock() {
   local days=0 day target
   [ $# -eq 1 ] || { days=$1; shift; }
-  day=$(date -d "$(date +%F) 12:00 +$days days" +%F)
+  day=$(date -d "$(date +%F) 12:00 +$days days" +%F) # today as this run's clock has it
   target=$(date -d "$day $1" +%s) || fail "no such time: $1"
-  faked_offset=$((target - $(date +%s)))
+  # From the kernel's clock, which the faked processes' offset is counted from even when this
+  # script itself runs on a moved clock.
+  faked_offset=$((target - $(env -u LD_PRELOAD -u FAKETIME date +%s)))
   [ "$faked_offset" -lt 0 ] || faked_offset="+$faked_offset"
 }
 # faked COMMAND...: runs COMMAND (or a function such as launch) on the faked clock.
