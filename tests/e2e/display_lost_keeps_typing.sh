@@ -26,7 +26,8 @@ before=$(snapshot "${line[@]}")
 xdotool type --delay 20 'xyz'
 differs() { [ "$(snapshot "${line[@]}")" != "$before" ]; }
 eventually differs || fail "the text typed was not shown"
-kill -9 "$xvfb"
+kill -TERM "$xvfb" # its clients see the connection broken all the same
+wait "$xvfb" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
 pid=
 # The keeper's second has not passed when the text is first drawn: only the way out wrote it.

@@ -27,7 +27,7 @@ LzhEntry file(std::vector<std::string> dirs, std::string name, std::string data,
 
 // An entry with each kind of extended header an archiver writes: the header's CRC (0x00, levels
 // 2 and 3), a comment, the MS-DOS attributes, the Windows
-// times, the 64-bit sizes, a time zone, the Unicode file and folder names, and the Unix
+// times, the 64-bit sizes, the kind 0x43, the Unicode file and folder names, and the Unix
 // permissions, owner numbers, group and user names and time.
 LzhEntry everyHeader(int level) {
     LzhEntry e = file({"SUB"}, "ALL.TXT", "every header\r\n", level);
