@@ -11,7 +11,8 @@ Xvfb -displayfd 4 -screen 0 1024x768x24 -nolisten tcp 4>"$work/display" 2>>"$wor
 xvfb=$!
 shown_number() { [ -s "$work/display" ]; }
 eventually shown_number || fail "the extra X server did not start"
-export DISPLAY=":$(head -1 "$work/display")"
+DISPLAY=":$(head -1 "$work/display")"
+export DISPLAY
 unset XAUTHORITY
 
 launch_started

@@ -25,10 +25,10 @@ LzhEntry file(std::vector<std::string> dirs, std::string name, std::string data,
     return e;
 }
 
-// An entry with each kind of extended header an archiver writes: the header's CRC (0x00, levels
-// 2 and 3), a comment, the MS-DOS attributes, the Windows
-// times, the 64-bit sizes, the kind 0x43, the Unicode file and folder names, and the Unix
-// permissions, owner numbers, group and user names and time.
+// An entry with each kind of extended header an archiver writes: the header's CRC (0x00,
+// levels 2 and 3), a comment, the MS-DOS attributes, the Windows times, the 64-bit sizes, the
+// kind 0x43, the Unicode file and folder names, and the Unix permissions, owner numbers, group
+// and user names and time.
 LzhEntry everyHeader(int level) {
     LzhEntry e = file({"SUB"}, "ALL.TXT", "every header\r\n", level);
     e.headerCrc = level >= 2;
