@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The X server killed while text typed into the composer has not rested its second: the text
-# is in UNSAVED.TXT all the same, and she says why she ended. She runs on an X server this
+# is in UNSAVED.TXT all the same, she says why she ended and leaves no lock. She runs on an X server this
 # script starts and kills itself (the one the test runs in stays).
 source "$(dirname "$0")/setup.sh"
 source "$e2e_dir/composer.sh"
@@ -34,4 +34,6 @@ pid=
 # The keeper's second has not passed when the text is first drawn: only the way out wrote it.
 holds 'abcx' || fail "the text typed in the last second was lost: $(cat "$unsaved")"
 said '画面（X サーバー）との接続が切れました。' || fail "she did not say why she ended"
+lock="$XDG_RUNTIME_DIR/lumika.lock"
+flock -n "$lock" true 2>/dev/null || [ ! -e "$lock" ] || fail "the single-instance lock is still held"
 echo "ok"
