@@ -18,6 +18,7 @@
 #include "main/idle_watch.h"
 #include "main/start_up.h"
 #include "main/tray_icon.h"
+#include "notes/unsaved_texts.h"
 #include "settings/start_at_login.h"
 #include "ui/drawing_threads.h"
 #include "ui/fonts.h"
@@ -120,6 +121,8 @@ int main(int argc, char** argv) {
     mallopt(M_ARENA_MAX, 1);
 
     InstallFatalExit();
+    // Text typed in the last second before the display went would otherwise be lost.
+    SetDisplayLostSave(KeepAllUnsavedTextsNow);
     lumika::InstanceLock lock;
     if (!lock.acquired()) {
         // Another Lumika runs: it shows its window; this one ends at once, showing nothing.

@@ -7,11 +7,13 @@
 #include "core/settings_store.h"
 #include "core/temporary_files.h"
 #include "main/accessories.h"
+#include "settings/options_store.h"
 #include "tarot/tarot_forms.h"
 #include "ui/first_frame.h"
 #include "ui/window_ops.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <unistd.h>
@@ -216,9 +218,9 @@ void Program::save() {
                 s.LauncherPaths[i] = launchButtons->path(b);
                 s.LauncherNames[i] = launchButtons->caption(b);
             }
-    // A failure here was already told at start (the folder cannot be written); nothing more
-    // can be done at exit.
-    SaveSettings(s);
+    // On the way out no box can be shown any more: what was lost is said on stderr.
+    if (const std::optional<std::string> told = SaveSettingsAtExit(s))
+        std::fprintf(stderr, "%s\n", told->c_str());
 }
 
 void Program::PrepareExit() {

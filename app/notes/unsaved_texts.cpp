@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <filesystem>
+#include <vector>
 
 namespace lumika {
 namespace {
@@ -88,13 +89,33 @@ Status WriteUnsavedTexts(const std::string& path, const UnsavedTexts& texts) {
     return WriteFileAtomically(path, UnsavedTextsBytes(texts));
 }
 
+namespace {
+std::vector<UnsavedTextKeeper*>& keepers() { // the composer's and the editor's, main thread only
+    static std::vector<UnsavedTextKeeper*> all;
+    return all;
+}
+} // namespace
+
 UnsavedTextKeeper::UnsavedTextKeeper(Scheduler& scheduler, std::string path,
                                      std::function<std::string()> current, Put put)
     : path_(std::move(path)), current_(std::move(current)), put_(std::move(put)) {
     timer_ = scheduler.createTimer(UnsavedTextDelayMs, [this] { keepNow(); });
+    keepers().push_back(this);
 }
 
-UnsavedTextKeeper::~UnsavedTextKeeper() = default;
+UnsavedTextKeeper::~UnsavedTextKeeper() {
+    std::erase(keepers(), this);
+}
+
+bool UnsavedTextKeeper::waiting() const {
+    return timer_->enabled();
+}
+
+void KeepAllUnsavedTextsNow() {
+    for (UnsavedTextKeeper* k : keepers())
+        if (k->waiting())
+            k->keepNow();
+}
 
 void UnsavedTextKeeper::typed() {
     timer_->setEnabled(true); // (re)starts the second

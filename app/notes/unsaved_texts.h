@@ -49,8 +49,9 @@ public:
     ~UnsavedTextKeeper();
 
     void typed();
-    void keepNow(); // writes at once (the text was taken or offered back)
-    void forget();  // removes the part at once (nothing of it is unsaved any more)
+    void keepNow();       // writes at once (the text was taken or offered back)
+    bool waiting() const; // typed, and the second has not passed yet
+    void forget();        // removes the part at once (nothing of it is unsaved any more)
 
 private:
     void write(const std::string& text);
@@ -60,5 +61,9 @@ private:
     Put put_;
     std::unique_ptr<Timer> timer_;
 };
+
+// Every keeper still waiting for typing to rest writes at once: the way out when the display is
+// lost, where the second would never pass. Main thread only.
+void KeepAllUnsavedTextsNow();
 
 } // namespace lumika

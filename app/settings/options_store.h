@@ -5,6 +5,7 @@
 #include "core/result.h"
 #include "core/shared_state.h"
 
+#include <optional>
 #include <string>
 
 namespace lumika {
@@ -29,5 +30,12 @@ bool FillInDefaultName(SharedState& s);
 
 // Told when a save fails, with its cause; the values stay in force for this run.
 std::string SaveFailedMessage(const std::string& settingsPath, const Error& cause);
+
+// The settings saved as the program ends. A home folder removed while the program ran is made
+// again and everything it holds of the settings file (window place, launcher, timers, options,
+// sounds, name, tables) is written into it, since the file went with the folder. The text for
+// stderr says what could not be saved, or what could not come back (the folder's other files);
+// nothing when all was saved as usual.
+std::optional<std::string> SaveSettingsAtExit(SharedState& s);
 
 } // namespace lumika

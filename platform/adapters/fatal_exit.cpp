@@ -9,6 +9,7 @@
 #include <exception>
 #include <limits.h>
 #include <unistd.h>
+#include <utility>
 
 namespace lumika {
 namespace {
@@ -18,6 +19,7 @@ char files[2][PATH_MAX];
 volatile std::sig_atomic_t fileCount = 0;
 volatile std::sig_atomic_t exiting = 0;
 QtMessageHandler previousHandler = nullptr;
+void (*displayLostSave)() = nullptr;
 std::atomic<const char*> deadlineWhy{nullptr}; // lock-free: read inside the handler
 static_assert(std::atomic<const char*>::is_always_lock_free);
 
@@ -45,6 +47,12 @@ void onQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
         FatalExit("Qt がこれ以上動けません。");
     if (text.startsWith(QLatin1String("QThread::start: Thread creation error")))
         FatalExit(NoThreadMessage);
+    // Qt ends the process right after saying this; the windows are still there to be saved.
+    if (text.startsWith(QLatin1String("The X11 connection broke"))) {
+        if (void (*save)() = std::exchange(displayLostSave, nullptr))
+            save();
+        FatalExit(DisplayLostMessage);
+    }
 }
 
 void onTerminate() {
@@ -89,6 +97,10 @@ bool sanitized() {
 }
 
 } // namespace
+
+void SetDisplayLostSave(void (*save)()) {
+    displayLostSave = save;
+}
 
 void SetFatalExitFiles(const std::string& lock, const std::string& socket) {
     fileCount = 0;

@@ -8,14 +8,21 @@
 
 namespace lumika {
 
-// Installs the handlers: Qt's fatal messages and its word that a thread could not be started
-// (whoever waits for that thread would wait for ever), std::terminate, and the signals of a
-// process that cannot go on (SIGABRT, SIGTRAP and SIGALRM; SIGSEGV, SIGBUS, SIGILL and SIGFPE
-// too, unless a sanitizer reports those).
+// Installs the handlers: Qt's fatal messages, its word that a thread could not be started
+// (whoever waits for that thread would wait for ever) and that the display was lost,
+// std::terminate, and the signals of a process that cannot go on (SIGABRT, SIGTRAP and SIGALRM;
+// SIGSEGV, SIGBUS, SIGILL and SIGFPE too, unless a sanitizer reports those).
 void InstallFatalExit();
 
 inline constexpr const char* NoThreadMessage =
     "スレッドを作れませんでした（メモリーかスレッドの数が上限に達しています）。";
+
+// Said when the X server's connection is lost, which Qt ends the process for.
+inline constexpr const char* DisplayLostMessage = "画面（X サーバー）との接続が切れました。";
+
+// Run once when the display is lost, before the process ends: it writes what is still only in
+// the windows. Main thread only (Qt tells of the loss there).
+void SetDisplayLostSave(void (*save)());
 
 // The files the fatal exit removes; cleared once the lock is given up in the orderly way.
 void SetFatalExitFiles(const std::string& lock, const std::string& socket);

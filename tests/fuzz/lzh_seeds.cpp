@@ -25,6 +25,31 @@ LzhEntry file(std::vector<std::string> dirs, std::string name, std::string data,
     return e;
 }
 
+// An entry with each kind of extended header an archiver writes: the header's CRC (0x00,
+// levels 2 and 3), a comment, the MS-DOS attributes, the Windows times, the 64-bit sizes, the
+// kind 0x43, the Unicode file and folder names, and the Unix permissions, owner numbers, group
+// and user names and time.
+LzhEntry everyHeader(int level) {
+    LzhEntry e = file({"SUB"}, "ALL.TXT", "every header\r\n", level);
+    e.headerCrc = level >= 2;
+    e.unicodeName = u"全部.txt";
+    e.largeSize = e.data.size();
+    e.windowsTime = 132000000000000000ULL;
+    e.unixMode = 0100644;
+    e.unixTimeHeader = true;
+    using namespace std::string_literals;
+    e.moreHeaders = {"\x3F"s + "a comment\0"s,
+                     "\x40\x20\x00"s,
+                     "\x43\x00\x00\x00\x00"s,
+                     "\x45"s + "S\0U\0B\0\xFF\xFF"s,
+                     "\x51\xE8\x03\xE8\x03"s,
+                     "\x52staff"s,
+                     "\x53lumika"s};
+    if (level >= 2)
+        e.moreHeaders.push_back("\x54\x00\xCA\x9A\x3B"s);
+    return e;
+}
+
 struct Seed {
     std::string name;
     std::vector<LzhEntry> entries; // also the seeds of the name target
@@ -60,7 +85,12 @@ std::vector<Seed> seeds() {
         sized.largeSize = 5;
         sized.windowsTime = 132000000000000000ULL;
         out.push_back(of("extended", {unicode, sized}));
+        out.push_back(of("every_header", {everyHeader(level)}));
     }
+    LzhEntry wrongCrc = everyHeader(2);
+    wrongCrc.headerCrc = false;
+    wrongCrc.moreHeaders.push_back(std::string("\x00\x12\x34", 3));
+    out.push_back(of("wrong_header_crc", {wrongCrc}));
     const std::string text = "compressed by the old LArc method\r\n";
     LzhEntry lz5 = file({}, "LZ5.TXT", text, 1);
     lz5.method = "-lz5-";

@@ -61,3 +61,36 @@ TEST(UnsavedTextKeeper, KeepsTheTextASecondAfterTypingStopsAndRemovesTheFileWhen
     rig.scheduler.advance(5000); // nothing pending any more
     EXPECT_FALSE(std::filesystem::exists(path));
 }
+
+TEST(UnsavedTextKeeper, AllWaitingKeepersWriteAtOnceWhenTheWayOutComesInsideTheSecond) {
+    ServiceRig rig;
+    TempDir home;
+    const std::string path = UnsavedTextsPath(home.path());
+    std::string box = "最後の一秒", edited = "保存済み";
+    UnsavedTextKeeper composer(
+        rig.scheduler, path, [&] { return box; },
+        [](UnsavedTexts& u, const std::string& t) { u.composer = t; });
+    UnsavedTextKeeper editor(
+        rig.scheduler, path, [&] { return edited; },
+        [](UnsavedTexts& u, const std::string& t) {
+            u.editorSlot = t.empty() ? 0 : 2;
+            u.editor = t;
+        });
+
+    KeepAllUnsavedTextsNow(); // nothing typed: nothing written
+    EXPECT_FALSE(std::filesystem::exists(path));
+    composer.typed();
+    rig.scheduler.advance(300);
+    KeepAllUnsavedTextsNow();
+    // Only the keeper still waiting writes; the editor's text was not typed since it was kept.
+    EXPECT_EQ(*ReadUnsavedTexts(path), (UnsavedTexts{"最後の一秒", 0, ""}));
+    EXPECT_FALSE(composer.waiting());
+    {
+        UnsavedTextKeeper gone(
+            rig.scheduler, path, [] { return std::string("閉じた窓"); },
+            [](UnsavedTexts& u, const std::string& t) { u.editor = t; });
+        gone.typed();
+    }
+    KeepAllUnsavedTextsNow(); // a keeper that is gone is not reached
+    EXPECT_EQ(*ReadUnsavedTexts(path), (UnsavedTexts{"最後の一秒", 0, ""}));
+}

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using namespace lumika;
 using lumika::testing::Repeat;
 using lumika::testing::TempDir;
@@ -286,6 +288,38 @@ TEST_F(Home, EmptySoundFieldGivesItsSlotsDefault) {
     EXPECT_EQ(SoundPathFromField(s, 3, ""), dir.path() + "JUSTTIME.WAV");
     EXPECT_EQ(SoundPathFromField(s, 4, ""), dir.path() + "JUSTTIME.WAV");
     EXPECT_EQ(SoundPathFromField(s, 4, "/x.wav"), "/x.wav");
+}
+
+TEST_F(Home, TheExitSavesQuietlyIntoAHomeThatIsThere) {
+    s.WinLeft = 1234;
+    EXPECT_EQ(SaveSettingsAtExit(s), std::nullopt);
+    EXPECT_NE(file().find("FormLeft=1234"), std::string::npos);
+}
+
+TEST_F(Home, AHomeRemovedWhileRunningIsMadeAgainWithAllTheSettingsAndTold) {
+    s.WinLeft = 1234;
+    s.CharacterName = "ミカ";
+    s.reminders.breaks.at(15, 2) = "12:30";
+    std::filesystem::remove_all(dir.path());
+    const std::optional<std::string> told = SaveSettingsAtExit(s);
+    ASSERT_TRUE(told);
+    EXPECT_NE(told->find(dir.path()), std::string::npos);
+    EXPECT_NE(told->find("戻せません"), std::string::npos);
+    EXPECT_NE(file().find("FormLeft=1234"), std::string::npos);
+    SharedState back;
+    SetProgramDir(back, dir.path());
+    ReloadOptions(back);
+    EXPECT_EQ(back.CharacterName, "ミカ");
+    EXPECT_EQ(back.reminders.breaks.at(15, 2), "12:30");
+}
+
+TEST_F(Home, AHomeThatCannotBeMadeAgainIsToldWithTheCauseAndWhatWasLost) {
+    dir.write("blocked", "a file where a folder of the home would be");
+    SetProgramDir(s, dir.path() + "blocked/home/");
+    const std::optional<std::string> told = SaveSettingsAtExit(s);
+    ASSERT_TRUE(told);
+    EXPECT_NE(told->find("保存できませんでした。（"), std::string::npos);
+    EXPECT_NE(told->find("設定のすべて"), std::string::npos);
 }
 
 } // namespace

@@ -37,6 +37,8 @@ std::string utf16le(const std::u16string& s) {
 // The extended headers of an entry, each as type + data; the caller adds the size fields.
 std::vector<std::string> extendedHeaders(const LzhEntry& e) {
     std::vector<std::string> ext;
+    if (e.level >= 2 && e.headerCrc)
+        ext.push_back(std::string("\x00\x00\x00", 3)); // filled in once the header is whole
     if (e.level >= 2 && !e.name.empty())
         ext.push_back('\x01' + e.name);
     if (e.level >= 2 && !e.dirs.empty())
@@ -66,6 +68,7 @@ std::vector<std::string> extendedHeaders(const LzhEntry& e) {
         le(h, e.unixTime, 4);
         ext.push_back(h);
     }
+    ext.insert(ext.end(), e.moreHeaders.begin(), e.moreHeaders.end());
     return ext;
 }
 
@@ -79,6 +82,17 @@ std::string chain(const std::vector<std::string>& ext, int field, std::string& f
     firstSize.clear();
     le(firstSize, ext.empty() ? 0 : ext[0].size() + field, field);
     return out;
+}
+
+// A level 2 or 3 header whose extended headers start at `restAt`: with `headerCrc`, the
+// leading 0x00 header holds the CRC-16 of the whole header, taken while it held zero.
+std::string withHeaderCrc(const LzhEntry& e, std::string header, std::size_t restAt) {
+    if (!e.headerCrc)
+        return header;
+    std::string crc;
+    le(crc, Crc16Of(header), 2);
+    header.replace(restAt + 1, 2, crc);
+    return header;
 }
 
 std::string entryBytes(const LzhEntry& e) {
@@ -126,14 +140,17 @@ std::string entryBytes(const LzhEntry& e) {
         const std::size_t total = 2 + h.size() + firstSize.size() + rest.size();
         std::string out;
         le(out, total, 2);
-        return out + h + firstSize + rest + stored;
+        return withHeaderCrc(e, out + h + firstSize + rest,
+                             out.size() + h.size() + firstSize.size()) +
+               stored;
     }
     const std::size_t total = 2 + h.size() + 4 + firstSize.size() + rest.size();
     std::string out;
     le(out, 4, 2);
     out += h;
     le(out, total, 4);
-    return out + firstSize + rest + stored;
+    const std::size_t restAt = out.size() + firstSize.size();
+    return withHeaderCrc(e, out + firstSize + rest, restAt) + stored;
 }
 
 } // namespace

@@ -25,6 +25,8 @@ struct LzhEntry {
     std::optional<std::uint64_t> largeSize;    // the 0x42 header (levels 1 to 3)
     std::optional<std::uint64_t> windowsTime;  // the 0x41 header: modified, 100 ns from 1601
     std::optional<std::string> packed;         // the stored bytes when `method` compresses
+    std::vector<std::string> moreHeaders;      // further extended headers, type byte + data
+    bool headerCrc = false; // levels 2 and 3: a leading 0x00 header with the header's CRC-16
     char os = 'M';
     std::string method = "-lh0-";
     std::optional<std::uint32_t> declaredSize; // the size field, when it must lie

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <stdexcept>
 #include <unistd.h>
@@ -38,6 +39,9 @@ TEST(FatalExit, EveryWayOutSaysWhyRemovesTheLockAndTheSocketAndExitsWithOne) {
              qWarning("QThread::start: Thread creation error (Resource temporarily unavailable)");
          },
          "終了します。スレッドを作れませんでした"},
+        {"display lost",
+         [] { qWarning("The X11 connection broke (error 1). Did the X11 server die?"); },
+         "終了します。画面（X サーバー）との接続が切れました。"},
         {"exception",
          [] {
              try {
@@ -65,6 +69,22 @@ TEST(FatalExit, EveryWayOutSaysWhyRemovesTheLockAndTheSocketAndExitsWithOne) {
         EXPECT_FALSE(fs::exists(lock)) << e.what;
         EXPECT_FALSE(fs::exists(socket)) << e.what;
     }
+}
+
+std::string savedMark; // where the display-lost save of the next test leaves its mark
+
+TEST(FatalExit, TheDisplayLostSaveRunsOnceBeforeTheEnd) {
+    const lumika::testing::TempDir dir;
+    savedMark = dir.file("saved");
+    EXPECT_EXIT(
+        {
+            InstallFatalExit();
+            SetDisplayLostSave([] { std::ofstream(savedMark, std::ios::app) << "saved\n"; });
+            qWarning("The X11 connection broke (error 1). Did the X11 server die?");
+            std::_Exit(0); // never reached
+        },
+        ::testing::ExitedWithCode(1), "接続が切れました");
+    EXPECT_EQ(dir.read("saved"), "saved\n");
 }
 
 TEST(FatalExit, FilesClearedWithTheOrderlyReleaseStay) {
