@@ -8,6 +8,7 @@
 #include "tarot/spread_places.h"
 #include "tarot/window_texts.h"
 #include "ui/mouse_target.h"
+#include "ui/stacking.h"
 #include "ui/window_look.h"
 #include "ui/window_ops.h"
 
@@ -51,7 +52,7 @@ TarotWindow::TarotWindow(Forms& forms, Services& services, PictureStore& picture
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    StayAboveLikeTheCharacter(this);
+    StackAboveCharacter(this);
     setWindowIcon(QIcon(pictures_.load("TAROT.PNG").pixmap()));
     buildMenu();
     buildTable();

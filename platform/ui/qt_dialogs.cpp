@@ -1,5 +1,7 @@
 #include "qt_dialogs.h"
 
+#include "stacking.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QDialog>
@@ -88,7 +90,7 @@ void centreOnAskingScreen(QWidget* box) {
 
 int QtDialogs::messageBox(const std::string& text, int style, const std::string& title) {
     QMessageBox box(iconFor(style), QString::fromStdString(title), QString::fromStdString(text));
-    box.setWindowFlag(Qt::WindowStaysOnTopHint); // the companion itself stays on top
+    StackAboveCharacter(&box); // the companion herself stays on top
     const auto specs = buttonsFor(style);
     std::map<QAbstractButton*, int> answers;
     for (const ButtonSpec& s : specs) {
@@ -115,7 +117,7 @@ int QtDialogs::messageBox(const std::string& text, int style, const std::string&
 
 std::optional<std::string> QtDialogs::inputBox(const InputRequest& request) {
     QDialog dialog;
-    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+    StackAboveCharacter(&dialog);
     dialog.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     dialog.setWindowTitle(QString::fromStdString(request.title));
     auto* layout = new QVBoxLayout(&dialog);

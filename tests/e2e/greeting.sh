@@ -1,7 +1,7 @@
 # Sourced by end-to-end scripts: waits until Lumika's greeting has been played. The program
 # runs with SDL's disk audio driver writing to FILE; the sound device closes when the last clip
-# ends, so the file stops growing then. Input given during the greeting would be swallowed by
-# its blocking clips, so a script waits for this instead of sleeping a guess.
+# ends, so the file stops growing then. A script that must not give input while her clips play
+# waits for this instead of sleeping a guess. quiet_clip makes a clip of a chosen length.
 wait_greeting_over() { # FILE
   local size=-1 same=0
   for _ in $(seq 240); do
@@ -17,4 +17,15 @@ wait_greeting_over() { # FILE
     sleep 0.25
   done
   return 0 # a greeting still sounding after a minute: go on, the script's own checks will tell
+}
+
+quiet_clip() { # FILE SECONDS: a quiet tone of that length
+  python3 - "$1" "$2" <<'PY'
+import math, struct, sys, wave
+rate, secs = 22050, float(sys.argv[2])
+with wave.open(sys.argv[1], "wb") as w:
+    w.setnchannels(1); w.setsampwidth(2); w.setframerate(rate)
+    w.writeframes(b"".join(struct.pack("<h", int(800 * math.sin(i * 0.05)))
+                           for i in range(int(rate * secs))))
+PY
 }
