@@ -35,7 +35,7 @@ private:
         // Where it stands now, once the window manager has placed it, is where it was pulled.
         if (KeepReachable(form_, form_->untitledGrip_) || form_->pulledBeforeShow_)
             form_->pulledTo_ = form_->geometry().topLeft();
-        form_->pulledBeforeShow_ = false;
+        form_->pulledBeforeShow_.reset();
     }
 
     Form* form_;
@@ -51,17 +51,17 @@ Form::Form(const std::string& name, Forms& forms, QWidget* parent)
 }
 
 bool Form::standsWherePulled() const {
-    // By the client's place, which does not change when the window manager's frame becomes known.
+    if (pulledBeforeShow_) // not shown since: by the frame's place, which it was moved to
+        return frameGeometry().topLeft() == *pulledBeforeShow_;
+    // Shown: by the client's place, which stays when the window manager's frame becomes known.
     return pulledTo_ && geometry().topLeft() == *pulledTo_;
 }
 
 void Form::moveToRememberedPlace(QPoint topLeft) {
     const QPoint at = ReachablePlace(this, topLeft, untitledGrip_);
     move(at);
-    if (at != topLeft) {
-        pulledBeforeShow_ = true;
-        pulledTo_ = geometry().topLeft(); // until it is shown
-    }
+    if (at != topLeft)
+        pulledBeforeShow_ = at;
 }
 
 void Form::closeEvent(QCloseEvent* event) {

@@ -52,7 +52,7 @@ private:
     Forms& forms_;
     QRect untitledGrip_;
     std::optional<QPoint> pulledTo_;
-    bool pulledBeforeShow_ = false;
+    std::optional<QPoint> pulledBeforeShow_; // the frame's place, until the window is shown
 };
 
 class Forms {

@@ -1,28 +1,18 @@
 #include "map_again.h"
 
+#include "x11_atom.h"
+
 #include <QEvent>
-#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 #include <cstdlib>
-#include <cstring>
-#include <xcb/xcb.h>
 
 namespace lumika {
 namespace {
 
 constexpr int Tries = 5; // a manager that never takes the window is not asked for ever
-
-xcb_atom_t wmStateAtom(xcb_connection_t* c) {
-    const char* name = "WM_STATE";
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return atom;
-}
 
 // Unmapped, and with no WM_STATE, which a window manager puts on every window it manages
 // (also on one it keeps unmapped: minimised or on another workspace, which is left alone).
@@ -43,7 +33,7 @@ bool lostOnTheWay(xcb_connection_t* c, xcb_window_t w, xcb_atom_t wmState) {
 class MapAgain : public QObject {
 public:
     MapAgain(QWidget* window, xcb_connection_t* c, std::chrono::milliseconds after)
-        : QObject(window), window_(window), c_(c), wmState_(wmStateAtom(c)) {
+        : QObject(window), window_(window), c_(c), wmState_(AtomNamed(c, "WM_STATE")) {
         timer_.setSingleShot(true);
         timer_.setInterval(after);
         connect(&timer_, &QTimer::timeout, this, [this] { look(); });
@@ -85,8 +75,7 @@ private:
 } // namespace
 
 void MapAgainWhenNotExposed(QWidget* window, std::chrono::milliseconds after) {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (xcb_connection_t* c = x11 ? x11->connection() : nullptr)
+    if (xcb_connection_t* c = QtX11Connection())
         new MapAgain(window, c, after);
 }
 

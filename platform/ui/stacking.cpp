@@ -1,28 +1,20 @@
 #include "stacking.h"
 
+#include "x11_atom.h"
+
 #include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
-#include <xcb/xcb.h>
 
 namespace lumika {
 namespace {
-
-xcb_atom_t atomNamed(xcb_connection_t* c, const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return atom;
-}
 
 // The managed windows bottom to top, as the window manager tells them on the root window.
 std::vector<xcb_window_t> stackingOrder(xcb_connection_t* c, xcb_window_t root, xcb_atom_t atom) {
@@ -46,7 +38,7 @@ xcb_window_t idOf(const QWidget* w) {
 class Keeper : public QObject, public QAbstractNativeEventFilter {
 public:
     Keeper(xcb_connection_t* c, QObject* parent)
-        : QObject(parent), c_(c), stacking_(atomNamed(c, "_NET_CLIENT_LIST_STACKING")) {
+        : QObject(parent), c_(c), stacking_(AtomNamed(c, "_NET_CLIENT_LIST_STACKING")) {
         QCoreApplication::instance()->installNativeEventFilter(this); // removed as it ends
         span_.start();
     }
@@ -122,10 +114,9 @@ QPointer<QWidget>& character() {
 // The one keeper of the program, made at the first window that needs it; none off X11.
 Keeper* keeper() {
     static QPointer<Keeper> made;
-    if (!made && qGuiApp)
-        if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
-            if (xcb_connection_t* c = x11->connection())
-                made = new Keeper(c, qGuiApp);
+    if (!made)
+        if (xcb_connection_t* c = QtX11Connection())
+            made = new Keeper(c, qGuiApp);
     return made;
 }
 
