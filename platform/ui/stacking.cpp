@@ -43,7 +43,10 @@ public:
         span_.start();
     }
 
-    void add(QWidget* window) { above_.emplace_back(window); }
+    void add(QWidget* window) {
+        forgetClosed();
+        above_.emplace_back(window);
+    }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (type != "xcb_generic_event_t")
@@ -64,7 +67,7 @@ public:
 private:
     void check(xcb_window_t root) {
         checkQueued_ = false;
-        std::erase_if(above_, [](const QPointer<QWidget>& w) { return w.isNull(); });
+        forgetClosed();
         const QWidget* her = CharacterWindow();
         if (!her || !her->isVisible() || her->internalWinId() == 0 || above_.empty())
             return;
@@ -85,6 +88,10 @@ private:
         std::sort(under.begin(), under.end()); // raised in their order, so it stays theirs
         for (const auto& [at, w] : under)
             w->raise();
+    }
+
+    void forgetClosed() {
+        std::erase_if(above_, [](const QPointer<QWidget>& w) { return w.isNull(); });
     }
 
     // A window manager that answered each raise by raising her again would keep both busy: no
