@@ -23,6 +23,7 @@
 #include "ui/drawing_threads.h"
 #include "ui/fonts.h"
 #include "ui/qt_dialogs.h"
+#include "ui/stacking.h"
 
 #ifdef LUMIKA_HAS_LAUNCH_HOST
 #include "launch_adapter.h"
@@ -30,6 +31,7 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QDialog>
 #include <QLoggingCategory>
 #include <QSocketNotifier>
 #include <QThread>
@@ -197,6 +199,11 @@ int main(int argc, char** argv) {
     launchhost::HostHooks hostHooks = launchhost::defaultHooks();
     hostHooks.playSoundAsync = [&sound](const QString& file) {
         sound.playAsync(file.toStdString());
+    };
+    // The control's boxes, opened from a button on her, lie above her.
+    hostHooks.runDialog = [run = hostHooks.runDialog](QDialog& dialog) {
+        StackAboveCharacter(&dialog);
+        run(dialog);
     };
     launchhost::LaunchHost launchHost(hostOptions, hostHooks);
     HostLaunchButtons launchButtons(launchHost);

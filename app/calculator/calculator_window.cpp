@@ -5,6 +5,7 @@
 #include "calculator/switch_store.h"
 #include "ui/drawn_title_bar.h"
 #include "ui/mouse_target.h"
+#include "ui/stacking.h"
 #include "ui/window_look.h"
 #include "ui/window_ops.h"
 
@@ -29,6 +30,7 @@ CalculatorWindow::CalculatorWindow(Forms& forms, Services& services, PictureStor
                                    CalculatorHooks& hooks)
     : Form(Name, forms), services_(services), pictures_(pictures), hooks_(hooks) {
     SetFixedDialogLook(this, QString::fromUtf8(Title), pictures_.load("CALC.PNG"));
+    StackAboveCharacter(this);
     setFont(FaceFont("System", 13.5, true));
 
     // Keys typed anywhere in the window land here, never on a push button.

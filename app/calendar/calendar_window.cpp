@@ -6,6 +6,7 @@
 #include "text_tools/clipboard_tools.h"
 #include "text_tools/tool_button.h"
 #include "ui/mouse_target.h"
+#include "ui/stacking.h"
 #include "ui/window_look.h"
 #include "ui/window_ops.h"
 
@@ -90,7 +91,7 @@ CalendarWindow::CalendarWindow(Forms& forms, Services& services, PictureStore& p
       store_(services.state.ProgramDir), marks_(services.state.ProgramDir) {
     setWindowTitle("スケジュールカレンダー");
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
-    StayAboveLikeTheCharacter(this); // she would hide its left part where both start
+    StackAboveCharacter(this); // she would hide its left part where both start
     setWindowIcon(QIcon(pictures_.load("CALENDAR.PNG").pixmap()));
     buildUpper();
     buildLower();
@@ -281,8 +282,7 @@ void CalendarWindow::onLoad() {
     passwordBox_->setText(NoPassword);
     lockButton_->setText(LockCaption(lock_));
     applyHeight();
-    MoveWindowTwips(this, settings.left, settings.top);
-    move(ClampToScreens(pos(), OuterSize(this)));
+    moveToRememberedPlace(QPoint(PixelsX(settings.left), PixelsY(settings.top)));
     colourChoice_ = symbolChoice_ = 1;
     tickClock();
     clockTimer_->setEnabled(true);
@@ -296,7 +296,9 @@ void CalendarWindow::showEvent(QShowEvent* event) {
 void CalendarWindow::onUnload() {
     clockTimer_->setEnabled(false);
     std::optional<TwipsPos> pos;
-    if (!isMinimized() && !isMaximized()) {
+    // A place pulled onto a screen is not saved over the remembered one until the user moves
+    // the window.
+    if (!isMinimized() && !isMaximized() && !standsWherePulled()) {
         const QPoint p = WindowPosTwips(this);
         pos = TwipsPos{p.x(), p.y()};
     }

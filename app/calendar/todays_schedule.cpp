@@ -5,6 +5,7 @@
 #include "calendar/era_date.h"
 #include "text_tools/text_look.h"
 #include "ui/drawn_title_bar.h"
+#include "ui/stacking.h"
 #include "ui/window_look.h"
 #include "ui/window_ops.h"
 
@@ -32,6 +33,7 @@ TodaysScheduleWindow::TodaysScheduleWindow(Forms& forms, Services& services, Pic
     setWindowTitle("今日の予定でぇーす。");
     // A fixed size and a title bar of our own, without a close button.
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
+    StackAboveCharacter(this);
     QWidget* client = (new DrawnTitleBar(this))->client();
     setAttribute(Qt::WA_ShowWithoutActivating);
 

@@ -3,6 +3,7 @@
 #include "choosers/folder_listing.h"
 #include "core/text_encoding.h"
 #include "ui/drawn_title_bar.h"
+#include "ui/stacking.h"
 #include "ui/window_ops.h"
 
 #include <QCloseEvent>
@@ -34,7 +35,8 @@ ChooserWindow::ChooserWindow(const char* name, Forms& forms, Services& services,
     // A fixed size and a title bar of our own, without the window buttons; above the
     // companion, which stays on top of the desktop.
     setWindowTitle(QString::fromUtf8(layout.title));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    StackAboveCharacter(this);
     new DrawnTitleBar(this);
     QPalette grey = palette();
     grey.setColor(QPalette::Window, QColor(192, 192, 192));

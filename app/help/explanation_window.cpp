@@ -3,6 +3,7 @@
 #include "help/caption_wrap.h"
 #include "help/explanation_panels.h"
 #include "ui/on_click.h"
+#include "ui/stacking.h"
 #include "ui/window_look.h"
 #include "ui/window_ops.h"
 
@@ -72,7 +73,7 @@ ExplanationWindow::ExplanationWindow(Forms& forms, const SharedState& state, Pic
                                      HelpHooks& hooks)
     : Form(Name, forms), state_(state), hooks_(hooks) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    StayAboveLikeTheCharacter(this);
+    StackAboveCharacter(this);
     setWindowTitle("機能説明");
     SetBackground(this, Cyan);
 

@@ -3,6 +3,7 @@
 #include "help/program_title.h"
 #include "ui/drawn_title_bar.h"
 #include "ui/on_click.h"
+#include "ui/stacking.h"
 #include "ui/window_look.h"
 #include "ui/window_ops.h"
 
@@ -57,7 +58,8 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption, doub
 
 HelpViewer::HelpViewer(Forms& forms, PictureStore& pictures) : Form(Name, forms) {
     // A fixed size and a title bar of our own, without the window buttons.
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
+    StackAboveCharacter(this);
     QWidget* client = (new DrawnTitleBar(this))->client();
     setWindowTitle("説明書　＆　ヘルプ");
     setWindowIcon(QIcon(pictures.load("LUMIKA.PNG").pixmap()));

@@ -2,6 +2,7 @@
 
 #include "help/program_title.h"
 #include "ui/drawn_title_bar.h"
+#include "ui/stacking.h"
 #include "ui/window_look.h"
 #include "ui/window_ops.h"
 
@@ -23,7 +24,8 @@ QLabel* line(QWidget* parent, const char* name, const QString& text, const QFont
 } // namespace
 
 VersionBox::VersionBox(Forms& forms, PictureStore& pictures) : Form(Name, forms) {
-    setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
+    setWindowFlags(Qt::Window);
+    StackAboveCharacter(this);
     // A caption without buttons over a sizable border: no window manager leaves its buttons
     // out of the frame it draws, so the box draws both.
     new DrawnTitleBar(this, DrawnTitleBar::Sizable);

@@ -1,6 +1,7 @@
 #include "main/main_window.h"
 
 #include "ui/drawn_title_bar.h"
+#include "ui/stacking.h"
 #include "ui/window_ops.h"
 
 #include <QCloseEvent>
@@ -18,7 +19,8 @@ MainWindow::MainWindow(Forms& forms, Services& services, PictureStore& pictures,
     : Form(Name, forms), services_(services), pictures_(pictures), launch_(launchButtons),
       hooks_(std::move(h)) {
     // A fixed size and a title bar of our own, without minimise, maximise and close buttons.
-    setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
+    setWindowFlags(Qt::Window);
+    StackAsCharacter(this);
     new DrawnTitleBar(this);
     setAutoFillBackground(true);
     QPalette pal = palette();

@@ -141,10 +141,9 @@ MainWindow* Program::StartUp(const std::string& programDir) {
     // The saved place is read even when the window starts in the corner: an exit while
     // minimised writes it back unchanged.
     LoadWindowPos(s, ProfileFile::Load(s.SettingsPath));
-    if (s.settings.startAtTopLeft())
-        main_->move(0, 0);
-    else
-        main_->move(PixelsX(s.WinLeft), PixelsY(s.WinTop));
+    const QPoint place =
+        s.settings.startAtTopLeft() ? QPoint(0, 0) : QPoint(PixelsX(s.WinLeft), PixelsY(s.WinTop));
+    main_->move(place);
     // Without a title bar the panel button is what must stay on a screen.
     QRect panelButton = main_->panelButtonArea();
     panelButton.moveTop(std::max(0, panelButton.top()));
@@ -154,6 +153,8 @@ MainWindow* Program::StartUp(const std::string& programDir) {
     s.NightFrom = "21:00:00";
     s.NightTo = "06:00:00";
     main_->SetCompactSize();
+    // Sized now: a place on a screen that is gone is pulled wholly onto one before she shows.
+    main_->moveToRememberedPlace(place);
     main_->setLowResourceThreshold(s.settings.lowResourceAtTenPercent() ? 10 : 20);
 
     main_->ShowFrame(2);

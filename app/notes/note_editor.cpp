@@ -172,8 +172,8 @@ void NoteEditor::applyPlace() {
     // The outer frame goes where it was saved; the window itself lies inside the frame known now.
     frameUsed_ = FrameMargins(this);
     const QSize outer(PixelsX(wanted_.width), PixelsY(wanted_.height));
-    const QPoint at = ClampToScreens(QPoint(PixelsX(wanted_.left), PixelsY(wanted_.top)), outer);
-    setGeometry(QRect(at, outer).marginsRemoved(frameUsed_));
+    placedAt_ = ClampToScreens(QPoint(PixelsX(wanted_.left), PixelsY(wanted_.top)), outer);
+    setGeometry(QRect(placedAt_, outer).marginsRemoved(frameUsed_));
 }
 
 void NoteEditor::frameMayBeKnown() {
@@ -256,9 +256,10 @@ void NoteEditor::save() {
         const QRect outer = geometry().marginsAdded(FrameMargins(this));
         const QPoint at = outer.topLeft();
         const QSize size = outer.size();
-        // Where the user left it as it opened, the saved values stay exactly as they were.
-        const bool asOpened = size == QSize(PixelsX(wanted_.width), PixelsY(wanted_.height)) &&
-                              at == QPoint(PixelsX(wanted_.left), PixelsY(wanted_.top));
+        // Where the user left it as it opened (at its saved place, or where that was pulled
+        // onto a screen), the saved values stay exactly as they were.
+        const bool asOpened =
+            size == QSize(PixelsX(wanted_.width), PixelsY(wanted_.height)) && at == placedAt_;
         ProfileFile ini = ProfileFile::Load(s.SettingsPath);
         WriteEditorGeometry(ini, slot_,
                             asOpened ? wanted_

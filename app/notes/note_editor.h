@@ -74,6 +74,7 @@ private:
     QLabel* fileLabel_ = nullptr;         // Label4: the alarm file's name
     int slot_ = 0;
     EditorGeometry wanted_; // as saved, in twips
+    QPoint placedAt_;       // the outer frame's place it was given: saved, or pulled onto a screen
     QMargins frameUsed_;    // the frame the saved outer size and place were last applied with
     std::string original_;  // the note's text as it came
     bool partOfFile_ = false;

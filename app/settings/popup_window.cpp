@@ -2,6 +2,7 @@
 
 #include "ui/drawn_title_bar.h"
 #include "ui/on_click.h"
+#include "ui/stacking.h"
 #include "ui/window_look.h"
 #include "ui/window_ops.h"
 
@@ -33,6 +34,7 @@ PopupWindow::PopupWindow(Forms& forms, Services& services, PictureStore& picture
       look_(LookOf(kind)) {
     // A fixed size and a title bar of our own, without a close or maximise button.
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
+    StackAboveCharacter(this); // a pop-up is never hidden under her
     QWidget* client = (new DrawnTitleBar(this))->client();
     setWindowIcon(QIcon(pictures_.load("MOUSE_FRONT.PNG").pixmap()));
     SetBackground(this, colour(look_.back));

@@ -8,6 +8,7 @@
 #include "ui/drawn_title_bar.h"
 #include "ui/fitted_font.h"
 #include "ui/on_click.h"
+#include "ui/stacking.h"
 #include "ui/typing_limit.h"
 #include "ui/window_look.h"
 #include "ui/window_ops.h"
@@ -128,7 +129,7 @@ SettingsDialog::SettingsDialog(Forms& forms, Services& services, PictureStore& p
                                SettingsHooks& hooks)
     : Form(Name, forms), services_(services), pictures_(pictures), hooks_(hooks) {
     SetFixedDialogLook(this, "サービス設定", pictures_.load("HEARTS.PNG"));
-    StayAboveLikeTheCharacter(this);
+    StackAboveCharacter(this);
 
     buildOptions();
     label(ClientArea(this), "彼女の名前", 300, 1410, 1500, 300);

@@ -9,6 +9,7 @@
 #include "tarot/window_texts.h"
 #include "ui/drawn_title_bar.h"
 #include "ui/mouse_target.h"
+#include "ui/stacking.h"
 #include "ui/window_look.h"
 #include "ui/window_ops.h"
 
@@ -50,7 +51,7 @@ QFont lineFont() {
 TarotWindow::TarotWindow(Forms& forms, Services& services, PictureStore& pictures)
     : Form(Name, forms), services_(services), pictures_(pictures) {
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
-    StayAboveLikeTheCharacter(this);
+    StackAboveCharacter(this);
     // A caption of our own with exactly its two buttons: a window manager's may add a maximise
     // button that cannot do anything for a window of one size.
     new DrawnTitleBar(this, DrawnTitleBar::Plain, DrawnTitleBar::Minimise | DrawnTitleBar::Close);

@@ -1,5 +1,6 @@
 #include "forms.h"
 
+#include "map_again.h"
 #include "window_ops.h"
 
 #include <QCloseEvent>
@@ -31,8 +32,10 @@ protected:
 
 private:
     void check() {
-        if (std::optional<QPoint> to = KeepReachable(form_, form_->untitledGrip_))
-            form_->pulledTo_ = to;
+        // Where it stands now, once the window manager has placed it, is where it was pulled.
+        if (KeepReachable(form_, form_->untitledGrip_) || form_->pulledBeforeShow_)
+            form_->pulledTo_ = form_->geometry().topLeft();
+        form_->pulledBeforeShow_.reset();
     }
 
     Form* form_;
@@ -44,10 +47,21 @@ Form::Form(const std::string& name, Forms& forms, QWidget* parent)
     : QWidget(parent), name_(name), forms_(forms) {
     setObjectName(QString::fromStdString(name));
     new ReachGuard(this);
+    MapAgainWhenNotExposed(this); // shown while a window manager starts, as at login
 }
 
 bool Form::standsWherePulled() const {
-    return pulledTo_ && frameGeometry().topLeft() == *pulledTo_;
+    if (pulledBeforeShow_) // not shown since: by the frame's place, which it was moved to
+        return frameGeometry().topLeft() == *pulledBeforeShow_;
+    // Shown: by the client's place, which stays when the window manager's frame becomes known.
+    return pulledTo_ && geometry().topLeft() == *pulledTo_;
+}
+
+void Form::moveToRememberedPlace(QPoint topLeft) {
+    const QPoint at = ReachablePlace(this, topLeft, untitledGrip_);
+    move(at);
+    if (at != topLeft)
+        pulledBeforeShow_ = at;
 }
 
 void Form::closeEvent(QCloseEvent* event) {

@@ -27,13 +27,17 @@ public:
     // The window's unload handling, run before it is destroyed.
     virtual void onUnload() {}
 
-    // Each time the window is shown it is moved, if need be, so that its title bar (or, without
-    // one, this part of it, client coordinates; 32 × 32 at the top left by default) lies on a
-    // screen. A window that remembers its place keeps the remembered one while it still stands
-    // where it was pulled to: see pulledOnScreenTo.
+    // Each time the window is shown it is pulled onto a screen (ReachablePosition) unless its
+    // title bar (or, without one, this part of it, client coordinates; 32 × 32 at the top left
+    // by default) lies on one. A window that remembers its place keeps the remembered one while
+    // it still stands where it was pulled to: see standsWherePulled.
     void setUntitledGrip(QRect clientPart) { untitledGrip_ = clientPart; }
     QRect untitledGrip() const { return untitledGrip_; }
-    // The frame position the window was last moved to for that, if it had to be.
+    // Moves the frame to `topLeft`, a place the window remembers from an earlier run, pulled
+    // onto a screen beforehand when it could not be reached there. Before it is shown.
+    void moveToRememberedPlace(QPoint topLeft);
+    // Where the window (its client's top left) stood once shown after it had to be pulled, if
+    // it had to be; the window manager may have put it there in the end.
     std::optional<QPoint> pulledOnScreenTo() const { return pulledTo_; }
     // True when the window still stands where it was pulled to (the user has not moved it).
     bool standsWherePulled() const;
@@ -48,6 +52,7 @@ private:
     Forms& forms_;
     QRect untitledGrip_;
     std::optional<QPoint> pulledTo_;
+    std::optional<QPoint> pulledBeforeShow_; // the frame's place, until the window is shown
 };
 
 class Forms {

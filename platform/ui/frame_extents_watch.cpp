@@ -1,27 +1,16 @@
 #include "frame_extents_watch.h"
 
+#include "x11_atom.h"
+
 #include <QAbstractNativeEventFilter>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QObject>
 #include <QWidget>
 
-#include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <utility>
-#include <xcb/xcb.h>
 
 namespace lumika {
 namespace {
-
-xcb_atom_t frameExtentsAtom(xcb_connection_t* c) {
-    const char* name = "_NET_FRAME_EXTENTS";
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return atom;
-}
 
 class FrameExtentsWatch : public QObject, public QAbstractNativeEventFilter {
 public:
@@ -55,9 +44,8 @@ private:
 } // namespace
 
 void WatchFrameExtents(QWidget* window, std::function<void()> changed) {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
-    const xcb_atom_t atom = c ? frameExtentsAtom(c) : xcb_atom_t{XCB_ATOM_NONE};
+    xcb_connection_t* c = QtX11Connection();
+    const xcb_atom_t atom = c ? AtomNamed(c, "_NET_FRAME_EXTENTS") : xcb_atom_t{XCB_ATOM_NONE};
     if (atom != XCB_ATOM_NONE)
         new FrameExtentsWatch(window, atom, std::move(changed));
 }

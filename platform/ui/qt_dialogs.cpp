@@ -1,5 +1,7 @@
 #include "qt_dialogs.h"
 
+#include "stacking.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QDialog>
@@ -132,7 +134,7 @@ std::size_t defaultIndex(int style) {
 
 int scrollingMessageBox(const QString& text, int style, const QString& title) {
     QDialog box;
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    StackAboveCharacter(&box);
     box.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     box.setWindowTitle(title);
     auto* layout = new QVBoxLayout(&box);
@@ -186,7 +188,7 @@ int QtDialogs::messageBox(const std::string& text, int style, const std::string&
         return scrollingMessageBox(QString(shown).replace("\r\n", "\n"), style,
                                    QString::fromStdString(title));
     QMessageBox box(iconFor(style), QString::fromStdString(title), shown);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint); // the companion itself stays on top
+    StackAboveCharacter(&box); // the companion herself stays on top
     const auto specs = buttonsFor(style);
     std::map<QAbstractButton*, int> answers;
     for (const ButtonSpec& s : specs) {
@@ -205,7 +207,7 @@ int QtDialogs::messageBox(const std::string& text, int style, const std::string&
 
 std::optional<std::string> QtDialogs::inputBox(const InputRequest& request) {
     QDialog dialog;
-    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+    StackAboveCharacter(&dialog);
     dialog.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     dialog.setWindowTitle(QString::fromStdString(request.title));
     auto* layout = new QVBoxLayout(&dialog);

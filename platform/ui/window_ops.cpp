@@ -1,6 +1,7 @@
 #include "window_ops.h"
 
 #include "drawn_title_bar.h"
+#include "stacking.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -90,10 +91,6 @@ void KeepAbove(QWidget* window, bool above) {
         window->show();
 }
 
-void StayAboveLikeTheCharacter(QWidget* window) {
-    window->setWindowFlag(Qt::WindowStaysOnTopHint);
-}
-
 namespace {
 
 std::vector<QRect> screenAreas() {
@@ -122,9 +119,35 @@ int clampInto(int from, int length, int lo, int room) {
     return std::max(lo, std::min(from, lo + room - length));
 }
 
+// Beside `keepOff` on `screen`: the free place nearest to `at` left, right, above or below it
+// where the whole frame fits on the screen; `at` itself when none does.
+QPoint besideKeepOff(QRect at, QRect keepOff, QRect screen) {
+    if (keepOff.isEmpty() || !at.intersects(keepOff))
+        return at.topLeft();
+    const int y = at.y(), x = at.x();
+    const QPoint candidates[] = {
+        {keepOff.left() - at.width(), y},
+        {keepOff.right() + 1, y},
+        {x, keepOff.top() - at.height()},
+        {x, keepOff.bottom() + 1},
+    };
+    QPoint best = at.topLeft();
+    int nearest = -1;
+    for (const QPoint& c : candidates) {
+        if (!screen.contains(QRect(c, at.size())))
+            continue;
+        if (const int d = (c - at.topLeft()).manhattanLength(); nearest < 0 || d < nearest) {
+            nearest = d;
+            best = c;
+        }
+    }
+    return best;
+}
+
 } // namespace
 
-QPoint ReachablePosition(QRect frame, QRect grip, const std::vector<QRect>& screens) {
+QPoint ReachablePosition(QRect frame, QRect grip, const std::vector<QRect>& screens,
+                         QRect keepOff) {
     if (screens.empty())
         return frame.topLeft();
     const QRect onDesk = grip.translated(frame.topLeft());
@@ -150,9 +173,11 @@ QPoint ReachablePosition(QRect frame, QRect grip, const std::vector<QRect>& scre
                 target = &s;
             }
     }
-    const QPoint gripAt(clampInto(onDesk.x(), onDesk.width(), target->x(), target->width()),
-                        clampInto(onDesk.y(), onDesk.height(), target->y(), target->height()));
-    return frame.topLeft() + (gripAt - onDesk.topLeft());
+    // Wholly on it; a window larger than the screen shows its top left part.
+    const QRect pulled(QPoint(clampInto(frame.x(), frame.width(), target->x(), target->width()),
+                              clampInto(frame.y(), frame.height(), target->y(), target->height())),
+                       frame.size());
+    return besideKeepOff(pulled, keepOff, *target);
 }
 
 QRect GripOf(const QWidget* window, QRect untitled) {
@@ -169,9 +194,25 @@ QRect GripOf(const QWidget* window, QRect untitled) {
     return untitled.translated(client.topLeft() - frame.topLeft());
 }
 
+namespace {
+
+// Her frame, which a window pulled onto a screen is kept off; none for her own window.
+QRect characterFrameBesides(const QWidget* window) {
+    const QWidget* her = CharacterWindow();
+    return her && her != window && her->isVisible() ? her->frameGeometry() : QRect();
+}
+
+} // namespace
+
+QPoint ReachablePlace(const QWidget* window, QPoint topLeft, QRect untitled) {
+    return ReachablePosition(QRect(topLeft, window->frameGeometry().size()),
+                             GripOf(window, untitled), screenAreas(),
+                             characterFrameBesides(window));
+}
+
 std::optional<QPoint> KeepReachable(QWidget* window, QRect untitled) {
     const QRect frame = window->frameGeometry();
-    const QPoint to = ReachablePosition(frame, GripOf(window, untitled), screenAreas());
+    const QPoint to = ReachablePlace(window, frame.topLeft(), untitled);
     if (to == frame.topLeft())
         return std::nullopt;
     window->move(to);
@@ -180,7 +221,8 @@ std::optional<QPoint> KeepReachable(QWidget* window, QRect untitled) {
 
 QPoint ClampToScreens(QPoint topLeft, QSize size) {
     const QSize grip(std::min(size.width(), 32), std::min(size.height(), 32));
-    return ReachablePosition(QRect(topLeft, size), QRect(QPoint(0, 0), grip), screenAreas());
+    return ReachablePosition(QRect(topLeft, size), QRect(QPoint(0, 0), grip), screenAreas(),
+                             characterFrameBesides(nullptr));
 }
 
 } // namespace lumika

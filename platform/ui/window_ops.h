@@ -59,27 +59,30 @@ void CentreOnScreen(QWidget* window);
 // Keeps a window above the others (or not) without moving, resizing or activating it; shows it.
 void KeepAbove(QWidget* window, bool above);
 
-// For a window the user opens from the character window, before its first show: it stays on
-// top as she does, so that she never hides it wherever the window manager puts it.
-void StayAboveLikeTheCharacter(QWidget* window);
-
 // A position that keeps a window of `size` reachable on a screen that exists (see KeepReachable);
 // a window placed before it is shown, whose frame is not known yet.
 QPoint ClampToScreens(QPoint topLeft, QSize size);
 
-// Where a window's outer frame goes so that `grip` (a part of it, in frame coordinates: the title
-// bar, or a 32 × 32 piece of a window without one) lies on the screens: the frame's own place
-// when it already does, else the nearest place with the grip on the screen the window is mostly
-// on (or, when it is on none, the screen nearest to it).
-QPoint ReachablePosition(QRect frame, QRect grip, const std::vector<QRect>& screens);
+// Where a window's outer frame goes so that it can be reached: its own place when `grip` (a part
+// of it, in frame coordinates: the title bar, or a 32 × 32 piece of a window without one) lies
+// on the screens, as the user may have left it partly beyond an edge. Otherwise (its screen is
+// gone, or it was saved beyond the desktop) it is pulled wholly onto the screen it is mostly on,
+// or, when it is on none, the screen nearest to it; and when it would lie over `keepOff` (her
+// window) there, it goes beside her on that screen instead, at the nearest place that is free.
+QPoint ReachablePosition(QRect frame, QRect grip, const std::vector<QRect>& screens,
+                         QRect keepOff = {});
 
 // The part of a window that must stay on a screen: its title bar when it has one (the window
 // manager's or one drawn in the window), else `untitled` (client coordinates; a 32 × 32 square
 // at the top left when empty).
 QRect GripOf(const QWidget* window, QRect untitled = {});
 
-// Moves a shown window, measured with its real frame, so that its grip is on a screen; returns
-// the new frame position when it had to move.
+// Where `window`'s frame goes from `topLeft` (ReachablePosition with its size, its grip and her
+// window to keep off, unless it is hers).
+QPoint ReachablePlace(const QWidget* window, QPoint topLeft, QRect untitled = {});
+
+// Moves a shown window, measured with its real frame, so that it can be reached; returns the new
+// frame position when it had to move.
 std::optional<QPoint> KeepReachable(QWidget* window, QRect untitled = {});
 
 } // namespace lumika

@@ -8,6 +8,7 @@
 #include "without_file_powers.h"
 
 #include <QLineEdit>
+#include <QScreen>
 #include <QTextCursor>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -461,6 +462,25 @@ TEST(Calendar, NotifyModeTogglesAndIsWrittenWithThePositionAtClose) {
     EXPECT_EQ(ini.getInt("DAY_PAS", "DAY1", 0), 1);
     EXPECT_EQ(ini.getInt("DAY_FormPos", "FormLeft", 0), 3000);
     EXPECT_EQ(ini.getInt("DAY_FormPos", "FormTop", 0), 1500);
+}
+
+TEST(Calendar, APlacePulledFromAMissingScreenIsNotSavedUntilTheUserMovesIt) {
+    CalendarRig r("[DAY_FormPos]\r\nFormLeft=90000\r\nFormTop=-30000\r\n");
+    CalendarWindow* w = r.open();
+    const QRect screen = w->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(w->frameGeometry())) << "wholly on the screen";
+    r.forms.unload(CalendarWindow::Name);
+    CalendarRig::flush();
+    ProfileFile ini = ProfileFile::Load(r.state.SettingsPath);
+    EXPECT_EQ(ini.getInt("DAY_FormPos", "FormLeft", 0), 90000);
+    EXPECT_EQ(ini.getInt("DAY_FormPos", "FormTop", 0), -30000);
+
+    w = r.open();
+    MoveWindowTwips(w, 300, 450);
+    r.forms.unload(CalendarWindow::Name);
+    ini = ProfileFile::Load(r.state.SettingsPath);
+    EXPECT_EQ(ini.getInt("DAY_FormPos", "FormLeft", 0), 300);
+    EXPECT_EQ(ini.getInt("DAY_FormPos", "FormTop", 0), 450);
 }
 
 TEST(Calendar, TidyingAsksThenRemovesEveryScheduleBeforeThisYear) {

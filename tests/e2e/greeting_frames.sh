@@ -6,6 +6,7 @@
 # Frame 2 must be seen during the first clip, and frame 16 well before the second clip has ended
 # (a window that is not redrawn during a clip shows frame 16 only 4 s after frame 0).
 source "$(dirname "$0")/setup.sh"
+source "$(dirname "$0")/greeting.sh"
 lumika="$1"
 strip="$(dirname "$lumika")/../share/lumika/FRAMES.BMP"
 audio_on_disk paced # plays at its real pace
@@ -14,18 +15,8 @@ mkdir -p "$LUMIKA_HOME" "$work/shots"
 since() { awk -v s="$start" -v n="$(date +%s.%N)" 'BEGIN {printf "%.3f", n - s}'; }
 below() { awk -v a="$1" -v b="$2" 'BEGIN {exit !(a < b)}'; }
 
-clip() { # clip FILE SECONDS: a quiet tone of that length
-  python3 - "$1" "$2" <<'PY'
-import math, struct, sys, wave
-rate, secs = 22050, float(sys.argv[2])
-with wave.open(sys.argv[1], "wb") as w:
-    w.setnchannels(1); w.setsampwidth(2); w.setframerate(rate)
-    w.writeframes(b"".join(struct.pack("<h", int(800 * math.sin(i * 0.05)))
-                           for i in range(int(rate * secs))))
-PY
-}
-clip "$LUMIKA_HOME/UFUT.WAV" 2
-clip "$LUMIKA_HOME/OHISASI.WAV" 3
+quiet_clip "$LUMIKA_HOME/UFUT.WAV" 2
+quiet_clip "$LUMIKA_HOME/OHISASI.WAV" 3
 
 start=$(date +%s.%N)
 launch

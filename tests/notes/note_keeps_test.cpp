@@ -77,7 +77,7 @@ TEST(NoteKeeps, ANotePulledFromAMissingScreenKeepsItsSavedPlaceUntilMoved) {
     NoteRig r(ini);
     r.home.write("PST1.INI", "別の画面");
     NoteWindow* w = r.open(1);
-    EXPECT_TRUE(screenRoom().contains(w->frameGeometry().topLeft())); // pulled onto the screen
+    EXPECT_TRUE(screenRoom().contains(w->frameGeometry())); // pulled wholly onto the screen
     r.close(1);
     EXPECT_EQ(r.key("Sample_FormPos1", "FormLeft"), "-300000");
     EXPECT_EQ(r.key("Sample_FormPos1", "FormTop"), "-150000");

@@ -1,0 +1,24 @@
+#include "x11_atom.h"
+
+#include <QGuiApplication>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace lumika {
+
+xcb_atom_t AtomNamed(xcb_connection_t* c, const char* name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return atom;
+}
+
+xcb_connection_t* QtX11Connection() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+} // namespace lumika

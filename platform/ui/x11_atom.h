@@ -1,0 +1,14 @@
+#pragma once
+// X11 atoms by name, on Qt's own connection to the X server.
+
+#include <xcb/xcb.h>
+
+namespace lumika {
+
+// The atom of that name (made when the server has none yet); XCB_ATOM_NONE when it cannot be had.
+xcb_atom_t AtomNamed(xcb_connection_t* c, const char* name);
+
+// Qt's connection to the X server, or nullptr off X11.
+xcb_connection_t* QtX11Connection();
+
+} // namespace lumika
