@@ -8,8 +8,6 @@ source "$(dirname "$0")/setup.sh"
 source "$(dirname "$0")/window_managers.sh"
 lumika="$1"
 wm="$2"
-faketime_lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -1)
-[ -n "$faketime_lib" ] || fail "libfaketime is not installed"
 today=$(date +%F)
 
 # Her default place (1575, 1005 twips: 105, 67 pixels), no voice and no announcement sound;
@@ -22,6 +20,11 @@ her_x=105 her_y=67
 
 start_window_manager "$wm"
 on_fail() { stacking; }
+# Her clock starts at 12:29:50 as she starts (not at the start of a faketime run this script
+# may run under, whose processes share one start).
+faketime_lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -1)
+[ -n "$faketime_lib" ] || fail "libfaketime is not installed"
+unset FAKETIME_SHARED
 LD_PRELOAD="$faketime_lib" FAKETIME="@$today 12:29:50" launch_shown
 
 # popup LEFT TOP: the shown pop-up whose frame stands at (LEFT, TOP), waiting up to 30 s.
@@ -39,8 +42,8 @@ popup() {
 # over_her NAME ID X Y COLOUR: the pop-up lies above her in the stacking order, and the screen
 # shows COLOUR at (X, Y), a point of its background.
 over_her() {
-  above "$2" "$main" || fail "$1 lies under the character window"
-  [ -z "${3:-}" ] || [ "$(pixel "$3" "$4")" = "$5" ] ||
+  eventually above "$2" "$main" || fail "$1 lies under the character window"
+  [ -z "${3:-}" ] || eventually pixel_is "$3" "$4" "$5" ||
     fail "$1 does not show over her at ($3, $4): $(pixel "$3" "$4")"
 }
 
@@ -48,20 +51,18 @@ over_her() {
 break_popup=$(popup 179 109) || fail "the break pop-up did not open"
 weekly=$(popup 112 176) || fail "the weekly call did not open"
 annual=$(popup 44 242) || fail "the annual call did not open"
-sleep 1
-import -window root "$work/calls.png"
 over_her "the break pop-up" "$break_popup" 183 139 "#FFFF00"
 over_her "the weekly call" "$weekly" 116 198 "#00FF00"
 over_her "the annual call" "$annual"
+import -window root "$work/calls.png"
 
 # A right click on her clock text asks for the alarm time; the minute offered is now, so the
 # alarm rings at once (Form3's place).
 xdotool mousemove $((her_x + 20)) $((her_y + title + 8)) click 3
-box=$(our_window 'アラーム' 100) || fail "the alarm time box did not open"
-above "$box" "$main" || fail "the alarm time box lies under the character window"
+box=$(our_window 'アラーム') || fail "the alarm time box did not open"
+eventually above "$box" "$main" || fail "the alarm time box lies under the character window"
 xdotool key Return
 alarm=$(popup 244 43) || fail "the alarm pop-up did not open"
-sleep 1
 over_her "the alarm pop-up" "$alarm"
 
 # A click on her raises her in the window manager's order; the pop-ups go back over her.

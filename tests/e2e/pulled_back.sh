@@ -64,7 +64,7 @@ eventually settled || fail "she and the note did not come back apart the second 
 read -r l t _ _ <<<"$paper"
 xdotool mousemove $((l + 30)) $((t + 8)) mousedown 1 mousemove $((l + 10)) $((t + 8)) \
   mousemove 120 400 mouseup 1
-sleep 1
+sleep 1 # the drag is handled before the exit's signal (both come through the event loop)
 stop
 [ "$(tr -d '\r' <"$ini" | sed -n '/^\[Sample_FormPos1\]/,/^\[/p' | grep '^FormLeft=')" != \
   "FormLeft=$note_left" ] || fail "the note's new place was not written"
