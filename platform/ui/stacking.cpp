@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -40,12 +41,15 @@ public:
     Keeper(xcb_connection_t* c, QObject* parent)
         : QObject(parent), c_(c), stacking_(AtomNamed(c, "_NET_CLIENT_LIST_STACKING")) {
         QCoreApplication::instance()->installNativeEventFilter(this); // removed as it ends
-        span_.start();
+        clock_.start();
+        again_.setSingleShot(true);
+        again_.setInterval(SettleMs);
+        connect(&again_, &QTimer::timeout, this, [this] { check(); });
     }
 
     void add(QWidget* window) {
         forgetClosed();
-        above_.emplace_back(window);
+        kept_.push_back({window});
     }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
@@ -57,60 +61,86 @@ public:
         const auto* property = static_cast<const xcb_property_notify_event_t*>(message);
         if (property->atom == stacking_ && stacking_ != XCB_ATOM_NONE && !checkQueued_) {
             // One look after a burst of changes: a window manager restacks in several steps.
+            root_ = property->window;
             checkQueued_ = true;
             QMetaObject::invokeMethod(
-                this, [this, root = property->window] { check(root); }, Qt::QueuedConnection);
+                this, [this] { check(); }, Qt::QueuedConnection);
         }
         return false;
     }
 
 private:
-    void check(xcb_window_t root) {
+    // A raise asked for takes the window manager a moment: the window is not raised again
+    // before, and looked at once more then. Ten raises in ten seconds at most for a window,
+    // so that a window manager that keeps it under her cannot keep the program busy.
+    static constexpr int SettleMs = 500;
+    static constexpr int RaisesPerSpan = 10;
+    static constexpr int SpanMs = 10000;
+
+    struct Kept {
+        QPointer<QWidget> window;
+        qint64 raisedAt = -SettleMs;
+        qint64 spanFrom = 0;
+        int raisesInSpan = 0;
+    };
+
+    void forgetClosed() {
+        std::erase_if(kept_, [](const Kept& k) { return k.window.isNull(); });
+    }
+
+    void check() {
         checkQueued_ = false;
         forgetClosed();
         const QWidget* her = CharacterWindow();
-        if (!her || !her->isVisible() || her->internalWinId() == 0 || above_.empty())
+        if (!her || !her->isVisible() || her->internalWinId() == 0 || kept_.empty() ||
+            root_ == XCB_WINDOW_NONE)
             return;
-        const std::vector<xcb_window_t> order = stackingOrder(c_, root, stacking_);
+        const std::vector<xcb_window_t> order = stackingOrder(c_, root_, stacking_);
         const auto place = [&order](xcb_window_t id) {
             return std::find(order.begin(), order.end(), id) - order.begin();
         };
         const auto herPlace = place(idOf(her));
         if (herPlace == static_cast<std::ptrdiff_t>(order.size()))
             return; // she is not managed (yet, or she is hidden)
-        std::vector<std::pair<std::ptrdiff_t, QWidget*>> under;
-        for (const QPointer<QWidget>& w : above_)
-            if (w->isVisible() && !w->isMinimized() && w->internalWinId() != 0)
-                if (const auto at = place(idOf(w)); at < herPlace)
-                    under.emplace_back(at, w.data());
-        if (under.empty() || !mayRaise(under.size()))
-            return;
-        std::sort(under.begin(), under.end()); // raised in their order, so it stays theirs
-        for (const auto& [at, w] : under)
-            w->raise();
-    }
-
-    void forgetClosed() {
-        std::erase_if(above_, [](const QPointer<QWidget>& w) { return w.isNull(); });
-    }
-
-    // A window manager that answered each raise by raising her again would keep both busy: no
-    // more than a few raises a second.
-    bool mayRaise(std::size_t count) {
-        if (span_.elapsed() > 2000) {
-            span_.restart();
-            raisedInSpan_ = 0;
+        const qint64 now = clock_.elapsed();
+        bool lookAgain = false;
+        std::vector<std::pair<std::ptrdiff_t, Kept*>> under;
+        for (Kept& k : kept_) {
+            QWidget* w = k.window.data();
+            if (!w->isVisible() || w->isMinimized() || w->internalWinId() == 0)
+                continue;
+            const auto at = place(idOf(w));
+            if (at > herPlace || at == static_cast<std::ptrdiff_t>(order.size()))
+                continue; // above her, or not managed
+            if (now - k.spanFrom > SpanMs) {
+                k.spanFrom = now;
+                k.raisesInSpan = 0;
+            }
+            if (k.raisesInSpan >= RaisesPerSpan)
+                continue;
+            if (now - k.raisedAt < SettleMs) {
+                lookAgain = true; // its raise may still be on its way
+                continue;
+            }
+            under.emplace_back(at, &k);
         }
-        raisedInSpan_ += count;
-        return raisedInSpan_ <= 20;
+        std::sort(under.begin(), under.end()); // raised in their order, so it stays theirs
+        for (const auto& [at, k] : under) {
+            k->window->raise();
+            k->raisedAt = now;
+            ++k->raisesInSpan;
+        }
+        if (lookAgain || !under.empty())
+            again_.start(); // also when the window manager says nothing of the raise
     }
 
     xcb_connection_t* c_;
     xcb_atom_t stacking_;
-    std::vector<QPointer<QWidget>> above_;
+    xcb_window_t root_ = XCB_WINDOW_NONE;
+    std::vector<Kept> kept_;
     bool checkQueued_ = false;
-    QElapsedTimer span_;
-    std::size_t raisedInSpan_ = 0;
+    QElapsedTimer clock_;
+    QTimer again_;
 };
 
 QPointer<QWidget>& character() {

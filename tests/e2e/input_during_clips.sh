@@ -5,7 +5,7 @@
 # the greeting (two in each of its clips, made long here) open the fourth panel, the kept files,
 # which makes her wider. The calculator given "1234567890=" and "12+3=" at 50, 100 and 300 ms a
 # key, each digit and operator answered by a clip, shows 1234567890 and 15 each time: read
-# through its copy switch, once every clip has been played.
+# through its copy switch, clicked at once after the keys.
 source "$(dirname "$0")/setup.sh"
 source "$(dirname "$0")/window_managers.sh"
 source "$(dirname "$0")/greeting.sh"
@@ -50,16 +50,17 @@ wait_greeting_over "$work/audio.raw" # her answer to the click
 read -r cx cy _ _ < <(client "$calc")
 # A click on the display gives the calculator the keyboard, as the user's own click would.
 xdotool mousemove $((cx + 45)) $((cy + title + 8)) click 1
+focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$calc" ]; }
+eventually focused || fail "a click on the calculator did not give it the keyboard"
 
-# shown KEYS DELAY: the display after KEYS typed DELAY ms apart, after a clear.
+# shown KEYS DELAY: the display after KEYS typed DELAY ms apart, after a clear: a click on the
+# copy switch (820, 240 twips), which waits behind the keys, puts it on the clipboard.
 shown() {
   : | xclip -selection clipboard
   xdotool type --delay "$2" "C$1"
-  wait_greeting_over "$work/audio.raw"
-  # The copy switch (820, 240 twips) puts a finished number on the clipboard.
   xdotool mousemove $((cx + 62)) $((cy + title + 24)) click 1
   local text _
-  for _ in $(seq 50); do
+  for _ in $(seq 600); do
     text=$(xclip -o -selection clipboard 2>/dev/null) || true
     [ -z "$text" ] || break
     sleep 0.1
