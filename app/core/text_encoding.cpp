@@ -356,8 +356,11 @@ std::string_view FirstCharacterOutsideCp932(std::string_view text) {
 }
 
 std::string EncodeSystemText(std::string_view text) {
+    // A byte that was no character where it was read (a stray continuation byte of a UTF-8
+    // file) may be one in CP932, next to its neighbours: such a text keeps the mark.
     if (FitsCp932(text))
-        return Utf8ToCp932(text);
+        if (std::string cp932 = Utf8ToCp932(text); DecodeSystemText(cp932) == text)
+            return cp932;
     return std::string(Utf8Mark) + EncodeUtf8Text(text);
 }
 

@@ -63,8 +63,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ProfileFile changed = ProfileFile::Load(path);
     changed.setString("LumikaFuzz", "Changed", "値1");
     FUZZ_CHECK(changed.save());
-    if (!mentionsTheNewSection(bytes)) // a new section goes at the end, after every old byte
-        FUZZ_CHECK(fuzz::ReadWhole(path).compare(0, bytes.size(), bytes) == 0);
+    // A new section goes at the end, after every old byte but the Ctrl-Z that end the file,
+    // which stay last.
+    if (!mentionsTheNewSection(bytes)) {
+        std::string_view kept = bytes;
+        while (!kept.empty() && kept.back() == '\x1A')
+            kept.remove_suffix(1);
+        const std::string now = fuzz::ReadWhole(path);
+        FUZZ_CHECK(now.compare(0, kept.size(), kept) == 0);
+        FUZZ_CHECK(now.size() >= bytes.size() &&
+                   now.compare(now.size() - (bytes.size() - kept.size()), std::string::npos,
+                               bytes.substr(kept.size())) == 0);
+    }
     const ProfileFile again = ProfileFile::Load(path);
     FUZZ_CHECK(again.getString("LumikaFuzz", "Changed", "", 64) == "値1");
     for (std::size_t i = 0; i < keys.size(); ++i) {
