@@ -20,13 +20,8 @@ public:
     }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-        if (type != "xcb_generic_event_t")
-            return false;
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY)
-            return false;
-        const auto* property = static_cast<const xcb_property_notify_event_t*>(message);
-        if (property->atom == atom_ && window_->internalWinId() != 0 &&
+        const auto* property = AsPropertyNotify(type, message);
+        if (property && property->atom == atom_ && window_->internalWinId() != 0 &&
             property->window == static_cast<xcb_window_t>(window_->internalWinId())) {
             // Qt reads the new extents when it handles this event, after the filters.
             QMetaObject::invokeMethod(

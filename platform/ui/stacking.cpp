@@ -53,13 +53,9 @@ public:
     }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-        if (type != "xcb_generic_event_t")
-            return false;
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY)
-            return false;
-        const auto* property = static_cast<const xcb_property_notify_event_t*>(message);
-        if (property->atom == stacking_ && stacking_ != XCB_ATOM_NONE && !checkQueued_) {
+        const auto* property = AsPropertyNotify(type, message);
+        if (property && property->atom == stacking_ && stacking_ != XCB_ATOM_NONE &&
+            !checkQueued_) {
             // One look after a burst of changes: a window manager restacks in several steps.
             root_ = property->window;
             checkQueued_ = true;

@@ -21,4 +21,13 @@ xcb_connection_t* QtX11Connection() {
     return x11 ? x11->connection() : nullptr;
 }
 
+const xcb_property_notify_event_t* AsPropertyNotify(const QByteArray& type, void* message) {
+    if (type != "xcb_generic_event_t")
+        return nullptr;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY)
+        return nullptr;
+    return static_cast<const xcb_property_notify_event_t*>(message);
+}
+
 } // namespace lumika

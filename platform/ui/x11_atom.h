@@ -1,5 +1,8 @@
 #pragma once
-// X11 atoms by name, on Qt's own connection to the X server.
+// X11 atoms by name, on Qt's own connection to the X server, and the property changes it
+// reports.
+
+#include <QByteArray>
 
 #include <xcb/xcb.h>
 
@@ -10,5 +13,8 @@ xcb_atom_t AtomNamed(xcb_connection_t* c, const char* name);
 
 // Qt's connection to the X server, or nullptr off X11.
 xcb_connection_t* QtX11Connection();
+
+// The event a native event filter was given when it is a property change on X11, else nullptr.
+const xcb_property_notify_event_t* AsPropertyNotify(const QByteArray& type, void* message);
 
 } // namespace lumika
