@@ -55,7 +55,9 @@ Q_LOGGING_CATEGORY(startLog, "lumika.start", QtInfoMsg)
 int signalPipe[2] = {-1, -1};
 
 constexpr const char* NoSessionBusMessage = "セッションのバスにつながりませんでした。";
-constexpr unsigned SessionBusSeconds = 30; // a bus started for the session answers in far less
+// A bus started for the session answers in far less; on a loaded machine under the sanitizers a
+// start was once seen to wait for it past 30 s.
+constexpr unsigned SessionBusSeconds = 120;
 
 // The session's SIGTERM ends Lumika like a close of the main window, at any moment; should
 // that not be over in a few seconds (the program hangs), the fatal exit ends it.
