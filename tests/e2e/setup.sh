@@ -207,7 +207,14 @@ until_faked() {
 # Starts the program and waits for its character window, whose id main then holds.
 launch_shown() {
   launch "$@"
-  main=$(window '^Lumika_S') || fail "the character window did not appear"
+  main=$(window '^Lumika_S') || { where_it_waits; fail "the character window did not appear"; }
+}
+# Prints where each of the program's threads is, for a start that shows nothing in time.
+where_it_waits() {
+  [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null && command -v gdb >/dev/null || return 0
+  echo "the program's threads:" >&2
+  timeout 60 gdb -batch -p "$pid" -ex 'thread apply all bt 25' 2>/dev/null |
+    grep -aE '^(Thread|#)' | sed -E 's/ \(.*\) at / at /' >&2 || true
 }
 # Waits until the start-up is over: the greeting said, the notes of the last session open.
 wait_started() { within 600 said '^lumika\.start: started$' || fail "the start-up did not end"; }
