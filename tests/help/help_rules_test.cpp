@@ -84,8 +84,8 @@ TEST(ExplanationPanels, EachPanelStateHasItsCaptionPictureAndLeaderLines) {
         const ExplanationPanel* p = PanelForState(c.state);
         ASSERT_NE(p, nullptr) << c.state;
         EXPECT_STREQ(p->title, c.title);
-        EXPECT_EQ(p->pictureWidth, c.width) << c.state;
-        EXPECT_EQ(p->pictureHeight, c.height) << c.state;
+        EXPECT_EQ(p->pictureBox().width, c.width) << c.state;
+        EXPECT_EQ(p->pictureBox().height, c.height) << c.state;
         EXPECT_EQ(p->captions.size(), c.captions) << c.state;
         std::size_t lines = 0;
         for (const Leader& l : p->leaders)
