@@ -63,7 +63,7 @@ std::vector<ExplanationPanel> build() {
            I::Blue,
            {212, 84, 66, 110}}},
          {to(0, C::PanelButton), toPicture(3, {30, 4}), toPicture(3, {40, 70}),
-          toPicture(4, {112, 6}, at(206, 96)), toPicture(1, {95, 70}),
+          to(4, C::PanelButton, {24, 10}, at(206, 96)), toPicture(1, {95, 70}),
           toPicture(2, {100, 110}, at(150, 214))}},
         {1,
          "ｱｸｾｻﾘｰ_ﾓｰﾄﾞ",

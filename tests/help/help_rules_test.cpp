@@ -4,6 +4,8 @@
 #include "help/explanation_panels.h"
 #include "help/help_topics.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -126,6 +128,21 @@ TEST(ExplanationPanels, LeadersRunFromTheirCaptionToAPartOfThePicture) {
         for (std::size_t i = 0; i < pointed.size(); ++i)
             EXPECT_TRUE(pointed[i]) << "caption without a leader: " << p.captions[i].text;
     }
+}
+
+TEST(ExplanationPanels, ALeaderToAControlPointsAtOneThePictureOfItsStateShows) {
+    std::size_t toControls = 0;
+    for (const ExplanationPanel& p : ExplanationPanels()) {
+        const std::vector<PanelControl> pictured = ControlsPicturedIn(p.state);
+        for (const Leader& l : p.leaders) {
+            if (!l.control)
+                continue;
+            ++toControls;
+            EXPECT_NE(std::find(pictured.begin(), pictured.end(), *l.control), pictured.end())
+                << p.state << " " << FormNameOf(*l.control);
+        }
+    }
+    EXPECT_GT(toControls, 30u); // every icon, slot, button and read-out they explain
 }
 
 TEST(ExplanationPanels, CaptionsKeepTheirColours) {
