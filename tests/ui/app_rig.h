@@ -1,15 +1,14 @@
 #pragma once
 // The program on fake ports and virtual time, with a fresh home folder.
 
+#include "control_place.h"
 #include "core/text_encoding.h"
 #include "fake_cd_audio.h"
-#include "main/panel_chain.h"
 #include "main/start_up.h"
 #include "named_child.h"
 #include "service_rig.h"
 #include "temp_dir.h"
 
-#include <QPoint>
 #include <QWidget>
 #include <map>
 #include <string>
@@ -47,12 +46,6 @@ public:
     std::map<QWidget*, std::function<void()>> clicks, doubleClicks;
     std::function<void(const std::string&)> start;
 };
-
-// Where the panel chain's place table puts a control, and a point `offset` into it.
-inline QPoint PlaceOfControl(PanelControl control, QPoint offset = {}) {
-    const PanelPoint at = PlaceOf(control);
-    return QPoint(at.x, at.y) + offset;
-}
 
 struct AppRig : ServiceRig {
     TempDir home;
