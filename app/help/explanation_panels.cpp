@@ -13,11 +13,12 @@ constexpr const char* ClockHintShort =
 constexpr const char* SwitchHint = "機能切替：　　　　　左 ｸﾘｯｸ ﾓｰﾄﾞ切替　右 ｸﾘｯｸ 説明切替";
 constexpr const char* SettingsHint = "右   　ｸﾘｯｸ：ｻｰﾋﾞｽ設定　　左ﾀﾞﾌﾞﾙｸﾘｯｸ：ﾌｧｲﾙ操作解除";
 
-// The clock text in picture pixels (the window's client area starts at (1, 1)).
+// The clock text in picture pixels (the window's client area starts at (1, 1)); the clock
+// places it itself, outside the panel chain.
 constexpr Spot Clock{30, 9};
 
-// Spots inside a control, from its top left: the middle of an icon and of a launch button, its
-// lower part, and the CD player's buttons.
+// Spots inside a control, from its top left: the middle of an icon, a launch button and a
+// read-out, a lower spot of an icon, and the CD player's buttons.
 constexpr Spot IconMiddle{16, 16}, LauncherMiddle{12, 12}, ReadoutMiddle{20, 8};
 constexpr Spot IconLow{16, 21}, SlotLow{16, 23};
 constexpr Spot PrevButton{9, 11}, NextButton{26, 11}, PlayButton{44, 11}, StopButton{79, 11};
