@@ -279,6 +279,24 @@ drag_onto() {
 # screen than its place in the box.
 title=18
 
+# Where her controls lie in the character box: the program's own place table, printed by
+# e2e_panel_places (the build gives its path in LUMIKA_E2E_PLACES; by hand it is looked for
+# beside the program), read the first time it is wanted.
+declare -A panel_places=()
+# control_point NAME DX DY [LEFT TOP]: sets px and py to the screen point DX, DY into her
+# control of form name NAME (Image26, the tarot icon), for the character window whose client
+# area starts at LEFT, TOP (0, 0).
+control_point() {
+  if [ ${#panel_places[@]} -eq 0 ]; then
+    local tool=${LUMIKA_E2E_PLACES:-$(dirname "${lumika:-.}")/e2e_panel_places} name x y
+    [ -x "$tool" ] || fail "no place table: $tool is not there (set LUMIKA_E2E_PLACES)"
+    while read -r name x y; do panel_places[$name]="$x $y"; done < <("$tool")
+  fi
+  [ -n "${panel_places[$1]:-}" ] || fail "the place table holds no control $1"
+  read -r px py <<<"${panel_places[$1]}"
+  px=$((${4:-0} + px + $2)) py=$((${5:-0} + title + py + $3))
+}
+
 # pixel X Y: the colour of the screen at (X, Y), as #RRGGBB.
 pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1; }
 # snapshot X Y W H: a digest of what the screen shows in that rectangle.
@@ -312,20 +330,35 @@ open_menu() {
   local x=${1:-0} y=$((${2:-0} + title))
   xdotool mousemove $((x + 60)) $((y + 60)) mousedown 1 mousemove $((x + 60)) $((y + 30)) \
     mousemove $((x + 60)) "$y" mouseup 1
-  eventually pixel_is $((x + 70)) $((y + 10)) "#00FF00"
+  control_point Picture11 70 10 "${1:-0}" "${2:-0}"
+  eventually pixel_is "$px" "$py" "#00FF00"
+}
+# menu_item N [LEFT TOP]: clicks line N of the open menu (1_ｱｸｾｻﾘｰ is 1), 18 pixels each.
+menu_item() {
+  control_point Picture11 30 $((10 + 18 * $1)) "${2:-0}" "${3:-0}"
+  xdotool mousemove "$px" "$py" click 1
+}
+# click_control NAME DX DY [LEFT TOP [BUTTON]]: clicks DX, DY into her control NAME (see
+# control_point) with BUTTON (1).
+click_control() {
+  control_point "$1" "$2" "$3" "${4:-0}" "${5:-0}"
+  xdotool mousemove "$px" "$py" click "${6:-1}"
 }
 # accessories_shown [LEFT TOP]: waits until the accessories panel shows, its calendar icon's
 # red head in the character box at LEFT, TOP (0, 0).
-accessories_shown() { eventually pixel_is $((${1:-0} + 110)) $((${2:-0} + title + 42)) "#E8455F"; }
+accessories_shown() {
+  control_point Image15 14 10 "${1:-0}" "${2:-0}"
+  eventually pixel_is "$px" "$py" "#E8455F"
+}
 
 # unpack_dropped DRAG_SOURCE ARCHIVE TARGET: drops the archive on the character, waits for her
-# unpack icon (the fourth slot of the row, at (96, 96) of her box) and unpacks into TARGET,
-# typed into the question box.
+# unpack icon (the fourth slot of the row) and unpacks into TARGET, typed into the question box.
 unpack_dropped() {
   local left top iconX iconY background box
   read -r left top _ _ < <(client "$main")
+  control_point Image17 16 16 "$left" "$top"
+  iconX=$px iconY=$py
   top=$((top + title))
-  iconX=$((left + 112)) iconY=$((top + 112))
   background=$(pixel "$iconX" "$iconY")
   drag_onto "$1" "$2" -- 630,460 630,480 300,$((top + 60)) 200,$((top + 60)) \
     120,$((top + 60)) $((left + 60)),$((top + 60)) $((left + 60)),$((top + 62))
