@@ -165,6 +165,10 @@ launch() {
   (cd "$work" && exec "$lumika" "$@") >>"$log" 2>&1 &
   pid=$!
 }
+# day_after DAYS: the date DAYS days after today (0: today) as this run's clock has it,
+# YYYY-MM-DD. Counted from noon, which a switch of summer time cannot carry into another day
+# (date's own "+N days" after a time would take the +N for a time zone).
+day_after() { date -d "@$(($(date -d "$(date +%F) 12:00" +%s) + $1 * 86400))" +%F; }
 # A faked clock for what a script runs through `faked`: faked_clock [DAYS] HH:MM:SS sets it to
 # that time of day DAYS days after today (0), running on from this moment. Every process run
 # through `faked` gets the same offset, so faked_now reads the program's clock. Only the wall
@@ -172,10 +176,9 @@ launch() {
 # since. The files the program writes keep the kernel's real times whatever clock it reads.
 faked_offset=+0
 faked_clock() {
-  local days=0 day target
+  local days=0 target
   [ $# -eq 1 ] || { days=$1; shift; }
-  day=$(date -d "$(date +%F) 12:00 +$days days" +%F) # today as this run's clock has it
-  target=$(date -d "$day $1" +%s) || fail "no such time: $1"
+  target=$(date -d "$(day_after "$days") $1" +%s) || fail "no such time: $1"
   # From the kernel's clock, which the faked processes' offset is counted from even when this
   # script itself runs on a moved clock.
   faked_offset=$((target - $(env -u LD_PRELOAD -u FAKETIME date +%s)))
