@@ -61,8 +61,9 @@ bool FullScreenWatch::nativeEventFilter(const QByteArray& type, void* message, q
                (property->window == active_ && property->atom == stateAtom_);
     } else {
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        news = (event->response_type & 0x7F) == XCB_CONFIGURE_NOTIFY &&
-               active_ != XCB_WINDOW_NONE &&
+        // Its moves matter while it is full screen: it is sized to the screen after it has
+        // gone full screen, or taken to another monitor.
+        news = fullScreen_ && (event->response_type & 0x7F) == XCB_CONFIGURE_NOTIFY &&
                reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window == active_;
     }
     if (news) {

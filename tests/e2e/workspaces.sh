@@ -57,6 +57,7 @@ eventually off_task_list "$note" || fail "the note is in the task list: $(states
 workspace 2
 [[ "$(faked_now)" < 12:30:00 ]] || fail "the start took until $(faked_now), past the break"
 viewable "$main" || fail "she is not on workspace 2"
+until_faked 12:30:00 || fail "the faked clock did not reach 12:30"
 break_popup=$(our_window '★★★') || fail "the break pop-up did not open"
 eventually viewable "$break_popup" || fail "the break pop-up did not show on workspace 2"
 has "$break_popup" '_NET_WM_DESKTOP(CARDINAL) = 1$' ||
@@ -74,7 +75,8 @@ import -window root "$work/workspace3.png"
 states "$main" >"$work/states.txt"
 states "$note" >>"$work/states.txt"
 
-# A terminal over her, made full screen and active: it lies over her, and she is hidden.
+# A terminal over her, made full screen and active: it lies over her and the note, and she is
+# hidden.
 dark='#102030'
 xterm -T fullscreen-term -bg "$dark" -geometry 60x20+40+40 -e sleep 1000 2>/dev/null &
 term=$(window '^fullscreen-term$') || fail "the terminal did not open"
@@ -84,6 +86,7 @@ wmctrl -i -a "$term"
 full() { has "$term" _NET_WM_STATE_FULLSCREEN; }
 eventually full || fail "the terminal did not go full screen: $(states "$term")"
 eventually above "$term" "$main" || fail "the full-screen terminal lies under her"
+eventually above "$term" "$note" || fail "the full-screen terminal lies under the note"
 eventually pixel_is "$strip_x" "$strip_y" "$dark" ||
   fail "she shows over the full-screen terminal: $(pixel "$strip_x" "$strip_y")"
 import -window root "$work/full_screen.png"
@@ -96,9 +99,12 @@ eventually her_strip || fail "she does not show again: $(pixel "$strip_x" "$stri
   fail "she moved from $her_left $her_top to $(client "$main")"
 has "$main" _NET_WM_STATE_ABOVE || fail "she is not kept above again: $(states "$main")"
 import -window root "$work/after_full_screen.png"
-[ -z "${LUMIKA_E2E_LOGS:-}" ] || for shot in workspace3 full_screen after_full_screen; do
-  cp "$work/$shot.png" "$LUMIKA_E2E_LOGS/workspaces_${wm}_$shot.png"
-done
-[ -z "${LUMIKA_E2E_LOGS:-}" ] || cp "$work/states.txt" "$LUMIKA_E2E_LOGS/workspaces_${wm}_states.txt"
+if [ -n "${LUMIKA_E2E_LOGS:-}" ]; then
+  mkdir -p "$LUMIKA_E2E_LOGS"
+  for shot in workspace3 full_screen after_full_screen; do
+    cp "$work/$shot.png" "$LUMIKA_E2E_LOGS/workspaces_${wm}_$shot.png"
+  done
+  cp "$work/states.txt" "$LUMIKA_E2E_LOGS/workspaces_${wm}_states.txt"
+fi
 stop
 echo "ok"
