@@ -4,9 +4,7 @@
 #include "x11_properties.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QWidget>
-#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -14,11 +12,13 @@
 namespace lumika {
 namespace {
 
-bool isOurs(xcb_window_t w) {
-    const QWindowList windows = QGuiApplication::allWindows();
-    return std::any_of(windows.begin(), windows.end(), [w](const QWindow* ours) {
-        return ours->handle() && static_cast<xcb_window_t>(ours->winId()) == w;
-    });
+// Made by this connection: its ids come from the range the server gave it. Told by the id,
+// not by the program's windows: the active window named may be one of a run before whose id
+// this run has been given again, for a window Qt has not made yet; the events heard of
+// another's window would replace Qt's own on it, and she would never be drawn again.
+bool isOurs(xcb_connection_t* c, xcb_window_t w) {
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    return (w & ~setup->resource_id_mask) == setup->resource_id_base;
 }
 
 // Its state, and where it stands: the window manager resizes a window after it has put it in
@@ -78,7 +78,7 @@ void FullScreenWatch::look() {
     lookQueued_ = false;
     xcb_window_t active =
         ValueProperty(c_, root_, activeAtom_, XCB_ATOM_WINDOW).value_or(XCB_WINDOW_NONE);
-    if (active != XCB_WINDOW_NONE && isOurs(active))
+    if (active != XCB_WINDOW_NONE && isOurs(c_, active))
         active = XCB_WINDOW_NONE; // never full screen, and its events are Qt's to choose
     if (active != active_) {
         if (active_ != XCB_WINDOW_NONE)

@@ -79,6 +79,7 @@ states "$note" >>"$work/states.txt"
 # hidden.
 dark='#102030'
 xterm -T fullscreen-term -bg "$dark" -geometry 60x20+40+40 -e sleep 1000 2>/dev/null &
+term_pid=$!
 term=$(window '^fullscreen-term$') || fail "the terminal did not open"
 read -r her_left her_top _ _ < <(client "$main")
 wmctrl -i -r "$term" -b add,fullscreen
@@ -106,5 +107,14 @@ if [ -n "${LUMIKA_E2E_LOGS:-}" ]; then
   done
   cp "$work/states.txt" "$LUMIKA_E2E_LOGS/workspaces_${wm}_states.txt"
 fi
+
+# She is the last window and the active one as she ends; the next start is given her last
+# window's id again, which the manager may still name active: she is drawn all the same.
+kill "$term_pid"
+wait "$term_pid" 2>/dev/null || true
+xdotool windowactivate --sync "$main"
+stop
+faked launch_shown
+eventually her_strip || fail "she is not drawn after a start again: $(pixel "$strip_x" "$strip_y")"
 stop
 echo "ok"
