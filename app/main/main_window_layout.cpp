@@ -160,8 +160,7 @@ void MainWindow::buildLayout(Popups& popups) {
     // The clock text takes its own clicks while it shows something; its moves, and the clicks
     // of an empty clock text, are the picture's. It lies beneath every icon.
     QLabel* clockText = clock_->face().Label1();
-    if (auto* target = clockText->findChild<MouseTarget*>())
-        target->passWhenEmpty();
+    clock_->face().Label1Mouse()->passWhenEmpty();
     clockText->setMouseTracking(true);
     clockText->lower();
 

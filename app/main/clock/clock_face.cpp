@@ -62,8 +62,8 @@ ClockFace::ClockFace(QWidget* picture, Services& services, PictureStore& picture
     label1_->setGeometry(0, 0, 87, 17);
     label1_->setFont(QFont("標準明朝", 12));
     label1_->setTextFormat(Qt::PlainText);
-    auto* label1Mouse = new MouseTarget(label1_);
-    label1Mouse->onRelease = [this](Qt::MouseButton b) { label1Released(b); };
+    label1Mouse_ = new MouseTarget(label1_);
+    label1Mouse_->onRelease = [this](Qt::MouseButton b) { label1Released(b); };
 
     // The face lies over the clock text, so a click beside it still reaches the text.
     picture10_ = new QWidget(picture);

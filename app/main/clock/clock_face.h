@@ -19,6 +19,8 @@
 
 namespace lumika {
 
+class MouseTarget;
+
 // One hand of the face, as drawn.
 struct LineShape {
     HandLine twips;
@@ -66,6 +68,7 @@ public:
     void timer9Tick();
 
     QLabel* Label1() const { return label1_; }
+    MouseTarget* Label1Mouse() const { return label1Mouse_; }
     QWidget* Picture10() const { return picture10_; }
     PictureBox* Image16() const { return image16_; }
     HandsOverlay* hands() const { return hands_; }
@@ -81,6 +84,7 @@ private:
     Services& services_;
     AlarmClock& alarm_;
     QPointer<QLabel> label1_;
+    MouseTarget* label1Mouse_ = nullptr; // owned by label1_
     QPointer<QWidget> picture10_;
     PictureBox* image16_ = nullptr;
     HandsOverlay* hands_ = nullptr;
