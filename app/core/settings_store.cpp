@@ -11,14 +11,8 @@ std::string WithTrailingSlash(std::string dir) {
     return dir;
 }
 
-std::string DefaultAlarmSound(const std::string& programDir) {
-    return programDir + "T-N.WAV";
-}
-std::string DefaultBreakSound(const std::string& programDir) {
-    return programDir + "OTUTOME.WAV";
-}
-std::string DefaultCallSound(const std::string& programDir) {
-    return programDir + "JUSTTIME.WAV";
+std::string DefaultSoundPath(const std::string& programDir, PopupKind kind) {
+    return programDir + std::string(RowOf(kind).defaultSound);
 }
 
 void SetProgramDir(SharedState& s, const std::string& dir) {
@@ -61,7 +55,7 @@ std::string quotedAgain(const std::string& v) {
     return v;
 }
 
-std::string soundPath(const ProfileFile& ini, const char* key, const std::string& def) {
+std::string soundPath(const ProfileFile& ini, std::string_view key, const std::string& def) {
     std::string v = ini.getPath(key, key, "");
     return v.empty() ? def : v;
 }
@@ -78,10 +72,8 @@ void LoadOptions(SharedState& s, const ProfileFile& ini) {
     for (const OptionRow& r : Options)
         s.settings.set(r.option, ini.getInt(r.section, r.key, r.byDefault ? 1 : 0) != 0);
     loadTables(s.reminders, ini);
-    s.AlarmSoundPath = soundPath(ini, "FILE_WAV1", DefaultAlarmSound(s.ProgramDir));
-    s.BreakSoundPath = soundPath(ini, "FILE_WAV2", DefaultBreakSound(s.ProgramDir));
-    s.WeeklySoundPath = soundPath(ini, "FILE_WAV3", DefaultCallSound(s.ProgramDir));
-    s.AnnualSoundPath = soundPath(ini, "FILE_WAV4", DefaultCallSound(s.ProgramDir));
+    for (const PopupRow& r : PopupRows)
+        s.soundPath(r.kind) = soundPath(ini, r.soundKey, DefaultSoundPath(s.ProgramDir, r.kind));
     s.CharacterName = ini.getString("NAME_NAME", "NAME", "", WholeValue);
 }
 
@@ -137,10 +129,8 @@ Status SaveSettings(SharedState& s) {
 }
 
 void WriteOptions(const SharedState& s, ProfileFile& ini) {
-    ini.setString("FILE_WAV1", "FILE_WAV1", s.AlarmSoundPath);
-    ini.setString("FILE_WAV2", "FILE_WAV2", s.BreakSoundPath);
-    ini.setString("FILE_WAV3", "FILE_WAV3", s.WeeklySoundPath);
-    ini.setString("FILE_WAV4", "FILE_WAV4", s.AnnualSoundPath);
+    for (const PopupRow& r : PopupRows)
+        ini.setString(r.soundKey, r.soundKey, s.soundPath(r.kind));
     ini.setString("NAME_NAME", "NAME", s.CharacterName);
     for (const OptionRow& r : Options)
         ini.setInt(r.section, r.key, s.settings.get(r.option) ? 1 : 0);

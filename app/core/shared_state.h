@@ -2,6 +2,7 @@
 // The state every window of the program shares. One instance lives from start-up to exit and
 // is handed to each window; windows pass values to each other through it, not through calls.
 
+#include "core/popups.h"
 #include "core/settings.h"
 
 #include <array>
@@ -33,7 +34,7 @@ struct SharedState {
     Settings settings;
     ReminderTables reminders;
     std::string CharacterName = "Lumika_S";
-    std::string AlarmSoundPath, BreakSoundPath, WeeklySoundPath, AnnualSoundPath;
+    std::array<std::string, PopupCount> SoundPaths{}; // by pop-up kind
 
     std::array<std::string, 6> NoteOpenFlag{}; // 1..5: "1" when note n was open at the last exit
     std::array<std::string, 4> ClipSlot{};     // 1..3: the clipboard memory slots, never saved
@@ -50,19 +51,20 @@ struct SharedState {
     std::string AlarmTime;    // the one-shot alarm, in memory only
     bool ChimeDone = false;   // an asynchronous clip played this hour
     bool Waiting = false;     // a WaitSeconds call is running
-    // Index 3..6: the user silenced Form3 … Form6; kept for the whole run, never saved.
-    std::array<bool, 7> PopupSoundOff{};
+    // By pop-up kind: the user silenced that pop-up; kept for the whole run, never saved.
+    std::array<bool, PopupCount> PopupSoundOff{};
 
     // True when the settings file could not be written (told to the user once).
     bool SettingsUnwritable = false;
+
+    std::string& soundPath(PopupKind k) { return SoundPaths[IndexOf(k)]; }
+    const std::string& soundPath(PopupKind k) const { return SoundPaths[IndexOf(k)]; }
 };
 
 // "dir" and "dir/" both give "dir/".
 std::string WithTrailingSlash(std::string dir);
 
-// The default sound paths of the four pop-ups.
-std::string DefaultAlarmSound(const std::string& programDir);
-std::string DefaultBreakSound(const std::string& programDir);
-std::string DefaultCallSound(const std::string& programDir);
+// The sound a pop-up plays when none is set: its file in the home folder.
+std::string DefaultSoundPath(const std::string& programDir, PopupKind kind);
 
 } // namespace lumika

@@ -107,22 +107,6 @@ constexpr FrameLayout FrameLayouts[3] = {
      960, "Command3", 120, "Text4", "Text8", 2640, "Text7", 3600, 2535, "List3", 120, 6015},
 };
 
-// The sound-path rows: clickable label, field, and the slot the row edits.
-struct SoundRow {
-    const char* caption;
-    const char* labelName;
-    const char* fieldName;
-    int top;
-};
-
-constexpr SoundRow SoundRows[5] = {
-    {},
-    {"ﾜﾝﾀｯﾁﾀｲﾏ", "SoundLabel1", "Text5", 2280},
-    {"ｺｰﾋｰﾀｲﾑ", "SoundLabel2", "Text6", 2640},
-    {"呼出設定", "SoundLabel3", "Text9", 3000},
-    {"年間呼出", "SoundLabel4", "Text10", 3360},
-};
-
 } // namespace
 
 SettingsDialog::SettingsDialog(Forms& forms, Services& services, PictureStore& pictures,
@@ -191,24 +175,24 @@ void SettingsDialog::buildOptions() {
 
 void SettingsDialog::buildSounds() {
     label(ClientArea(this), "音声ファイル　　(ﾌﾙﾊﾟｽで設定)", 240, 1860, 3800, 300);
-    for (int slot = 1; slot <= 4; ++slot) {
-        const SoundRow& row = SoundRows[slot];
+    for (const PopupRow& p : PopupRows) {
+        const SoundBox& row = p.soundBox;
         auto* l = make<QLabel>(ClientArea(this), row.labelName);
         l->setText(QString::fromUtf8(row.caption));
         l->setFrameStyle(QFrame::Box | QFrame::Plain);
         SetBackground(l, QColor(128, 128, 128));
         MoveTwips(l, 120, row.top, 1095, 255);
-        if (slot == 3) {
+        if (row.systemFont) {
             QFont f("System");
             f.setPointSizeF(13.5);
             l->setFont(FittedFont(f, l->text(), l->contentsRect().size()));
         }
-        soundFields_[slot] =
+        soundFields_[IndexOf(p.kind)] =
             field(ClientArea(this), row.fieldName, PathMaxLength, 1320, row.top, 2775, 285);
-        // A click on the label puts the slot's default sound back, in the field and in force.
-        OnClick(l, [this, slot] {
-            SoundPath(services_.state, slot) = DefaultSoundPath(services_.state, slot);
-            showSoundPath(slot);
+        // A click on the label puts the pop-up's default sound back, in the field and in force.
+        OnClick(l, [this, kind = p.kind] {
+            services_.state.soundPath(kind) = DefaultSoundPath(services_.state.ProgramDir, kind);
+            showSoundPath(kind);
         });
     }
 }
@@ -317,8 +301,8 @@ void SettingsDialog::onLoad() {
     frames_[1].weekday->setCurrentIndex(-1);
     panTimer_->setEnabled(false);
 
-    for (int slot = 1; slot <= 4; ++slot)
-        showSoundPath(slot);
+    for (const PopupRow& p : PopupRows)
+        showSoundPath(p.kind);
     if (FillInDefaultName(s))
         hooks_.setMainCaption(s.CharacterName);
     ShowWhole(name_, q(s.CharacterName));
@@ -358,11 +342,12 @@ void SettingsDialog::applyStartAtLogin() {
     s.settings.set(Option::StartAtLogin, box->isChecked());
 }
 
-void SettingsDialog::showSoundPath(int slot) {
+void SettingsDialog::showSoundPath(PopupKind kind) {
     // A path is bytes: its name need not be UTF-8. The field shows it readably; left as shown,
     // the path stays the same bytes.
-    soundShown_[slot] = q(NameForDisplay(SoundPath(services_.state, slot)));
-    ShowWhole(soundFields_[slot], soundShown_[slot]);
+    const std::size_t i = IndexOf(kind);
+    soundShown_[i] = q(NameForDisplay(services_.state.soundPath(kind)));
+    ShowWhole(soundFields_[i], soundShown_[i]);
 }
 
 void SettingsDialog::placeWindow() {
@@ -452,9 +437,11 @@ void SettingsDialog::ok() {
         name_->setFocus();
         return; // stays open with what was typed
     }
-    for (int slot = 1; slot <= 4; ++slot)
-        if (soundFields_[slot]->text() != soundShown_[slot])
-            SoundPath(s, slot) = SoundPathFromField(s, slot, text(soundFields_[slot]));
+    for (const PopupRow& p : PopupRows) {
+        const std::size_t i = IndexOf(p.kind);
+        if (soundFields_[i]->text() != soundShown_[i])
+            s.soundPath(p.kind) = SoundPathFromField(s, p.kind, text(soundFields_[i]));
+    }
     s.CharacterName = text(name_);
     save();
     // The file keeps the empty name; the running program goes on with the default one.

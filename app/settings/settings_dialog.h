@@ -78,10 +78,10 @@ private:
     PictureStore& pictures_;
     SettingsHooks& hooks_;
 
-    std::array<Frame, 3> frames_{};           // break reminders, weekly calls, annual calls
-    std::array<QLineEdit*, 5> soundFields_{}; // slots 1 … 4
-    std::array<QString, 5> soundShown_{};     // what each field was given to show
-    void showSoundPath(int slot);
+    std::array<Frame, 3> frames_{}; // break reminders, weekly calls, annual calls
+    std::array<QLineEdit*, PopupCount> soundFields_{}; // by pop-up kind
+    std::array<QString, PopupCount> soundShown_{};     // what each field was given to show
+    void showSoundPath(PopupKind kind);
     QLineEdit* name_ = nullptr;
     QFrame* portraitFrame_ = nullptr;
     PictureBox* portrait_ = nullptr;

@@ -332,7 +332,7 @@ TEST(LateChecks, ALongAlarmSoundDoesNotSwallowTheReminderDueWhileItPlays) {
     DueRig r(At(2026, 12, 20, 9, 59, 0));
     r.breakAt(1, "10:01");
     r.sound.onSync = [&r](const std::string& path) {
-        if (path == r.state.AlarmSoundPath)
+        if (path == r.state.soundPath(PopupKind::Alarm))
             r.scheduler.stall(40 * 1000); // each of the three plays holds the loop 40 s
     };
     r.start();

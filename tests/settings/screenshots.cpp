@@ -32,10 +32,10 @@ int main(int argc, char** argv) {
         const double walks[] = {0.0, 0.99, 0.3, 0.6}; // carry, procession, carry, carry
         for (int i = 0; i < 4; ++i) {
             r.random.values = {walks[i]};
-            forms.show(LookOf(kinds[i]).formName);
+            forms.show(RowOf(kinds[i]).formName);
         }
         r.scheduler.advance(10 * 500);
         for (PopupKind k : kinds)
-            r.save(forms.find(LookOf(k).formName), QString(LookOf(k).formName) + ".png");
+            r.save(forms.find(RowOf(k).formName), QString(RowOf(k).formName) + ".png");
     });
 }

@@ -314,8 +314,8 @@ TEST(SettingsDialog, OkTakesTheFieldsAndPutsEmptySoundsBackToTheirDefaults) {
     d.click("Command4");
     EXPECT_FALSE(d.forms.isLoaded(SettingsDialog::Name));
     EXPECT_FALSE(d.state.settings.voice());
-    EXPECT_EQ(d.state.AlarmSoundPath, "/sounds/alarm.wav");
-    EXPECT_EQ(d.state.BreakSoundPath, d.home.path() + "OTUTOME.WAV");
+    EXPECT_EQ(d.state.soundPath(PopupKind::Alarm), "/sounds/alarm.wav");
+    EXPECT_EQ(d.state.soundPath(PopupKind::Break), d.home.path() + "OTUTOME.WAV");
     EXPECT_EQ(d.state.CharacterName, "ミカ");
     ProfileFile ini = d.ini();
     EXPECT_EQ(ini.getInt("pach", "TS4", 1), 0);
@@ -404,7 +404,7 @@ TEST(SettingsDialog, ASoundPathLeftAsShownKeepsItsBytes) {
     d.open();
     EXPECT_EQ(d.edit("Text5")->text(), "/mnt/old/表.WAV"); // shown readably
     d.click("Command4");
-    EXPECT_EQ(d.state.AlarmSoundPath, path);
+    EXPECT_EQ(d.state.soundPath(PopupKind::Alarm), path);
     EXPECT_EQ(d.ini().getPath("FILE_WAV1", "FILE_WAV1", ""), path);
 }
 
@@ -415,10 +415,10 @@ TEST(SettingsDialog, SoundLabelPutsTheDefaultBackUntilCancel) {
     EXPECT_EQ(label->text(), "呼出設定");
     QTest::mouseClick(label, Qt::LeftButton);
     EXPECT_EQ(d.edit("Text9")->text().toStdString(), d.home.path() + "JUSTTIME.WAV");
-    EXPECT_EQ(d.state.WeeklySoundPath, d.home.path() + "JUSTTIME.WAV");
+    EXPECT_EQ(d.state.soundPath(PopupKind::WeeklyCall), d.home.path() + "JUSTTIME.WAV");
     QTest::mouseClick(label, Qt::RightButton); // only the left button clicks
     d.click("Command7");
-    EXPECT_EQ(d.state.WeeklySoundPath, "/mine/call.wav");
+    EXPECT_EQ(d.state.soundPath(PopupKind::WeeklyCall), "/mine/call.wav");
 }
 
 TEST(SettingsDialog, ServiceBoxesSwitchTheirFramesAtOnce) {

@@ -259,13 +259,13 @@ TEST_F(Home, SaveKeepsWhatElseTheFileHolds) {
 TEST_F(Home, ReloadPutsBackTheFilesValuesAndDefaults) {
     dir.write("LUMIKAP.INI", "[pach]\nTS1=0\n[FILE_WAV2]\nFILE_WAV2=/sounds/break.wav\n");
     s.settings.set(Option::HourlyChime, true);
-    s.BreakSoundPath = "/elsewhere.wav";
-    s.AlarmSoundPath = "/changed.wav";
+    s.soundPath(PopupKind::Break) = "/elsewhere.wav";
+    s.soundPath(PopupKind::Alarm) = "/changed.wav";
     s.CharacterName = "ミカ";
     ReloadOptions(s);
     EXPECT_FALSE(s.settings.hourlyChime());
-    EXPECT_EQ(s.BreakSoundPath, "/sounds/break.wav");
-    EXPECT_EQ(s.AlarmSoundPath, dir.path() + "T-N.WAV");
+    EXPECT_EQ(s.soundPath(PopupKind::Break), "/sounds/break.wav");
+    EXPECT_EQ(s.soundPath(PopupKind::Alarm), dir.path() + "T-N.WAV");
     EXPECT_EQ(s.CharacterName, ""); // stored empty: the dialog shows the default name
     EXPECT_TRUE(FillInDefaultName(s));
     EXPECT_EQ(s.CharacterName, "Lumika_S");
@@ -276,18 +276,18 @@ TEST_F(Home, LongSoundPathsSurviveTheFile) {
     // A home folder alone can be longer than 50 characters.
     const std::string path =
         "/home/" + Repeat("long-user-name-", 8) + "/.local/share/lumika/T-N.WAV";
-    s.AlarmSoundPath = path;
+    s.soundPath(PopupKind::Alarm) = path;
     ASSERT_TRUE(SaveOptions(s));
     ReloadOptions(s);
-    EXPECT_EQ(s.AlarmSoundPath, path);
+    EXPECT_EQ(s.soundPath(PopupKind::Alarm), path);
 }
 
 TEST_F(Home, EmptySoundFieldGivesItsSlotsDefault) {
-    EXPECT_EQ(SoundPathFromField(s, 1, ""), dir.path() + "T-N.WAV");
-    EXPECT_EQ(SoundPathFromField(s, 2, ""), dir.path() + "OTUTOME.WAV");
-    EXPECT_EQ(SoundPathFromField(s, 3, ""), dir.path() + "JUSTTIME.WAV");
-    EXPECT_EQ(SoundPathFromField(s, 4, ""), dir.path() + "JUSTTIME.WAV");
-    EXPECT_EQ(SoundPathFromField(s, 4, "/x.wav"), "/x.wav");
+    EXPECT_EQ(SoundPathFromField(s, PopupKind::Alarm, ""), dir.path() + "T-N.WAV");
+    EXPECT_EQ(SoundPathFromField(s, PopupKind::Break, ""), dir.path() + "OTUTOME.WAV");
+    EXPECT_EQ(SoundPathFromField(s, PopupKind::WeeklyCall, ""), dir.path() + "JUSTTIME.WAV");
+    EXPECT_EQ(SoundPathFromField(s, PopupKind::AnnualCall, ""), dir.path() + "JUSTTIME.WAV");
+    EXPECT_EQ(SoundPathFromField(s, PopupKind::AnnualCall, "/x.wav"), "/x.wav");
 }
 
 TEST_F(Home, TheExitSavesQuietlyIntoAHomeThatIsThere) {

@@ -149,7 +149,7 @@ TEST(SettingsRoundTrip, AChangedValueRewritesItsOwnLineOnly) {
     s.reminders.weekly.at(9, 4) = "8";
     s.reminders.annual.at(2, 2) = "2027-01-31";
     s.reminders.annual.at(2, 3) = "23:59";
-    s.BreakSoundPath = "/home/みか/音/お茶.wav";
+    s.soundPath(PopupKind::Break) = "/home/みか/音/お茶.wav";
     s.CharacterName = "ミカ";
     s.settings.set(Option::Voice, true);
     s.LauncherNames[4] = "お絵かき";

@@ -43,10 +43,10 @@ TEST(SettingsStore, FreshInstallationHasEveryDefault) {
     EXPECT_EQ(h.s.WinLeft, 1575);
     EXPECT_EQ(h.s.WinTop, 1005);
     EXPECT_EQ(h.s.CharacterName, "Lumika_S");
-    EXPECT_EQ(h.s.AlarmSoundPath, h.dir.path() + "T-N.WAV");
-    EXPECT_EQ(h.s.BreakSoundPath, h.dir.path() + "OTUTOME.WAV");
-    EXPECT_EQ(h.s.WeeklySoundPath, h.dir.path() + "JUSTTIME.WAV");
-    EXPECT_EQ(h.s.AnnualSoundPath, h.dir.path() + "JUSTTIME.WAV");
+    EXPECT_EQ(h.s.soundPath(PopupKind::Alarm), h.dir.path() + "T-N.WAV");
+    EXPECT_EQ(h.s.soundPath(PopupKind::Break), h.dir.path() + "OTUTOME.WAV");
+    EXPECT_EQ(h.s.soundPath(PopupKind::WeeklyCall), h.dir.path() + "JUSTTIME.WAV");
+    EXPECT_EQ(h.s.soundPath(PopupKind::AnnualCall), h.dir.path() + "JUSTTIME.WAV");
     EXPECT_EQ(h.s.reminders.breaks.at(20, 2), "00:00");
     EXPECT_EQ(h.s.reminders.weekly.at(1, 4), "8");
     EXPECT_EQ(h.s.reminders.annual.at(7, 2), "0000-00-00");
@@ -178,7 +178,7 @@ TEST(SettingsStore, StoredPathsComeBackAsTheSameBytes) {
     EXPECT_EQ(h.s.LauncherPaths[1], "/usr/bin/gedit " + longDir + "a.txt");
     EXPECT_EQ(h.s.LauncherPaths[2], oldDisk);
     EXPECT_EQ(h.s.CopyDir, longDir);
-    EXPECT_EQ(h.s.AlarmSoundPath, oldDisk);
+    EXPECT_EQ(h.s.soundPath(PopupKind::Alarm), oldDisk);
     ASSERT_TRUE(SaveSettings(h.s));
     // Every line it found is still there, byte for byte, though it wrote each of those keys.
     const std::string after = h.dir.read("LUMIKAP.INI");

@@ -2,6 +2,8 @@
 
 #include "main/clock/time_entry.h"
 
+#include <optional>
+
 namespace lumika {
 namespace {
 
@@ -68,32 +70,23 @@ const PeriodicChecks::Marks& PeriodicChecks::marks(Table t) const {
     return t == Table::Breaks ? breaks_ : t == Table::Weekly ? weekly_ : annual_;
 }
 
-PeriodicChecks::Announcement PeriodicChecks::announcement(Table t) const {
-    const SharedState& s = services_.state;
-    switch (t) {
-    case Table::Breaks:
-        return {&Popups::showBreak, &s.BreakSoundPath};
-    case Table::Weekly:
-        return {&Popups::showWeeklyCall, &s.WeeklySoundPath};
-    case Table::Annual:
-        break;
-    }
-    return {&Popups::showAnnualCall, &s.AnnualSoundPath};
+PopupKind PeriodicChecks::popupOf(Table t) {
+    return t == Table::Breaks   ? PopupKind::Break
+           : t == Table::Weekly ? PopupKind::WeeklyCall
+                                : PopupKind::AnnualCall;
 }
 
-void PeriodicChecks::announce(int callIndex, void (Popups::*show)(), const std::string& sound,
-                              bool withSound) {
+void PeriodicChecks::announce(int callIndex, PopupKind popup, bool withSound) {
     SharedState& s = services_.state;
     if (callIndex != 0)
         s.CurrentCallIndex = callIndex; // the call pop-up shows this entry's message
-    (popups_.*show)();
+    popups_.show(popup);
     if (withSound && s.settings.popupSound())
-        services_.voice.PlayWaveFile(sound);
+        services_.voice.PlayWaveFile(s.soundPath(popup));
 }
 
 void PeriodicChecks::check(Table t) {
     Marks& m = marks(t);
-    const Announcement a = announcement(t);
     DateTime now = services_.clock.now();
     for (int i = 1; i <= ReminderTable::Entries; ++i) {
         if (!active(t, i, now))
@@ -108,7 +101,7 @@ void PeriodicChecks::check(Table t) {
                 break; // opened for this day and time already: the clock was set back
             m.shown[k] = true;
             m.opened[k] = std::move(key);
-            announce(t == Table::Breaks ? 0 : i, a.show, *a.sound);
+            announce(t == Table::Breaks ? 0 : i, popupOf(t));
             now = services_.clock.now(); // the sound took its time
             break;
         }
@@ -122,12 +115,12 @@ void PeriodicChecks::check(Table t) {
 }
 
 void PeriodicChecks::catchUp(const SkippedSpan& span) {
-    const std::string* sound = alarm_.catchUp(span) ? &services_.state.AlarmSoundPath : nullptr;
+    std::optional<PopupKind> sound =
+        alarm_.catchUp(span) ? std::optional(PopupKind::Alarm) : std::nullopt;
     for (Table t : {Table::Breaks, Table::Weekly, Table::Annual}) {
         if (!enabled(t))
             continue;
         Marks& m = marks(t);
-        const Announcement a = announcement(t);
         for (int i = 1; i <= ReminderTable::Entries; ++i) {
             const auto k = static_cast<std::size_t>(i);
             const auto time = ParseTimeOfDay(EntryHourMinute(timeOf(t, i)));
@@ -143,14 +136,14 @@ void PeriodicChecks::catchUp(const SkippedSpan& span) {
             if (!moment)
                 continue;
             m.opened[k] = openedKey(*moment, timeOf(t, i));
-            announce(t == Table::Breaks ? 0 : i, a.show, *a.sound, false);
+            announce(t == Table::Breaks ? 0 : i, popupOf(t), false);
             if (!sound)
-                sound = a.sound;
+                sound = popupOf(t);
         }
     }
     // One sound for the whole catch-up, however much was missed.
     if (sound && services_.state.settings.popupSound())
-        services_.voice.PlayWaveFile(*sound);
+        services_.voice.PlayWaveFile(services_.state.soundPath(*sound));
 }
 
 int PeriodicChecks::waitMs(const DateTime& now) const {

@@ -54,14 +54,8 @@ private:
         Keys opened{}; // the day and time it last opened for
     };
     enum class Table { Breaks, Weekly, Annual };
-    struct Announcement {
-        void (Popups::*show)();
-        const std::string* sound;
-    };
-
     // Opens a pop-up (a call pop-up for entry `callIndex`) and plays its sound with TS14.
-    void announce(int callIndex, void (Popups::*show)(), const std::string& sound,
-                  bool withSound = true);
+    void announce(int callIndex, PopupKind popup, bool withSound = true);
     void check(Table table);
     // Whether entry i of the table is on, and for the annual table dated `day`.
     bool active(Table table, int i, const DateTime& day) const;
@@ -71,7 +65,7 @@ private:
     const ReminderTable& table(Table t) const;
     Marks& marks(Table t);
     const Marks& marks(Table t) const;
-    Announcement announcement(Table table) const;
+    static PopupKind popupOf(Table table);
 
     Services& services_;
     Popups& popups_;
