@@ -15,6 +15,22 @@ std::string DefaultSoundPath(const std::string& programDir, PopupKind kind) {
     return programDir + std::string(RowOf(kind).defaultSound);
 }
 
+std::string PartText(EntryPart p, const ReminderEntry& e) {
+    switch (p) {
+    case EntryPart::On:
+        return e.on ? "1" : "0";
+    case EntryPart::Date:
+        return e.date ? EntryDateText(*e.date) : "";
+    case EntryPart::Time:
+        return e.at ? HourMinuteOf(*e.at) : "";
+    case EntryPart::Message:
+        return e.message;
+    case EntryPart::Weekday:
+        return e.weekday ? std::to_string(static_cast<int>(*e.weekday)) : "";
+    }
+    return {};
+}
+
 void SetProgramDir(SharedState& s, const std::string& dir) {
     s.ProgramDir = WithTrailingSlash(dir);
     s.SettingsPath = s.ProgramDir + "LUMIKAP.INI";
@@ -31,20 +47,57 @@ int clamp16(int v) {
     return std::clamp(v, -32768, 32767);
 }
 
-// A table field as the program holds it: read with room for full-width characters, then cut
-// to the field's width.
-std::string readField(const ProfileFile& ini, int table, int field, int entry) {
-    const std::string v =
-        ini.getString("pach", ReminderKey(table, field, entry), ReminderFieldDefault(table, field),
-                      ReminderFieldBuffer(table, field));
-    return CutToChars(v, static_cast<std::size_t>(ReminderFieldWidth(table, field)));
+// Sets a part of an entry from its field's text. A time keeps its hours and minutes; a value
+// that is no time, date or weekday is held as none.
+void setPart(EntryPart p, ReminderEntry& e, std::string_view text) {
+    switch (p) {
+    case EntryPart::On:
+        e.on = text == "1"; // the only value the clock rings for
+        return;
+    case EntryPart::Date:
+        e.date = ParseEntryDate(text);
+        return;
+    case EntryPart::Time:
+        e.at = ParseTimeOfDay(text);
+        if (e.at)
+            e.at->second = 0;
+        return;
+    case EntryPart::Message:
+        e.message = text;
+        return;
+    case EntryPart::Weekday:
+        e.weekday = std::nullopt;
+        if (text.size() == 1 && text[0] >= '1' && text[0] <= '8')
+            e.weekday = static_cast<Weekday>(text[0] - '0');
+        return;
+    }
+}
+
+// The text of field `field` of entry `entry` as the program reads it: with room for
+// full-width characters, then cut to the part's width.
+std::string readField(const ProfileFile& ini, const ReminderKindRow& kind, int field, int entry) {
+    const EntryPart p = kind.fields[static_cast<std::size_t>(field - 1)];
+    const std::string v = ini.getString("pach", ReminderKey(kind.table, field, entry),
+                                        PartText(p, ReminderEntry{}), PartBuffer(p));
+    return CutToChars(v, static_cast<std::size_t>(RowOf(p).width));
+}
+
+// Calls `f(field, part, entry)` for each field of each entry of a kind, in the order they are
+// written: field by field, entries 1 … 20 in each.
+template <class F> void forEachField(const ReminderKindRow& kind, F f) {
+    int field = 0;
+    for (EntryPart p : kind.fields) {
+        ++field;
+        for (int e = 1; e <= ReminderTable::Entries; ++e)
+            f(field, p, e);
+    }
 }
 
 void loadTables(ReminderTables& tables, const ProfileFile& ini) {
-    for (ReminderTable* t : {&tables.breaks, &tables.weekly, &tables.annual})
-        for (int e = 1; e <= ReminderTable::Entries; ++e)
-            for (int f = 1; f <= t->fieldCount; ++f)
-                t->at(e, f) = readField(ini, t->table, f, e);
+    for (const ReminderKindRow& k : ReminderKinds)
+        forEachField(k, [&](int field, EntryPart p, int e) {
+            setPart(p, tables[k.kind].entry(e), readField(ini, k, field, e));
+        });
 }
 
 // Reading takes a pair of enclosing quotes off a value; a value that is itself quoted (a
@@ -134,14 +187,17 @@ void WriteOptions(const SharedState& s, ProfileFile& ini) {
     ini.setString("NAME_NAME", "NAME", s.CharacterName);
     for (const OptionRow& r : Options)
         ini.setInt(r.section, r.key, s.settings.get(r.option) ? 1 : 0);
-    for (const ReminderTable* t : {&s.reminders.breaks, &s.reminders.weekly, &s.reminders.annual})
-        for (int f = 1; f <= t->fieldCount; ++f)
-            for (int e = 1; e <= ReminderTable::Entries; ++e) {
-                // A field read cut to its width stays whole in the file until it is changed.
-                const std::string key = ReminderKey(t->table, f, e);
-                if (!ini.hasKey("pach", key) || readField(ini, t->table, f, e) != t->at(e, f))
-                    ini.setString("pach", key, t->at(e, f));
-            }
+    for (const ReminderKindRow& k : ReminderKinds)
+        forEachField(k, [&](int field, EntryPart p, int e) {
+            // A field stays as the file has it (whole, though it was read cut to its width, or
+            // written otherwise than the program writes it) until what it means is changed.
+            const std::string key = ReminderKey(k.table, field, e);
+            const std::string text = PartText(p, s.reminders[k.kind].entry(e));
+            ReminderEntry inFile;
+            setPart(p, inFile, readField(ini, k, field, e));
+            if (!ini.hasKey("pach", key) || PartText(p, inFile) != text)
+                ini.setString("pach", key, text);
+        });
 }
 
 } // namespace lumika

@@ -5,11 +5,11 @@ namespace lumika {
 std::string PopupMessage(PopupKind kind, const SharedState& s) {
     if (const char* fixed = RowOf(kind).message)
         return fixed;
+    const ReminderKindRow* announced = KindAnnouncedBy(kind);
     const int i = s.CurrentCallIndex;
-    if (i < 1 || i > ReminderTable::Entries)
+    if (!announced || i < 1 || i > ReminderTable::Entries)
         return "";
-    return kind == PopupKind::WeeklyCall ? s.reminders.weekly.at(i, 3)
-                                         : s.reminders.annual.at(i, 4);
+    return s.reminders[announced->kind].entry(i).message;
 }
 
 std::string PopupCaption(const std::string& timeText) {

@@ -66,46 +66,12 @@ QLineEdit* field(QWidget* parent, const char* name, int maxLength, int left, int
 }
 
 const QSize OuterSizePixels(705, 448);
-constexpr int RowHeight = 330;    // twips: inputs and check boxes of one row
-constexpr int TimeMaxLength = 5;  // "hh:mm"
-constexpr int DateMaxLength = 10; // "yyyy-mm-dd"
-// The message fields take more than the 20 characters a message may have, so that a longer
-// text is told about when "OK" is pressed instead of being cut silently while typing or pasting.
-constexpr int MessageMaxLength = 200;
+constexpr int RowHeight = 330; // twips: inputs and check boxes of one row
 // Full paths: far more than the 50 characters of a short folder name.
 constexpr int PathMaxLength = 1023;
 constexpr int NameMaxLength = 10;
 
-// Where a reminder frame and its controls sit (twips, inside the frame below its top).
-struct FrameLayout {
-    const char* title;
-    int left, top, width;
-    const char* onName;
-    int onLeft;
-    const char* heading;
-    int headingLeft;
-    const char* okName;
-    int okLeft;
-    const char* dateName; // annual calls only
-    const char* timeName;
-    int timeLeft;
-    const char* messageName; // calls only
-    int messageLeft, messageWidth;
-    const char* listName;
-    int listLeft, listWidth;
-};
-
 constexpr int FrameHeight = 2415;
-constexpr int ComboLeft = 960, DateLeft = 960, DateWidth = 1455, TimeWidth = 840;
-
-constexpr FrameLayout FrameLayouts[3] = {
-    {"ｺｰﾋｰﾀｲﾑ設定", 2280, 3840, 2295, "CHECK5", 240, "hh:mm", 1200, "Command1", 240, nullptr,
-     "Text1", 1200, nullptr, 0, 0, "List1", 120, 2055},
-    {"呼出設定", 4800, 3840, 5655, "Check6", 240, "曜日   　 hh:mm     ﾒｯｾｰｼﾞ 半角20字以内", 960,
-     "Command2", 240, nullptr, "Text2", 2040, "Text3", 3000, 2415, "List2", 240, 5295},
-    {"年間呼出", 4200, 1320, 6255, "Check13", 120, "yyyy-mm-dd    hh:mm     ﾒｯｾｰｼﾞ 半角20字以内",
-     960, "Command3", 120, "Text4", "Text8", 2640, "Text7", 3600, 2535, "List3", 120, 6015},
-};
 
 } // namespace
 
@@ -119,8 +85,8 @@ SettingsDialog::SettingsDialog(Forms& forms, Services& services, PictureStore& p
     label(ClientArea(this), "彼女の名前", 300, 1410, 1500, 300);
     name_ = field(ClientArea(this), "Text11", NameMaxLength, 1980, 1380, 1545, 405);
     buildSounds();
-    for (int i = 0; i < 3; ++i)
-        buildFrame(i);
+    for (const ReminderKindRow& k : ReminderKinds)
+        buildFrame(k);
     buildPortrait();
 
     auto* okButton = make<QPushButton>(ClientArea(this), "Command4");
@@ -163,10 +129,10 @@ void SettingsDialog::buildOptions() {
     hours->setFont(FittedFont(font, hours->text(), {right - left, hours->height()}));
     hours->setGeometry(left, hours->y(), right - left, hours->height());
 
-    connect(optionBox(Option::BreakReminders), &QCheckBox::clicked, this,
-            [this](bool on) { enableFrame(frames_[0], on); });
-    connect(optionBox(Option::WeeklyCalls), &QCheckBox::clicked, this,
-            [this](bool on) { enableFrame(frames_[1], on); });
+    for (const ReminderKindRow& k : ReminderKinds)
+        if (k.enabledBy)
+            connect(optionBox(*k.enabledBy), &QCheckBox::clicked, this,
+                    [this, &k](bool on) { enableFrame(frameOf(k.kind), on); });
     connect(optionBox(Option::Doze), &QCheckBox::clicked, this,
             [this](bool on) { hooks_.enableDozeTimer(on); });
     connect(optionBox(Option::NotesOnTop), &QCheckBox::clicked, this,
@@ -197,10 +163,10 @@ void SettingsDialog::buildSounds() {
     }
 }
 
-void SettingsDialog::buildFrame(int index) {
-    const FrameLayout& lay = FrameLayouts[index];
-    Frame& f = frames_[index];
-    f.table = index + 1;
+void SettingsDialog::buildFrame(const ReminderKindRow& kind) {
+    const ReminderFrame& lay = kind.frame;
+    Frame& f = frameOf(kind.kind);
+    f.kind = &kind;
     f.box = new QGroupBox(QString::fromUtf8(lay.title), ClientArea(this));
     MoveTwips(f.box, lay.left, lay.top, lay.width, FrameHeight);
 
@@ -215,31 +181,28 @@ void SettingsDialog::buildFrame(int index) {
     auto* ok = make<QPushButton>(f.box, lay.okName);
     ok->setText("OK");
     MoveTwips(ok, lay.onLeft, 720, 660, 405);
-    connect(ok, &QPushButton::clicked, this, [this, index] { frameOk(frames_[index]); });
+    connect(ok, &QPushButton::clicked, this, [this, &f] { frameOk(f); });
+    f.switched = {f.on, heading, ok};
 
-    if (lay.dateName)
-        f.date = field(f.box, lay.dateName, DateMaxLength, DateLeft, 720, DateWidth, RowHeight);
-    if (f.table == 2) {
-        f.weekday = make<QComboBox>(f.box, "Combo1");
-        f.weekday->setEditable(true);
-        f.weekday->setInsertPolicy(QComboBox::NoInsert);
-        MoveTwips(f.weekday, ComboLeft, 720, 1020, RowHeight);
+    for (const FrameInput& in : lay.inputs) {
+        if (in.part == EntryPart::Weekday) {
+            f.weekday = make<QComboBox>(f.box, in.name);
+            f.weekday->setEditable(true);
+            f.weekday->setInsertPolicy(QComboBox::NoInsert);
+            MoveTwips(f.weekday, in.left, 720, in.width, RowHeight);
+            continue;
+        }
+        QLineEdit* e =
+            field(f.box, in.name, RowOf(in.part).typingLimit, in.left, 720, in.width, RowHeight);
+        f.fields[IndexOf(in.part)] = e;
+        f.switched.push_back(e);
     }
-    f.time = field(f.box, lay.timeName, TimeMaxLength, lay.timeLeft, 720, TimeWidth, RowHeight);
-    if (lay.messageName)
-        f.message = field(f.box, lay.messageName, MessageMaxLength, lay.messageLeft, 720,
-                          lay.messageWidth, RowHeight);
 
     f.list = make<QListWidget>(f.box, lay.listName);
     MoveTwips(f.list, lay.listLeft, 1200, lay.listWidth, 1110);
-    f.switched = {f.on, heading, ok, f.time, f.list};
-    for (QWidget* w : {static_cast<QWidget*>(f.date), static_cast<QWidget*>(f.message)})
-        if (w)
-            f.switched.push_back(w);
-    connect(f.list, &QListWidget::itemDoubleClicked, this, [this, index](QListWidgetItem* item) {
-        Frame& fr = frames_[index];
-        editEntry(fr, fr.list->row(item));
-    });
+    f.switched.push_back(f.list);
+    connect(f.list, &QListWidget::itemDoubleClicked, this,
+            [this, &f](QListWidgetItem* item) { editEntry(f, f.list->row(item)); });
 }
 
 void SettingsDialog::buildPortrait() {
@@ -273,14 +236,17 @@ QCheckBox* SettingsDialog::optionBox(Option o) const {
     return findChild<QCheckBox*>(RowOf(o).box.name);
 }
 
+SettingsDialog::Frame& SettingsDialog::frameOf(ReminderKind kind) {
+    return frames_[IndexOf(kind)];
+}
+
 ReminderTable& SettingsDialog::tableOf(const Frame& f) {
-    ReminderTables& t = services_.state.reminders;
-    return f.table == 1 ? t.breaks : f.table == 2 ? t.weekly : t.annual;
+    return services_.state.reminders[f.kind->kind];
 }
 
 void SettingsDialog::fillList(Frame& f, ListLayout layout) {
     f.list->clear();
-    for (const std::string& line : ListLines(tableOf(f), layout))
+    for (const std::string& line : ListLines(*f.kind, tableOf(f), layout))
         f.list->addItem(q(line));
 }
 
@@ -296,9 +262,13 @@ void SettingsDialog::onLoad() {
         fillList(f, ListLayout::AtOpen);
 
     portraitFrame_->hide();
-    for (std::string_view day : WeekdayNames)
-        frames_[1].weekday->addItem(QString::fromUtf8(day.data(), qsizetype(day.size())));
-    frames_[1].weekday->setCurrentIndex(-1);
+    for (Frame& f : frames_) {
+        if (!f.weekday)
+            continue;
+        for (std::string_view day : WeekdayNames)
+            f.weekday->addItem(QString::fromUtf8(day.data(), qsizetype(day.size())));
+        f.weekday->setCurrentIndex(-1);
+    }
     panTimer_->setEnabled(false);
 
     for (const PopupRow& p : PopupRows)
@@ -382,13 +352,13 @@ void SettingsDialog::editEntry(Frame& f, int row) {
     if (row < 0)
         return;
     f.list->setCurrentRow(row);
-    const EntryInput in = InputFromEntry(tableOf(f), row + 1);
+    const EntryInput in = InputFromEntry(*f.kind, tableOf(f).entry(row + 1));
     f.on->setChecked(in.on);
-    f.time->setText(q(in.time));
-    if (f.date)
-        f.date->setText(q(in.date));
-    if (f.message)
-        f.message->setText(q(in.message));
+    for (auto [part, value] : {std::pair{EntryPart::Date, &in.date},
+                               {EntryPart::Time, &in.time},
+                               {EntryPart::Message, &in.message}})
+        if (QLineEdit* e = f.fields[IndexOf(part)])
+            e->setText(q(*value));
     if (f.weekday)
         f.weekday->setCurrentText(q(in.weekday));
 }
@@ -396,12 +366,12 @@ void SettingsDialog::editEntry(Frame& f, int row) {
 void SettingsDialog::frameOk(Frame& f) {
     EntryInput in;
     in.on = f.on->isChecked();
-    in.date = text(f.date);
-    in.time = text(f.time);
-    in.message = text(f.message);
+    in.date = text(f.fields[IndexOf(EntryPart::Date)]);
+    in.time = text(f.fields[IndexOf(EntryPart::Time)]);
+    in.message = text(f.fields[IndexOf(EntryPart::Message)]);
     if (f.weekday)
         in.weekday = f.weekday->currentText().toStdString();
-    if (auto problem = CheckEntryInput(f.table, in)) {
+    if (auto problem = CheckEntryInput(*f.kind, in)) {
         services_.dialogs.messageBox(*problem, Box::Exclamation, EntryErrorTitle);
         return;
     }
@@ -409,11 +379,11 @@ void SettingsDialog::frameOk(Frame& f) {
     if (row < 0 || !f.list->item(row)->isSelected())
         return;
 
-    StoreEntry(tableOf(f), row + 1, in);
+    StoreEntry(*f.kind, tableOf(f).entry(row + 1), in);
     save();
     fillList(f, ListLayout::AfterFrameOk);
     f.on->setChecked(false);
-    for (QLineEdit* e : {f.date, f.time, f.message})
+    for (QLineEdit* e : f.fields)
         if (e)
             e->clear();
 }

@@ -74,8 +74,8 @@ TEST_P(EachPopup, StaysUntilOkWithSelfClosingOff) {
 
 TEST_P(EachPopup, OpensAtItsPlaceWithItsCaptionSizeAndColours) {
     Popups p;
-    p.state.reminders.weekly.at(2, 3) = "週の呼出";
-    p.state.reminders.annual.at(2, 4) = "年の呼出";
+    p.state.reminders[ReminderKind::Weekly].entry(2).message = "週の呼出";
+    p.state.reminders[ReminderKind::Annual].entry(2).message = "年の呼出";
     p.state.CurrentCallIndex = 2;
     PopupWindow* w = p.open(GetParam());
     const PopupLook& look = RowOf(GetParam()).look;
@@ -100,8 +100,8 @@ INSTANTIATE_TEST_SUITE_P(Popups, EachPopup, ::testing::ValuesIn(AllKinds),
 
 TEST(Popups, MessagesAndColoursOfTheFourKinds) {
     Popups p;
-    p.state.reminders.weekly.at(5, 3) = "会議です";
-    p.state.reminders.annual.at(5, 4) = "誕生日";
+    p.state.reminders[ReminderKind::Weekly].entry(5).message = "会議です";
+    p.state.reminders[ReminderKind::Annual].entry(5).message = "誕生日";
     p.state.CurrentCallIndex = 5;
     const struct {
         PopupKind kind;
@@ -228,8 +228,8 @@ TEST(Popups, RepeatedAnnouncementOnlyBringsItToTheFront) {
 
 TEST(Popups, ClosingOneCallResetsTheIndexAndLeavesTheOthersMessage) {
     Popups p;
-    p.state.reminders.weekly.at(3, 3) = "週";
-    p.state.reminders.annual.at(9, 4) = "年";
+    p.state.reminders[ReminderKind::Weekly].entry(3).message = "週";
+    p.state.reminders[ReminderKind::Annual].entry(9).message = "年";
     p.state.CurrentCallIndex = 3;
     PopupWindow* weekly = p.open(PopupKind::WeeklyCall);
     p.state.CurrentCallIndex = 9;

@@ -24,8 +24,8 @@ int main(int argc, char** argv) {
         r.save(dialog, "Form2-hearts.png");
         forms.unload(SettingsDialog::Name);
 
-        r.state.reminders.weekly.at(1, 3) = "定例会議の時間です";
-        r.state.reminders.annual.at(1, 4) = "お誕生日おめでとう";
+        r.state.reminders[ReminderKind::Weekly].entry(1).message = "定例会議の時間です";
+        r.state.reminders[ReminderKind::Annual].entry(1).message = "お誕生日おめでとう";
         r.state.CurrentCallIndex = 1;
         const PopupKind kinds[] = {PopupKind::Alarm, PopupKind::Break, PopupKind::WeeklyCall,
                                    PopupKind::AnnualCall};

@@ -25,18 +25,21 @@ std::string two(int v) {
     return buf;
 }
 
-// The text entry e of a table keeps in field f, varied from entry to entry.
-std::string fieldValue(int table, int field, int e) {
-    const bool time = (table != 3 && field == 2) || (table == 3 && field == 3);
-    if (field == 1)
+// The text a part of entry e of table `table` has in the file, varied from entry to entry.
+std::string partValue(EntryPart part, int table, int e) {
+    switch (part) {
+    case EntryPart::On:
         return e % 3 == 0 ? "0" : "1";
-    if (time)
+    case EntryPart::Time:
         return two((e * 5 + table) % 24) + ":" + two(e * 7 % 60);
-    if (table == 3 && field == 2)
+    case EntryPart::Date:
         return "2026-" + two(e % 12 + 1) + "-" + two(e + 5);
-    if (table == 2 && field == 4)
+    case EntryPart::Weekday:
         return std::to_string(e % 8 + 1);
-    return "第" + std::to_string(e) + "回 ｶｲｷﾞの時間です"; // the calls' messages
+    case EntryPart::Message:
+        break;
+    }
+    return "第" + std::to_string(e) + "回 ｶｲｷﾞの時間です";
 }
 
 struct FullFile {
@@ -47,21 +50,24 @@ struct FullFile {
     FullFile() {
         std::vector<std::string> lines = {"; Lumika の設定", "[Sample_FormPos]", "FormLeft=2310",
                                           "FormTop=1485"};
-        const char* sounds[] = {"アラーム", "休憩", "呼出", "年間"};
-        for (int i = 1; i <= 4; ++i) {
-            const std::string key = "FILE_WAV" + std::to_string(i);
+        for (const PopupRow& r : PopupRows) {
+            const std::string key(r.soundKey);
             lines.push_back("[" + key + "]");
-            lines.push_back(key + "=/home/みか/音/" + sounds[i - 1] + ".wav");
+            lines.push_back(key + "=/home/みか/音/" + r.soundBox.caption + ".wav");
         }
         lines.insert(lines.end(), {"[NAME_NAME]", "NAME=ルミカ", "[pach]"});
         for (const OptionRow& r : Options)
             if (r.section == "pach")
                 lines.push_back(std::string(r.key) + "=" + (r.byDefault ? "0" : "1"));
-        for (int table = 1; table <= 3; ++table)
-            for (int field = 1; field <= (table == 1 ? 2 : 4); ++field)
+        for (const ReminderKindRow& k : ReminderKinds) {
+            int field = 0;
+            for (EntryPart part : k.fields) {
+                ++field;
                 for (int e = 1; e <= ReminderTable::Entries; ++e)
-                    lines.push_back(ReminderKey(table, field, e) + "=" +
-                                    fieldValue(table, field, e));
+                    lines.push_back(ReminderKey(k.table, field, e) + "=" +
+                                    partValue(part, k.table, e));
+            }
+        }
         lines.push_back("[SETDATA]");
         for (const OptionRow& r : Options)
             if (r.section == "SETDATA")
@@ -131,8 +137,9 @@ TEST(SettingsRoundTrip, AFullFileReadAndWrittenBackKeepsEveryByte) {
     const SharedState s = f.readAndWriteBack();
     EXPECT_EQ(f.bytes(), before);
     // What it read is what the file says.
-    EXPECT_EQ(s.reminders.weekly.at(7, 3), fieldValue(2, 3, 7));
-    EXPECT_EQ(s.reminders.annual.at(20, 2), "2026-09-25");
+    EXPECT_EQ(s.reminders[ReminderKind::Weekly].entry(7).message,
+              partValue(EntryPart::Message, 2, 7));
+    EXPECT_EQ(s.reminders[ReminderKind::Annual].entry(20).date, (EntryDate{2026, 9, 25}));
     EXPECT_EQ(s.LauncherPaths[1], "\"/opt/エディタ 2/bin/edit\"");
     EXPECT_EQ(s.CharacterName, "ルミカ");
 }
@@ -143,12 +150,12 @@ TEST(SettingsRoundTrip, AChangedValueRewritesItsOwnLineOnly) {
     SetProgramDir(s, f.dir.path());
     LoadSettings(s);
     LoadWindowPos(s, ProfileFile::Load(s.SettingsPath));
-    s.reminders.breaks.at(3, 1) = "1";
-    s.reminders.breaks.at(4, 2) = "07:05";
-    s.reminders.weekly.at(15, 3) = "新しい会議";
-    s.reminders.weekly.at(9, 4) = "8";
-    s.reminders.annual.at(2, 2) = "2027-01-31";
-    s.reminders.annual.at(2, 3) = "23:59";
+    s.reminders[ReminderKind::Breaks].entry(3).on = true;
+    s.reminders[ReminderKind::Breaks].entry(4).at = TimeOfDay{7, 5};
+    s.reminders[ReminderKind::Weekly].entry(15).message = "新しい会議";
+    s.reminders[ReminderKind::Weekly].entry(9).weekday = Weekday::EveryDay;
+    s.reminders[ReminderKind::Annual].entry(2).date = EntryDate{2027, 1, 31};
+    s.reminders[ReminderKind::Annual].entry(2).at = TimeOfDay{23, 59};
     s.soundPath(PopupKind::Break) = "/home/みか/音/お茶.wav";
     s.CharacterName = "ミカ";
     s.settings.set(Option::Voice, true);
@@ -159,17 +166,48 @@ TEST(SettingsRoundTrip, AChangedValueRewritesItsOwnLineOnly) {
 
     std::string want = f.text;
     want = with(want, "TC1(13)=0", "TC1(13)=1");
-    want = with(want, "TC1(24)=" + fieldValue(1, 2, 4), "TC1(24)=07:05");
-    want = with(want, "TC2(315)=" + fieldValue(2, 3, 15), "TC2(315)=新しい会議");
-    want = with(want, "TC2(49)=" + fieldValue(2, 4, 9), "TC2(49)=8");
-    want = with(want, "TC3(22)=" + fieldValue(3, 2, 2), "TC3(22)=2027-01-31");
-    want = with(want, "TC3(32)=" + fieldValue(3, 3, 2), "TC3(32)=23:59");
-    want = with(want, "FILE_WAV2=/home/みか/音/休憩.wav", "FILE_WAV2=/home/みか/音/お茶.wav");
+    want = with(want, "TC1(24)=" + partValue(EntryPart::Time, 1, 4), "TC1(24)=07:05");
+    want = with(want, "TC2(315)=" + partValue(EntryPart::Message, 2, 15), "TC2(315)=新しい会議");
+    want = with(want, "TC2(49)=" + partValue(EntryPart::Weekday, 2, 9), "TC2(49)=8");
+    want = with(want, "TC3(22)=" + partValue(EntryPart::Date, 3, 2), "TC3(22)=2027-01-31");
+    want = with(want, "TC3(32)=" + partValue(EntryPart::Time, 3, 2), "TC3(32)=23:59");
+    want = with(want, "FILE_WAV2=/home/みか/音/ｺｰﾋｰﾀｲﾑ.wav", "FILE_WAV2=/home/みか/音/お茶.wav");
     want = with(want, "NAME=ルミカ", "NAME=ミカ");
     want = with(want, "TS4=0", "TS4=1");
     want = with(want, "NAME_4=画像", "NAME_4=お絵かき");
     want = with(want, "TIM_K=2", "TIM_K=0");
     EXPECT_EQ(f.bytes(), Utf8ToCp932(want));
+}
+
+// Values the program would write otherwise, from an older program or a hand: a one-digit hour,
+// a damaged switch, a date or weekday that is none, a time that is none. Each means what the
+// clock makes of it and stays as the file has it until it is changed.
+TEST(SettingsRoundTrip, FieldsWrittenOtherwiseStayAsTheyAre) {
+    TempDir dir;
+    const std::string file = "[pach]\r\nTC1(11)=x\r\nTC1(21)=9:05\r\nTC1(22)=ab:cd\r\n"
+                             "TC2(41)=9\r\nTC2(21)=１２：３０\r\nTC3(21)=2026-1-5\r\n";
+    dir.write("LUMIKAP.INI", Utf8ToCp932(file));
+    SharedState s;
+    SetProgramDir(s, dir.path());
+    LoadSettings(s);
+    const ReminderTable& breaks = s.reminders[ReminderKind::Breaks];
+    EXPECT_FALSE(breaks.entry(1).on);
+    EXPECT_EQ(breaks.entry(1).at, (TimeOfDay{9, 5}));
+    EXPECT_EQ(breaks.entry(2).at, std::nullopt);
+    EXPECT_EQ(s.reminders[ReminderKind::Weekly].entry(1).weekday, std::nullopt);
+    EXPECT_EQ(s.reminders[ReminderKind::Weekly].entry(1).at, (TimeOfDay{12, 30}));
+    EXPECT_EQ(s.reminders[ReminderKind::Annual].entry(1).date, std::nullopt);
+    ASSERT_TRUE(SaveOptions(s));
+    const std::string after = dir.read("LUMIKAP.INI");
+    for (std::size_t start = 0, end; (end = file.find("\r\n", start)) != std::string::npos;
+         start = end + 2)
+        EXPECT_NE(after.find(Utf8ToCp932(file.substr(start, end + 2 - start))), std::string::npos)
+            << file.substr(start, end - start);
+
+    // Changed, a field is written as the program writes it.
+    s.reminders[ReminderKind::Breaks].entry(1).at = TimeOfDay{9, 6};
+    ASSERT_TRUE(SaveOptions(s));
+    EXPECT_NE(dir.read("LUMIKAP.INI").find("\r\nTC1(21)=09:06\r\n"), std::string::npos);
 }
 
 } // namespace

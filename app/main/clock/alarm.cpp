@@ -1,6 +1,6 @@
 #include "main/clock/alarm.h"
 
-#include "main/clock/time_entry.h"
+#include "core/time_of_day.h"
 
 namespace lumika {
 
