@@ -135,18 +135,15 @@ void LoadSettings(SharedState& s, const ProfileFile& ini) {
 
     for (int i = 1; i <= 5; ++i) {
         // A program's path and file name are read whole: a cut one starts nothing.
-        s.LauncherPaths[static_cast<std::size_t>(i)] = ini.getPath("Launch_1", "FILE_" + n(i), "");
-        s.LauncherNames[static_cast<std::size_t>(i)] =
-            ini.getString("Launch_1", "NAME_" + n(i), "", WholeValue);
+        s.launcher(i) = {ini.getPath("Launch_1", "FILE_" + n(i), ""),
+                         ini.getString("Launch_1", "NAME_" + n(i), "", WholeValue)};
         s.NoteOpenFlag[static_cast<std::size_t>(i)] = ini.getString("FORMS1", "FOX_" + n(i), "", 2);
     }
     s.CopyDir = ini.getPath("FILE_CP", "FILE_1", "");
-    for (int i = 1; i <= 4; ++i)
-        s.TimerPos[static_cast<std::size_t>(i)] =
-            clamp16(ini.getInt("TMER_POS", "TIMER_POS" + n(i), 0));
-    s.ClockMode = ini.getInt("TME_TIME", "TIM_K", 0);
-    if (s.ClockMode < 0 || s.ClockMode > 2)
-        s.ClockMode = 0;
+    for (std::size_t i = 0; i < s.TimerPos.size(); ++i)
+        s.TimerPos[i] = clamp16(ini.getInt("TMER_POS", "TIMER_POS" + n(int(i) + 1), 0));
+    const int mode = ini.getInt("TME_TIME", "TIM_K", 0);
+    s.ClockMode = mode >= 0 && mode <= 2 ? static_cast<ClockDisplay>(mode) : ClockDisplay::Digital;
 
     s.TimerPassword = ini.getString("TMER_END", "TIMER_PAS", "", WholeValue);
     // A timed exit without its password is not restored: nobody could cancel it.
@@ -166,15 +163,13 @@ Status SaveSettings(SharedState& s) {
     ini.setInt("Sample_FormPos", "FormLeft", s.WinLeft);
     ini.setInt("Sample_FormPos", "FormTop", s.WinTop);
     for (int i = 1; i <= 5; ++i) {
-        ini.setString("Launch_1", "FILE_" + n(i),
-                      quotedAgain(s.LauncherPaths[static_cast<std::size_t>(i)]));
-        ini.setString("Launch_1", "NAME_" + n(i),
-                      quotedAgain(s.LauncherNames[static_cast<std::size_t>(i)]));
+        ini.setString("Launch_1", "FILE_" + n(i), quotedAgain(s.launcher(i).path));
+        ini.setString("Launch_1", "NAME_" + n(i), quotedAgain(s.launcher(i).name));
     }
     ini.setString("FILE_CP", "FILE_1", s.CopyDir);
-    for (int i = 1; i <= 4; ++i)
-        ini.setInt("TMER_POS", "TIMER_POS" + n(i), s.TimerPos[static_cast<std::size_t>(i)]);
-    ini.setInt("TME_TIME", "TIM_K", s.ClockMode);
+    for (std::size_t i = 0; i < s.TimerPos.size(); ++i)
+        ini.setInt("TMER_POS", "TIMER_POS" + n(int(i) + 1), s.TimerPos[i]);
+    ini.setInt("TME_TIME", "TIM_K", static_cast<int>(s.ClockMode));
     ini.setString("TMER_END", "TIMER_END", s.TimerEnd);
     s.TimerPassword = StoredPasswordForm(s.TimerPassword);
     ini.setString("TMER_END", "TIMER_PAS", s.TimerPassword);

@@ -10,6 +10,17 @@
 
 namespace lumika {
 
+// A launcher button: the program it starts and its caption.
+struct LauncherEntry {
+    std::string path; // the program's path and its arguments, as bytes
+    std::string name; // the caption as it was set; empty: made from the path
+};
+
+// What the clock text shows, by the number TIM_K keeps.
+enum class ClockDisplay { Digital, Date, Analogue };
+
+// Launcher buttons, clip slots and notes are numbered from 1, as the user and the settings
+// file number them; the accessors below take those numbers.
 struct SharedState {
     std::string ProgramDir;   // the program's home folder, ending in "/"
     std::string SettingsPath; // ProgramDir + "LUMIKAP.INI"
@@ -22,12 +33,11 @@ struct SharedState {
 
     int WinLeft = 1575; // twips: last normal position of the main window
     int WinTop = 1005;
-    int ClockMode = 0; // 0 digital, 1 date, 2 analogue
+    ClockDisplay ClockMode = ClockDisplay::Digital;
 
-    std::array<std::string, 6> LauncherPaths{}; // 1..5
-    std::array<std::string, 6> LauncherNames{}; // 1..5
+    std::array<LauncherEntry, 5> Launchers{};
     std::string CopyDir;
-    std::array<int, 5> TimerPos{}; // 1..4, kept unchanged from start to exit
+    std::array<int, 4> TimerPos{}; // TIMER_POS1 … 4, kept unchanged from start to exit
     std::string TimerEnd;          // "hh:mm" or empty
     std::string TimerPassword;     // a hash (or a clear value from an older file), or empty
 
@@ -36,13 +46,14 @@ struct SharedState {
     std::string CharacterName = "Lumika_S";
     std::array<std::string, PopupCount> SoundPaths{}; // by pop-up kind
 
-    std::array<std::string, 6> NoteOpenFlag{}; // 1..5: "1" when note n was open at the last exit
-    std::array<std::string, 4> ClipSlot{};     // 1..3: the clipboard memory slots, never saved
+    // 1..5: "1" when note n was open at the last exit. A text: the note writes it back as read.
+    std::array<std::string, 6> NoteOpenFlag{};
+    std::array<std::string, 3> ClipSlots{}; // the clipboard memory slots, never saved
     std::string ComposerText;
     std::string ComposerFontChoice = "1";
     std::string ComposerTextColourChoice = "1";
     std::string ComposerBackColourChoice = "2";
-    std::array<int, 6> NoteLoadedFlag{}; // 1..5: 1 while note n is loaded
+    std::array<bool, 5> NotesLoaded{}; // while each note is loaded
     std::string EditedNoteText;
     int EditingNoteNumber = 0;
 
@@ -57,8 +68,17 @@ struct SharedState {
     // True when the settings file could not be written (told to the user once).
     bool SettingsUnwritable = false;
 
+    LauncherEntry& launcher(int n) { return Launchers.at(place(n)); }
+    const LauncherEntry& launcher(int n) const { return Launchers.at(place(n)); }
+    std::string& clipSlot(int n) { return ClipSlots.at(place(n)); }
+    const std::string& clipSlot(int n) const { return ClipSlots.at(place(n)); }
+    bool& noteLoaded(int n) { return NotesLoaded.at(place(n)); }
+    bool noteLoaded(int n) const { return NotesLoaded.at(place(n)); }
     std::string& soundPath(PopupKind k) { return SoundPaths[IndexOf(k)]; }
     const std::string& soundPath(PopupKind k) const { return SoundPaths[IndexOf(k)]; }
+
+private:
+    static std::size_t place(int number) { return static_cast<std::size_t>(number - 1); }
 };
 
 // "dir" and "dir/" both give "dir/".

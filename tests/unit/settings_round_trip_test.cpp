@@ -140,7 +140,7 @@ TEST(SettingsRoundTrip, AFullFileReadAndWrittenBackKeepsEveryByte) {
     EXPECT_EQ(s.reminders[ReminderKind::Weekly].entry(7).message,
               partValue(EntryPart::Message, 2, 7));
     EXPECT_EQ(s.reminders[ReminderKind::Annual].entry(20).date, (EntryDate{2026, 9, 25}));
-    EXPECT_EQ(s.LauncherPaths[1], "\"/opt/エディタ 2/bin/edit\"");
+    EXPECT_EQ(s.launcher(1).path, "\"/opt/エディタ 2/bin/edit\"");
     EXPECT_EQ(s.CharacterName, "ルミカ");
 }
 
@@ -159,8 +159,8 @@ TEST(SettingsRoundTrip, AChangedValueRewritesItsOwnLineOnly) {
     s.soundPath(PopupKind::Break) = "/home/みか/音/お茶.wav";
     s.CharacterName = "ミカ";
     s.settings.set(Option::Voice, true);
-    s.LauncherNames[4] = "お絵かき";
-    s.ClockMode = 0;
+    s.launcher(4).name = "お絵かき";
+    s.ClockMode = ClockDisplay::Digital;
     ASSERT_TRUE(SaveSettings(s));
     ASSERT_TRUE(SaveOptions(s));
 

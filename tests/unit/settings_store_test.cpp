@@ -53,7 +53,7 @@ TEST(SettingsStore, FreshInstallationHasEveryDefault) {
     EXPECT_EQ(h.s.reminders[ReminderKind::Weekly].entry(1).weekday, Weekday::EveryDay);
     EXPECT_EQ(h.s.reminders[ReminderKind::Annual].entry(7).date, EntryDate{});
     EXPECT_EQ(h.s.reminders[ReminderKind::Annual].entry(7).message, "");
-    EXPECT_EQ(h.s.ClockMode, 0);
+    EXPECT_EQ(h.s.ClockMode, ClockDisplay::Digital);
 }
 
 TEST(SettingsStore, EveryOptionHasAKeyAndABoxOfItsOwn) {
@@ -171,10 +171,9 @@ TEST(SettingsStore, SaveWritesTheMainWindowKeysAndKeepsTheRest) {
     LoadSettings(h.s);
     h.s.WinLeft = 300;
     h.s.WinTop = 450;
-    h.s.LauncherPaths[2] = "gedit /tmp/a b";
-    h.s.LauncherNames[2] = "エディタ";
-    h.s.TimerPos = {0, 4, 3, 2, 1};
-    h.s.ClockMode = 2;
+    h.s.launcher(2) = {"gedit /tmp/a b", "エディタ"};
+    h.s.TimerPos = {4, 3, 2, 1};
+    h.s.ClockMode = ClockDisplay::Analogue;
     ASSERT_TRUE(SaveSettings(h.s));
     ProfileFile ini = h.ini();
     EXPECT_EQ(ini.getInt("Sample_FormPos", "FormLeft", 0), 300);
@@ -231,8 +230,8 @@ TEST(SettingsStore, StoredPathsComeBackAsTheSameBytes) {
         "\r\n[FILE_WAV1]\r\nFILE_WAV1=\xEF\xBB\xBF" + oldDisk + "\r\n";
     h.dir.write("LUMIKAP.INI", file);
     LoadSettings(h.s);
-    EXPECT_EQ(h.s.LauncherPaths[1], "/usr/bin/gedit " + longDir + "a.txt");
-    EXPECT_EQ(h.s.LauncherPaths[2], oldDisk);
+    EXPECT_EQ(h.s.launcher(1).path, "/usr/bin/gedit " + longDir + "a.txt");
+    EXPECT_EQ(h.s.launcher(2).path, oldDisk);
     EXPECT_EQ(h.s.CopyDir, longDir);
     EXPECT_EQ(h.s.soundPath(PopupKind::Alarm), oldDisk);
     ASSERT_TRUE(SaveSettings(h.s));
