@@ -7,7 +7,9 @@
 #include "settings/weekdays.h"
 #include "ui/drawn_title_bar.h"
 #include "ui/fitted_font.h"
+#include "ui/make_child.h"
 #include "ui/on_click.h"
+#include "ui/qt_text.h"
 #include "ui/stacking.h"
 #include "ui/typing_limit.h"
 #include "ui/window_look.h"
@@ -29,10 +31,6 @@
 namespace lumika {
 namespace {
 
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
 std::string text(const QLineEdit* e) {
     return e ? e->text().toStdString() : std::string();
 }
@@ -41,12 +39,6 @@ QFont checkBoxFont() {
     QFont f("標準明朝");
     f.setPointSizeF(9.75);
     return f;
-}
-
-template <class W> W* make(QWidget* parent, const char* name) {
-    auto* w = new W(parent);
-    w->setObjectName(name);
-    return w;
 }
 
 QLabel* label(QWidget* parent, const char* caption, int left, int top, int width, int height) {
@@ -59,7 +51,7 @@ QLabel* label(QWidget* parent, const char* caption, int left, int top, int width
 // and, left alone, is saved as it was.
 QLineEdit* field(QWidget* parent, const char* name, int maxLength, int left, int top, int width,
                  int height) {
-    auto* e = make<QLineEdit>(parent, name);
+    auto* e = MakeChild<QLineEdit>(parent, name);
     LimitTyping(e, maxLength);
     MoveTwips(e, left, top, width, height);
     return e;
@@ -89,11 +81,11 @@ SettingsDialog::SettingsDialog(Forms& forms, Services& services, PictureStore& p
         buildFrame(k);
     buildPortrait();
 
-    auto* okButton = make<QPushButton>(ClientArea(this), "Command4");
+    auto* okButton = MakeChild<QPushButton>(ClientArea(this), "Command4");
     okButton->setText("ＯＫ");
     MoveTwips(okButton, 120, 5520, 855, 615);
     connect(okButton, &QPushButton::clicked, this, [this] { ok(); });
-    auto* cancelButton = make<QPushButton>(ClientArea(this), "Command7");
+    auto* cancelButton = MakeChild<QPushButton>(ClientArea(this), "Command7");
     cancelButton->setText("Cancel");
     MoveTwips(cancelButton, 1200, 5520, 855, 615);
     connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
@@ -106,7 +98,7 @@ SettingsDialog::~SettingsDialog() = default;
 void SettingsDialog::buildOptions() {
     const QFont font = checkBoxFont();
     for (const OptionRow& r : Options) {
-        auto* box = make<QCheckBox>(ClientArea(this), r.box.name);
+        auto* box = MakeChild<QCheckBox>(ClientArea(this), r.box.name);
         box->setText(QString::fromUtf8(r.box.caption));
         box->setFont(font);
         MoveTwips(box, r.box.left, r.box.top, r.box.width, RowHeight);
@@ -143,7 +135,7 @@ void SettingsDialog::buildSounds() {
     label(ClientArea(this), "音声ファイル　　(ﾌﾙﾊﾟｽで設定)", 240, 1860, 3800, 300);
     for (const PopupRow& p : PopupRows) {
         const SoundBox& row = p.soundBox;
-        auto* l = make<QLabel>(ClientArea(this), row.labelName);
+        auto* l = MakeChild<QLabel>(ClientArea(this), row.labelName);
         l->setText(QString::fromUtf8(row.caption));
         l->setFrameStyle(QFrame::Box | QFrame::Plain);
         SetBackground(l, QColor(128, 128, 128));
@@ -170,7 +162,7 @@ void SettingsDialog::buildFrame(const ReminderKindRow& kind) {
     f.box = new QGroupBox(QString::fromUtf8(lay.title), ClientArea(this));
     MoveTwips(f.box, lay.left, lay.top, lay.width, FrameHeight);
 
-    f.on = make<QCheckBox>(f.box, lay.onName);
+    f.on = MakeChild<QCheckBox>(f.box, lay.onName);
     f.on->setText("ON");
     f.on->setFont(checkBoxFont());
     SetBackground(f.on, QColor(224, 224, 224));
@@ -178,7 +170,7 @@ void SettingsDialog::buildFrame(const ReminderKindRow& kind) {
     QLabel* heading =
         label(f.box, lay.heading, lay.headingLeft, 360, lay.width - lay.headingLeft - 120, 300);
 
-    auto* ok = make<QPushButton>(f.box, lay.okName);
+    auto* ok = MakeChild<QPushButton>(f.box, lay.okName);
     ok->setText("OK");
     MoveTwips(ok, lay.onLeft, 720, 660, 405);
     connect(ok, &QPushButton::clicked, this, [this, &f] { frameOk(f); });
@@ -186,7 +178,7 @@ void SettingsDialog::buildFrame(const ReminderKindRow& kind) {
 
     for (const FrameInput& in : lay.inputs) {
         if (in.part == EntryPart::Weekday) {
-            f.weekday = make<QComboBox>(f.box, in.name);
+            f.weekday = MakeChild<QComboBox>(f.box, in.name);
             f.weekday->setEditable(true);
             f.weekday->setInsertPolicy(QComboBox::NoInsert);
             MoveTwips(f.weekday, in.left, 720, in.width, RowHeight);
@@ -198,7 +190,7 @@ void SettingsDialog::buildFrame(const ReminderKindRow& kind) {
         f.switched.push_back(e);
     }
 
-    f.list = make<QListWidget>(f.box, lay.listName);
+    f.list = MakeChild<QListWidget>(f.box, lay.listName);
     MoveTwips(f.list, lay.listLeft, 1200, lay.listWidth, 1110);
     f.switched.push_back(f.list);
     connect(f.list, &QListWidget::itemDoubleClicked, this,
@@ -218,7 +210,7 @@ void SettingsDialog::buildPortrait() {
         heart->setPicture(pictures_.load(h.file));
         heart->setGeometry(PixelsX(h.left), PixelsY(h.top), 32, 32);
     }
-    portraitFrame_ = make<QFrame>(ClientArea(this), "Picture1");
+    portraitFrame_ = MakeChild<QFrame>(ClientArea(this), "Picture1");
     portraitFrame_->setFrameStyle(QFrame::Box | QFrame::Plain);
     MoveTwips(portraitFrame_, 120, 4200, 1935, 1095);
     portrait_ = new PictureBox(portraitFrame_);
@@ -247,7 +239,7 @@ ReminderTable& SettingsDialog::tableOf(const Frame& f) {
 void SettingsDialog::fillList(Frame& f, ListLayout layout) {
     f.list->clear();
     for (const std::string& line : ListLines(*f.kind, tableOf(f), layout))
-        f.list->addItem(q(line));
+        f.list->addItem(QtText(line));
 }
 
 void SettingsDialog::onLoad() {
@@ -275,7 +267,7 @@ void SettingsDialog::onLoad() {
         showSoundPath(p.kind);
     if (FillInDefaultName(s))
         hooks_.setMainCaption(s.CharacterName);
-    ShowWhole(name_, q(s.CharacterName));
+    ShowWhole(name_, QtText(s.CharacterName));
 
     panOffset_ = 0;
     portrait_->move(0, 0);
@@ -316,7 +308,7 @@ void SettingsDialog::showSoundPath(PopupKind kind) {
     // A path is bytes: its name need not be UTF-8. The field shows it readably; left as shown,
     // the path stays the same bytes.
     const std::size_t i = IndexOf(kind);
-    soundShown_[i] = q(NameForDisplay(services_.state.soundPath(kind)));
+    soundShown_[i] = QtText(NameForDisplay(services_.state.soundPath(kind)));
     ShowWhole(soundFields_[i], soundShown_[i]);
 }
 
@@ -358,9 +350,9 @@ void SettingsDialog::editEntry(Frame& f, int row) {
                                {EntryPart::Time, &in.time},
                                {EntryPart::Message, &in.message}})
         if (QLineEdit* e = f.fields[IndexOf(part)])
-            e->setText(q(*value));
+            e->setText(QtText(*value));
     if (f.weekday)
-        f.weekday->setCurrentText(q(in.weekday));
+        f.weekday->setCurrentText(QtText(in.weekday));
 }
 
 void SettingsDialog::frameOk(Frame& f) {
