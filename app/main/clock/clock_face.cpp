@@ -1,7 +1,7 @@
 #include "main/clock/clock_face.h"
 
 #include "main/clock/chime.h"
-#include "main/clock/clock_text.h"
+#include "main/clock/clock_face_text.h"
 #include "main/clock/due_times.h"
 #include "ui/mouse_target.h"
 #include "ui/window_ops.h"
