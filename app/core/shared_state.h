@@ -1,6 +1,7 @@
 #pragma once
 // The state every window of the program shares. One instance lives from start-up to exit and
-// is handed to each window; windows pass values to each other through it, not through calls.
+// is handed to each window. A value set here is read by whoever needs it next; what must
+// happen at once in another window goes through that window's hooks (see the README).
 
 #include "core/popups.h"
 #include "core/settings.h"
