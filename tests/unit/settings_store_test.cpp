@@ -93,21 +93,14 @@ TEST(SettingsStore, EachReminderKindHasItsKeysDefaultsSwitchPopupAndDays) {
         PopupKind popup;
         DueRule due;
     } cases[] = {
-        {ReminderKind::Breaks,
-         {"TC1(11)=0", "TC1(21)=00:00"},
-         Option::BreakReminders,
-         PopupKind::Break,
-         DueRule::Daily},
-        {ReminderKind::Weekly,
-         {"TC2(11)=0", "TC2(21)=00:00", "TC2(31)=", "TC2(41)=8"},
-         Option::WeeklyCalls,
-         PopupKind::WeeklyCall,
-         DueRule::OnWeekday},
-        {ReminderKind::Annual,
-         {"TC3(11)=0", "TC3(21)=0000-00-00", "TC3(31)=00:00", "TC3(41)="},
-         std::nullopt,
-         PopupKind::AnnualCall,
-         DueRule::OnDate},
+        // clang-format off
+        {ReminderKind::Breaks, {"TC1(11)=0", "TC1(21)=00:00"},
+         Option::BreakReminders, PopupKind::Break, DueRule::Daily},
+        {ReminderKind::Weekly, {"TC2(11)=0", "TC2(21)=00:00", "TC2(31)=", "TC2(41)=8"},
+         Option::WeeklyCalls, PopupKind::WeeklyCall, DueRule::OnWeekday},
+        {ReminderKind::Annual, {"TC3(11)=0", "TC3(21)=0000-00-00", "TC3(31)=00:00", "TC3(41)="},
+         std::nullopt, PopupKind::AnnualCall, DueRule::OnDate},
+        // clang-format on
     };
     ASSERT_EQ(std::size(cases), ReminderKindCount);
     Home h;
