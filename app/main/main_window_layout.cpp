@@ -13,15 +13,16 @@
 namespace lumika {
 namespace {
 
+using C = PanelControl;
+
 // A control of `size` at its place in the panel chain.
 QRect placed(PanelControl control, QSize size) {
     const PanelPoint at = PlaceOf(control);
     return {QPoint(at.x, at.y), size};
 }
 
-constexpr PanelControl Launchers[] = {PanelControl::Launcher1, PanelControl::Launcher2,
-                                      PanelControl::Launcher3, PanelControl::Launcher4,
-                                      PanelControl::Launcher5};
+constexpr PanelControl Launchers[] = {C::Launcher1, C::Launcher2, C::Launcher3, C::Launcher4,
+                                      C::Launcher5};
 
 QLabel* makeLabel(QWidget* parent, const char* name, QRect geometry, double points) {
     auto* l = new QLabel(parent);
@@ -34,6 +35,11 @@ QLabel* makeLabel(QWidget* parent, const char* name, QRect geometry, double poin
     return l;
 }
 
+// A label of the panel chain, of `size` at its place.
+QLabel* makeLabel(QWidget* parent, PanelControl control, QSize size, double points) {
+    return makeLabel(parent, FormNameOf(control), placed(control, size), points);
+}
+
 } // namespace
 
 void MainWindow::buildLayout(Popups& popups) {
@@ -44,17 +50,17 @@ void MainWindow::buildLayout(Popups& popups) {
     characterBox_->installEventFilter(this);
     characterBox_->setAcceptDrops(true);
 
-    auto icon = [this](const char* name, const char* file) {
-        auto* b = new IconButton(characterBox_, name);
+    auto icon = [this](PanelControl control, const char* file) {
+        auto* b = new IconButton(characterBox_, FormNameOf(control));
         b->setPicture(pictures_.load(file));
         return b;
     };
-    tarotIcon_ = icon("Image26", "TAROT.PNG");
+    tarotIcon_ = icon(C::TarotIcon, "TAROT.PNG");
     slots_ = std::make_unique<SlotIcons>(characterBox_, pictures_);
-    composerIcon_ = icon("Image10", "COMPOSER.PNG");
-    calculatorIcon_ = icon("Image11", "CALC.PNG");
-    calendarIcon_ = icon("Image15", "CALENDAR.PNG");
-    unpackIcon_ = icon("Image17", "UNPACK.PNG");
+    composerIcon_ = icon(C::ComposerIcon, "COMPOSER.PNG");
+    calculatorIcon_ = icon(C::CalculatorIcon, "CALC.PNG");
+    calendarIcon_ = icon(C::CalendarIcon, "CALENDAR.PNG");
+    unpackIcon_ = icon(C::UnpackIcon, "UNPACK.PNG");
     for (int i = 1; i <= 3; ++i) {
         MouseTarget* m = slots_->button(i)->mouse;
         m->onPress = [this, i](Qt::MouseButton b) { slotDown(i, b); };
@@ -78,12 +84,9 @@ void MainWindow::buildLayout(Popups& popups) {
             unpack();
     };
 
-    systemReadout_ =
-        makeLabel(characterBox_, "Label3", placed(PanelControl::SystemReadout, {41, 17}), 12);
-    gdiReadout_ =
-        makeLabel(characterBox_, "Label4", placed(PanelControl::GdiReadout, {41, 17}), 12);
-    userReadout_ =
-        makeLabel(characterBox_, "Label5", placed(PanelControl::UserReadout, {41, 17}), 12);
+    systemReadout_ = makeLabel(characterBox_, C::SystemReadout, {41, 17}, 12);
+    gdiReadout_ = makeLabel(characterBox_, C::GdiReadout, {41, 17}, 12);
+    userReadout_ = makeLabel(characterBox_, C::UserReadout, {41, 17}, 12);
     for (QLabel* l : {systemReadout_, gdiReadout_, userReadout_}) {
         auto* target = new MouseTarget(l);
         target->onRelease = [this, l](Qt::MouseButton) { speakReadout(l); };
@@ -111,13 +114,14 @@ void MainWindow::buildLayout(Popups& popups) {
         QWidget* b = launch_->create(characterBox_);
         if (!b)
             break; // the control is not available: the row stays empty
-        b->setObjectName(QString("LaunchBtn%1").arg(i));
         if (i <= 5) {
+            b->setObjectName(FormNameOf(Launchers[i - 1]));
             b->setGeometry(placed(Launchers[i - 1], {25, 25}));
             launch_->makeLauncherButton(b);
             launch_->onEvents(
                 b, [this, i] { launcherClick(i); }, [this, i] { launcherDoubleClick(i); });
         } else {
+            b->setObjectName("LaunchBtn6");
             b->setGeometry(79, 0, 42, 31);
             launch_->makeBossButton(b);
         }
@@ -127,12 +131,12 @@ void MainWindow::buildLayout(Popups& popups) {
 
     if (hooks_.cdAudio) {
         cdPlayer_ = new CdControl(*hooks_.cdAudio, services_, characterBox_);
-        cdPlayer_->move(placed(PanelControl::CdPlayer, {}).topLeft());
+        cdPlayer_->move(placed(C::CdPlayer, {}).topLeft());
         cdPlayer_->hide();
     }
     cdSwitch_ = new QPushButton("♪", characterBox_);
-    cdSwitch_->setObjectName("Command2");
-    cdSwitch_->setGeometry(placed(PanelControl::CdSwitch, {15, 22}));
+    cdSwitch_->setObjectName(FormNameOf(C::CdSwitch));
+    cdSwitch_->setGeometry(placed(C::CdSwitch, {15, 22}));
     cdSwitch_->hide();
     connect(cdSwitch_, &QPushButton::clicked, this, [this] {
         if (cdPlayer_)
@@ -142,10 +146,10 @@ void MainWindow::buildLayout(Popups& popups) {
     });
 
     copyPlate_ = new RoundedPlate(characterBox_, QColor(255, 255, 0), 8, Qt::black);
-    copyPlate_->setObjectName("Shape1");
-    copyPlate_->setGeometry(placed(PanelControl::CopyPlate, {86, 31}));
+    copyPlate_->setObjectName(FormNameOf(C::CopyPlate));
+    copyPlate_->setGeometry(placed(C::CopyPlate, {86, 31}));
     copyPlate_->hide();
-    copyText_ = makeLabel(characterBox_, "Label10", placed(PanelControl::CopyText, {82, 24}), 9);
+    copyText_ = makeLabel(characterBox_, C::CopyText, {82, 24}, 9);
     copyText_->setWordWrap(true);
     copyText_->hide();
     auto* plate = new MouseTarget(copyText_);
@@ -161,24 +165,23 @@ void MainWindow::buildLayout(Popups& popups) {
     clockText->setMouseTracking(true);
     clockText->lower();
 
-    panelButton_ = icon("Image4", "PANEL.PNG");
-    place(PanelControl::PanelButton);
+    panelButton_ = icon(C::PanelButton, "PANEL.PNG");
+    place(C::PanelButton);
     panelButton_->mouse->onRelease = [this](Qt::MouseButton b) { panelButtonUp(b); };
 
     menu_ = std::make_unique<MenuBox>(characterBox_, this);
-    menu_->box()->move(placed(PanelControl::Menu, {}).topLeft());
+    menu_->box()->move(placed(C::Menu, {}).topLeft());
 
     // Right of the picture, seen when the window is widened.
     // The composer is made the first time it is wanted: it is the costliest part to build.
-    listTitle_ =
-        makeLabel(ClientArea(this), "Label2", placed(PanelControl::ListTitle, {335, 23}), 13.5);
+    listTitle_ = makeLabel(ClientArea(this), C::ListTitle, {335, 23}, 13.5);
     // Opaque, unlike the labels on her picture (translucence also kept it from filling).
     listTitle_->setAttribute(Qt::WA_TranslucentBackground, false);
     listTitle_->setAttribute(Qt::WA_NoSystemBackground, false);
     SetBackground(listTitle_, QColor(255, 255, 192));
     fileList_ = new FilesPanelList(ClientArea(this));
-    fileList_->setObjectName("List1");
-    fileList_->setGeometry(placed(PanelControl::FileList, {PixelsX(4935), 106}));
+    fileList_->setObjectName(FormNameOf(C::FileList));
+    fileList_->setGeometry(placed(C::FileList, {PixelsX(4935), 106}));
     QPalette listColours = fileList_->palette();
     listColours.setColor(QPalette::Base, QColor(0, 255, 255)); // a list's background
     fileList_->setPalette(listColours);

@@ -61,6 +61,10 @@ QWidget* MainWindow::control(PanelControl c) const {
         return clock_->panel().Image13();
     case C::RestartIcon:
         return clock_->panel().Image14();
+    case C::ExitTime:
+        return clock_->panel().Label8();
+    case C::ExitStar:
+        return clock_->panel().Label9();
     }
     return nullptr;
 }

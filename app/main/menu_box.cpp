@@ -1,6 +1,7 @@
 #include "main/menu_box.h"
 
 #include "main/character_rules.h"
+#include "main/panel_chain.h"
 
 #include <QPainter>
 
@@ -38,7 +39,7 @@ protected:
 MenuBox::MenuBox(QWidget* parent, QObject* textEvents)
     : box_(new PictureBox(parent)), highlight_(new RoundedPlate(box_, QColor(0, 255, 0), 6)),
       text_(new MenuText(box_)) {
-    box_->setObjectName("Picture11");
+    box_->setObjectName(FormNameOf(PanelControl::Menu));
     box_->resize(81, 123);
     highlight_->setObjectName("Shape2");
     highlight_->setGeometry(2, 2, 77, 18);

@@ -1,5 +1,7 @@
 #include "main/slot_icons.h"
 
+#include "main/panel_chain.h"
+
 namespace lumika {
 
 SlotIcons::SlotIcons(QWidget* parent, PictureStore& pictures) {
@@ -9,9 +11,9 @@ SlotIcons::SlotIcons(QWidget* parent, PictureStore& pictures) {
         {SlotRole::Keep, "KEEP.PNG"},        {SlotRole::View, "VIEW.PNG"}};
     for (const auto& [role, file] : files)
         pictures_[static_cast<std::size_t>(role)] = pictures.load(file);
-    const char* names[] = {"", "Image1", "Image2", "Image3"};
+    const PanelControl controls[] = {PanelControl::Slot1, PanelControl::Slot2, PanelControl::Slot3};
     for (int slot = 1; slot <= 3; ++slot) {
-        buttons_[index(slot)] = new IconButton(parent, names[slot]);
+        buttons_[index(slot)] = new IconButton(parent, FormNameOf(controls[slot - 1]));
         setRole(slot, SlotRole::Empty);
     }
 }

@@ -10,6 +10,7 @@
 #include "settings/options_store.h"
 #include "tarot/tarot_forms.h"
 #include "ui/first_frame.h"
+#include "ui/stacking.h"
 #include "ui/window_ops.h"
 
 #include <cerrno>
@@ -65,7 +66,7 @@ void Program::connectWindows() {
     settingsHooks_.keepNotesAbove = [this](bool on) {
         for (std::size_t n = 1; n <= 5; ++n)
             if (Form* note = forms_.find(FormName::Notes[n]))
-                KeepAbove(note, on);
+                KeepBesideHer(note, on);
     };
     calculatorHooks_.mainWindowFrame = [this] { return main_ ? main_->frameGeometry() : QRect(); };
     noteHooks_.showMainWindow = [this] { RaiseMainWindow(); };

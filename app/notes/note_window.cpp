@@ -13,7 +13,9 @@
 #include "notes/note_text_file.h"
 #include "text_tools/text_look.h"
 #include "ui/mouse_target.h"
+#include "ui/stacking.h"
 #include "ui/window_ops.h"
+#include "ui/workspaces.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -62,7 +64,10 @@ NoteWindow::NoteWindow(Forms& forms, Services& services, PictureStore& pictures,
                        int slot)
     : Form(FormName::Notes.at(static_cast<std::size_t>(slot)), forms), services_(services),
       pictures_(pictures), hooks_(hooks), slot_(slot) {
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::Tool);
+    // A window of its own, not a tool window: a window manager keeps those over the program's
+    // other windows and takes them along to her workspaces, which a note not kept above is not.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    KeepOffTaskList(this);
     // No caption is shown; the name is for the window manager's lists.
     setWindowTitle(QString("付箋 %1").arg(slot));
     setAutoFillBackground(true);
@@ -138,7 +143,7 @@ void NoteWindow::onLoad() {
     }
     AlarmSoundFile = AlarmSoundFor(AlarmFile, s.ProgramDir);
     s.noteLoaded(slot_) = true;
-    KeepAbove(this, s.settings.notesOnTop()); // shown without being activated
+    KeepBesideHer(this, s.settings.notesOnTop()); // shown without being activated
     updateAlarmCheck();
 }
 

@@ -5,6 +5,7 @@
 #include "ui/stacking.h"
 #include "ui/window_look.h"
 #include "ui/window_ops.h"
+#include "ui/workspaces.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -35,6 +36,7 @@ PopupWindow::PopupWindow(Forms& forms, Services& services, PictureStore& picture
     // A fixed size and a title bar of our own, without a close or maximise button.
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
     StackAboveCharacter(this); // a pop-up is never hidden under her
+    KeepOffTaskList(this);
     QWidget* client = (new DrawnTitleBar(this))->client();
     setWindowIcon(QIcon(pictures_.load("MOUSE_FRONT.PNG").pixmap()));
     SetBackground(this, colour(look_.back));

@@ -2,6 +2,7 @@
 
 #include "map_again.h"
 #include "window_ops.h"
+#include "workspaces.h"
 
 #include <QCloseEvent>
 #include <QWindow>
@@ -48,6 +49,7 @@ Form::Form(const std::string& name, Forms& forms, QWidget* parent)
     setObjectName(QString::fromStdString(name));
     new ReachGuard(this);
     MapAgainWhenNotExposed(this); // shown while a window manager starts, as at login
+    SetWorkspaces(this, Workspaces::Current);
 }
 
 bool Form::standsWherePulled() const {
@@ -107,6 +109,8 @@ Form* Forms::show(const std::string& name) {
     Form* f = get(name);
     if (!f)
         return nullptr;
+    if (f->isVisible())
+        BringToCurrentWorkspace(f); // it may stand on a workspace the user has left
     f->show();
     f->raise();
     f->activateWindow();

@@ -1,6 +1,10 @@
 #include "stacking.h"
 
+#include "full_screen_watch.h"
+#include "window_ops.h"
+#include "workspaces.h"
 #include "x11_atom.h"
+#include "x11_properties.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
@@ -9,6 +13,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,19 +21,6 @@
 
 namespace lumika {
 namespace {
-
-// The managed windows bottom to top, as the window manager tells them on the root window.
-std::vector<xcb_window_t> stackingOrder(xcb_connection_t* c, xcb_window_t root, xcb_atom_t atom) {
-    std::vector<xcb_window_t> order;
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, root, atom, XCB_ATOM_WINDOW, 0, 16384), nullptr);
-    if (reply && reply->type == XCB_ATOM_WINDOW && reply->format == 32) {
-        const auto* ids = static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
-        order.assign(ids, ids + xcb_get_property_value_length(reply) / 4);
-    }
-    std::free(reply);
-    return order;
-}
 
 xcb_window_t idOf(const QWidget* w) {
     return static_cast<xcb_window_t>(w->internalWinId());
@@ -91,7 +83,8 @@ private:
         if (!her || !her->isVisible() || her->internalWinId() == 0 || kept_.empty() ||
             root_ == XCB_WINDOW_NONE)
             return;
-        const std::vector<xcb_window_t> order = stackingOrder(c_, root_, stacking_);
+        // The managed windows bottom to top, as the window manager tells them.
+        const std::vector<xcb_window_t> order = ListProperty(c_, root_, stacking_, XCB_ATOM_WINDOW);
         const auto place = [&order](xcb_window_t id) {
             return std::find(order.begin(), order.end(), id) - order.begin();
         };
@@ -108,6 +101,10 @@ private:
             const auto at = place(idOf(w));
             if (at > herPlace || at == static_cast<std::ptrdiff_t>(order.size()))
                 continue; // above her, or not managed
+            // One on a workspace the user has left stays there: a window manager may take a
+            // raise for a wish to see it here.
+            if (!viewable(idOf(w)))
+                continue;
             if (now - k.spanFrom > SpanMs) {
                 k.spanFrom = now;
                 k.raisesInSpan = 0;
@@ -128,6 +125,14 @@ private:
         }
         if (lookAgain || !under.empty())
             again_.start(); // also when the window manager says nothing of the raise
+    }
+
+    bool viewable(xcb_window_t w) const {
+        xcb_get_window_attributes_reply_t* a =
+            xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, w), nullptr);
+        const bool on = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(a);
+        return on;
     }
 
     xcb_connection_t* c_;
@@ -153,12 +158,92 @@ Keeper* keeper() {
     return made;
 }
 
+// Her layer: her window, the windows that lie above her and the notes kept beside her, each
+// with whether it is above other programs' windows while she is.
+struct InHerLayer {
+    QPointer<QWidget> window;
+    bool above;
+};
+
+std::vector<InHerLayer>& herLayer() {
+    static std::vector<InHerLayer> windows;
+    return windows;
+}
+
+FullScreenWatch* fullScreenWatch();
+
+// The active window is full screen where she stands: her layer leaves the above layer for it.
+// All of it, as some window managers keep a window above the others of its program.
+bool yielding() {
+    const FullScreenWatch* watch = fullScreenWatch();
+    const QWidget* her = CharacterWindow();
+    if (!watch || !her || !watch->fullScreen())
+        return false; // as nearly always: where she stands is not asked of the X server then
+    return YieldsToFullScreen(watch->fullScreen(), watch->standing(her));
+}
+
+bool isAbove(const QWidget* window) {
+    const QWindow* handle = window->windowHandle();
+    return (handle ? handle->flags() : window->windowFlags()).testFlag(Qt::WindowStaysOnTopHint);
+}
+
+// In the above layer or not, as it is to be now; true when it is to be above.
+bool restack(const InHerLayer& in, bool yield) {
+    const bool above = in.above && !yield;
+    if (isAbove(in.window) == above)
+        return above;
+    // The native window's flag restacks it without re-creating the widget.
+    if (QWindow* handle = in.window->windowHandle())
+        handle->setFlag(Qt::WindowStaysOnTopHint, above);
+    else
+        in.window->setWindowFlag(Qt::WindowStaysOnTopHint, above);
+    return above;
+}
+
+void forgetClosedInHerLayer() {
+    std::erase_if(herLayer(), [](const InHerLayer& in) { return in.window.isNull(); });
+}
+
+// In their order: she goes first, so that the windows above her end up over her.
+void restackHerLayer() {
+    forgetClosedInHerLayer();
+    const bool yield = yielding();
+    for (const InHerLayer& in : herLayer())
+        restack(in, yield);
+}
+
+FullScreenWatch* fullScreenWatch() {
+    static QPointer<FullScreenWatch> made;
+    if (!made && QtX11Connection())
+        made = new FullScreenWatch(qGuiApp, [] { restackHerLayer(); });
+    return made;
+}
+
+// Puts the window in her layer (or tells it anew whether it is above others); true when it is
+// to be above now.
+bool putInHerLayer(QWidget* window, bool above) {
+    forgetClosedInHerLayer();
+    auto& all = herLayer();
+    auto it = std::find_if(all.begin(), all.end(),
+                           [window](const InHerLayer& in) { return in.window == window; });
+    if (it == all.end())
+        it = all.insert(all.end(), InHerLayer{window, above});
+    it->above = above;
+    return restack(*it, yielding());
+}
+
 } // namespace
 
 void StackAsCharacter(QWidget* her) {
-    her->setWindowFlag(Qt::WindowStaysOnTopHint);
     character() = her;
+    putInHerLayer(her, true);
+    SetWorkspaces(her, Workspaces::Every);
     keeper(); // listening from now on
+}
+
+void KeepBesideHer(QWidget* window, bool on) {
+    SetWorkspaces(window, on ? Workspaces::Every : Workspaces::Current);
+    KeepAbove(window, putInHerLayer(window, on));
 }
 
 QWidget* CharacterWindow() {
@@ -166,7 +251,8 @@ QWidget* CharacterWindow() {
 }
 
 void StackAboveCharacter(QWidget* window) {
-    window->setWindowFlag(Qt::WindowStaysOnTopHint); // her layer, where it can lie over her
+    putInHerLayer(window, true); // where it can lie over her
+    SetWorkspaces(window, Workspaces::Current);
     if (Keeper* k = keeper())
         k->add(window);
 }

@@ -1,3 +1,4 @@
+#include "control_place.h"
 #include "timekeeping_rig.h"
 
 #include <algorithm>
@@ -12,10 +13,12 @@ TEST(ManagementPanel, ShowsAndHidesItsControlsAtTheirPlaces) {
     TimekeepingRig r;
     r.start();
     ManagementPanel& p = r.panel();
-    const std::vector<std::pair<QWidget*, QPoint>> controls{{p.Image13(), {32, 96}},
-                                                            {p.Image14(), {80, 96}},
-                                                            {p.Label8(), {0, 98}},
-                                                            {p.Label9(), {0, 110}}};
+    using C = PanelControl;
+    const std::vector<std::pair<QWidget*, QPoint>> controls{
+        {p.Image13(), PlaceOfControl(C::ExitIcon)},
+        {p.Image14(), PlaceOfControl(C::RestartIcon)},
+        {p.Label8(), PlaceOfControl(C::ExitTime)},
+        {p.Label9(), PlaceOfControl(C::ExitStar)}};
     for (const auto& [w, at] : controls)
         EXPECT_FALSE(w->isVisibleTo(&r.picture)) << w->objectName().toStdString();
     r.keeping->setManagementVisible(true);
@@ -33,10 +36,10 @@ TEST(ManagementPanel, IconDipsWhileHeldAndTheRightButtonSetsTheTimedExit) {
     r.keeping->setManagementVisible(true);
     QWidget* exitIcon = r.panel().Image13();
     SendMouse(exitIcon, QEvent::MouseButtonPress, Qt::RightButton);
-    EXPECT_EQ(exitIcon->pos(), QPoint(34, 98));
+    EXPECT_EQ(exitIcon->pos(), PlaceOfControl(PanelControl::ExitIcon, {2, 2}));
     r.dialogs.inputAnswers.push_back("23:30");
     SendMouse(exitIcon, QEvent::MouseButtonRelease, Qt::RightButton);
-    EXPECT_EQ(exitIcon->pos(), QPoint(32, 96));
+    EXPECT_EQ(exitIcon->pos(), PlaceOfControl(PanelControl::ExitIcon));
     EXPECT_EQ(r.titles(), std::vector<std::string>{"Windows の終了時間"});
     EXPECT_EQ(r.panel().Label8()->text().toStdString(), "23:30");
     EXPECT_EQ(r.panel().Label9()->text().toStdString(), " ☆");

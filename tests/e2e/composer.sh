@@ -3,9 +3,9 @@
 # composer has widened the window, the only time a click right of the character reaches it.
 open_composer() { # main window
   open_menu || return 1
-  xdotool mousemove 30 $((28 + title)) click 1
+  menu_item 1
   accessories_shown || return 1
-  xdotool mousemove 108 $((110 + title)) click 1
+  click_control Image10 12 14
   widened() { [ "$(xwininfo -id "$1" | awk '/Width:/ {print $NF}')" -gt 400 ]; }
   eventually widened "$1"
 }

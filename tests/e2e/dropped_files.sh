@@ -46,10 +46,10 @@ caution() {
   window_gone '^注意' || fail "the caution box for $1 stayed"
 }
 
-burn_icon() { xdotool mousemove 16 $((112 + title)) click 1; }
-keep_icon() { xdotool mousemove 48 $((112 + title)) click 1; }
+burn_icon() { click_control Image1 16 16; }
+keep_icon() { click_control Image2 16 16; }
 # The user turning the panel, a click every 0.3 s.
-panel_button() { xdotool mousemove 103 $((12 + title)) click 1; sleep 0.3; }
+panel_button() { click_control Image4 16 17; sleep 0.3; }
 
 shots=0
 launch_started

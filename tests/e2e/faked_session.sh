@@ -44,7 +44,7 @@ home_with_locked_exit() {
 # Five clicks on the panel button open the management panel with the exit icon and the star.
 management_panel() {
   for _ in 1 2 3 4 5; do
-    xdotool mousemove 100 $((8 + title)) click 1
+    click_control Image4 13 13
     sleep 0.2 # apart, so that no two make a double click
   done
 }

@@ -19,8 +19,8 @@ quiet_clip "$LUMIKA_HOME/OHISASI.WAV" 3
 
 start_window_manager "$wm"
 launch_shown
-# Her panel button, at (87, -5) in her picture, 32 × 32 pixels: its visible part.
-panel_click() { xdotool mousemove 103 $((12 + title)) click 1; }
+# Her panel button, in the part of it that shows.
+panel_click() { click_control Image4 16 17; }
 panel_click
 sleep 0.2
 panel_click # both during the first clip (2 s)
@@ -42,9 +42,9 @@ wait_greeting_over "$work/audio.raw"
 # The calculator, from the accessories panel that a drag from her face to the top opens.
 xdotool mousemove 20 $((80 + title)) mousedown 1 mousemove 20 $((40 + title)) mousemove 20 "$title" mouseup 1
 sleep 0.5
-xdotool mousemove 30 $((28 + title)) click 1 # 1_ｱｸｾｻﾘｰ
+menu_item 1 # 1_ｱｸｾｻﾘｰ
 sleep 1
-xdotool mousemove 112 $((80 + title)) click 1
+click_control Image11 16 16
 calc=$(our_window 'Lumika  電卓' 100) || fail "the calculator did not open"
 wait_greeting_over "$work/audio.raw" # her answer to the click
 read -r cx cy _ _ < <(client "$calc")

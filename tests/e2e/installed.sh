@@ -60,20 +60,23 @@ wait_started
 
 # The panel button twice: the accessories, then the launcher row along the bottom edge, five
 # buttons of 24 pixels with black edges between their white faces.
+shows() { control_point "$1" "$2" 12 && [ "$(pixel "$px" "$py")" = "$3" ]; } # NAME DX COLOUR
 row_shown() {
-  [ "$(pixel 24 $((116 + title)))" = "#000000" ] && [ "$(pixel 48 $((116 + title)))" = "#000000" ] &&
-    [ "$(pixel 12 $((116 + title)))" = "#FFFFFF" ] && [ "$(pixel 36 $((116 + title)))" = "#FFFFFF" ]
+  shows LaunchBtn2 0 "#000000" && shows LaunchBtn3 0 "#000000" &&
+    shows LaunchBtn1 12 "#FFFFFF" && shows LaunchBtn2 12 "#FFFFFF"
 }
 # Each click turns the panel one step along its chain; each step changes the lower part of the
 # character box, where the row comes.
 for _ in $(seq 6); do
   row_shown && break
-  changes 0 $((90 + title)) 121 39 xdotool mousemove 105 $((8 + title)) click 1 || true
+  control_point Image4 18 13
+  changes 0 $((90 + title)) 121 39 xdotool mousemove "$px" "$py" click 1 || true
 done
 row_shown || { import -window root "$work/row.png"; fail "the launcher row shows no buttons"; }
 
 # Resting on a button brings up the library's own tool-tip window.
-xdotool mousemove 12 $((116 + title))
+control_point LaunchBtn1 12 12
+xdotool mousemove "$px" "$py"
 for _ in $(seq 300); do
   xwininfo -root -tree | grep -qi '"lumika": ("lumika" "lumika")  [0-9]*x16+' && break
   sleep 0.1

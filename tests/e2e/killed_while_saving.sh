@@ -19,7 +19,7 @@ ini="$home/LUMIKAP.INI"
 # on a day after today that is not a 1st: the schedules go to the 1st of that month, so that no
 # today's-schedule window opens at start.
 day=1
-[ "$(date -d "$(date +%F) 12:00 +1 days" +%d)" != 01 ] || day=2
+[ "$(day_after 1 | cut -c9-10)" != 01 ] || day=2
 faked_clock "$day" 10:17:00
 at=$(faked date '+%F %T')
 year=$(date -d "$at" +%Y) month=$(date -d "$at" +%-m)

@@ -52,9 +52,10 @@ start() {
 start
 
 # The calendar from the accessories panel, and 終了 at once.
-xdotool mousemove $((mx + 103)) $((my + 14)) click 1 # the accessories panel
+click_control Image4 16 19 "$mx" $((my - title)) # the accessories panel
 accessories_shown "$mx" $((my - title)) || fail "the accessories did not show"
-calendar=$(clicks $((mx + 108)) $((my + 44)) 1 '^スケジュールカレンダー') ||
+control_point Image15 12 12 "$mx" $((my - title))
+calendar=$(clicks "$px" "$py" 1 '^スケジュールカレンダー') ||
   fail "the calendar did not open"
 shot old_schedule_in_calendar
 eval "$(xdotool getwindowgeometry --shell "$calendar")"

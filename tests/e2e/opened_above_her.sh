@@ -34,15 +34,15 @@ window_gone '^サービス設定$' || fail "the settings dialog did not close"
 
 # The accessories panel, from the menu that a drag from her face to the top edge opens.
 open_menu "$x" "$y" || fail "the menu did not open"
-xdotool mousemove $((x + 30)) $((y + 28 + title)) click 1 # 1_ｱｸｾｻﾘｰ
+menu_item 1 "$x" "$y" # 1_ｱｸｾｻﾘｰ
 accessories_shown "$x" "$y" || fail "the accessories did not show"
-xdotool mousemove $((x + 76)) $((y + 10 + title)) click 1
+click_control Image26 16 7 "$x" "$y"
 tarot=$(opened tarot 'タロット')
 wmctrl -i -c "$tarot" # it lies over her icons
 window_gone 'タロット' || fail "the tarot did not close"
-xdotool mousemove $((x + 112)) $((y + 80 + title)) click 1
+click_control Image11 16 16 "$x" "$y"
 calculator=$(opened calculator 'Lumika  電卓')
-xdotool mousemove $((x + 112)) $((y + 48 + title)) click 1
+click_control Image15 16 16 "$x" "$y"
 calendar=$(opened calendar 'スケジュールカレンダー')
 xdotool mousemove $((x + 20)) $((y + 8 + title)) click 3 # her clock text
 box=$(opened "alarm time box" 'アラーム')
@@ -56,7 +56,7 @@ done
 import -window root "$work/opened.png"
 xdotool key Escape # the box goes, the others stay
 window_gone '^アラーム' 50 || fail "the alarm time box did not close"
-xdotool mousemove $((x + 103)) $((y + 12 + title)) click 3 # the panel button
+click_control Image4 16 17 "$x" "$y" 3 # the panel button
 opened "function explanation" '機能説明' >/dev/null
 [ -z "${LUMIKA_E2E_LOGS:-}" ] || cp "$work/opened.png" "$LUMIKA_E2E_LOGS/opened_above_her_$wm.png"
 stop

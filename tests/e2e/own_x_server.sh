@@ -9,14 +9,19 @@
 # when two runs pick the same free number, the second server refuses it and the next number is
 # tried. The server ends with this script, even when the script is killed outright (it is sent
 # SIGTERM then, and clears its lock and socket).
+#
+# COMMAND runs with a session bus of its own, as a login session has one: without it each
+# program would start a bus through the X server (D-Bus's autolaunch), whose daemons and
+# accessibility services outlive the server and pile up over a run.
 set -euo pipefail
 screen="$1"
 shift
 
 dir=$(mktemp -d)
-server=
+server= bus=
 cleanup() {
-  if [ -n "$server" ]; then kill "$server" 2>/dev/null && wait "$server" 2>/dev/null || true; fi
+  local p
+  for p in $bus $server; do kill "$p" 2>/dev/null && wait "$p" 2>/dev/null || true; done
   rm -rf "$dir"
 }
 trap cleanup EXIT
@@ -67,6 +72,14 @@ if [ -z "$number" ]; then
   exit 1
 fi
 export DISPLAY=":$number"
+
+# Quiet: as root it says it may not raise its descriptor limit.
+setpriv --pdeathsig TERM -- dbus-daemon --session --address="unix:path=$dir/bus" --nofork \
+  --nopidfile >/dev/null 2>&1 &
+bus=$!
+for _ in $(seq 300); do [ -S "$dir/bus" ] && break; sleep 0.1; done
+[ -S "$dir/bus" ] || { echo "own_x_server.sh: the session bus did not start" >&2; exit 1; }
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$dir/bus"
 status=0
 "$@" || status=$?
 exit "$status"

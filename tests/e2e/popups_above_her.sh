@@ -20,12 +20,8 @@ her_x=105 her_y=67
 
 start_window_manager "$wm"
 on_fail() { stacking; }
-# Her clock starts at 12:29:50 as she starts (not at the start of a faketime run this script
-# may run under, whose processes share one start).
-faketime_lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -1)
-[ -n "$faketime_lib" ] || fail "libfaketime is not installed"
-unset FAKETIME_SHARED
-LD_PRELOAD="$faketime_lib" FAKETIME="@$today 12:29:50" launch_shown
+faked_clock 12:29:50
+faked launch_shown
 
 # popup LEFT TOP: the shown pop-up whose frame stands at (LEFT, TOP), waiting up to 30 s.
 popup() {

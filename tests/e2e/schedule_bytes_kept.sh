@@ -24,9 +24,9 @@ wait_started
 
 # The menu (drag to the top edge), its accessories, the calendar.
 open_menu || fail "the menu did not open"
-xdotool mousemove 30 $((28 + title)) click 1
+menu_item 1
 accessories_shown || fail "the accessories did not show"
-xdotool mousemove 110 $((48 + title)) click 1
+click_control Image15 14 16
 calendar=$(window '^スケジュールカレンダー') || fail "the calendar did not open"
 eval "$(xdotool getwindowgeometry --shell "$calendar")"
 [ -z "${LUMIKA_E2E_SHOTS:-}" ] || settled "$X" "$Y" "$WIDTH" "$HEIGHT"

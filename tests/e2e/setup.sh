@@ -165,6 +165,10 @@ launch() {
   (cd "$work" && exec "$lumika" "$@") >>"$log" 2>&1 &
   pid=$!
 }
+# day_after DAYS: the date DAYS days after today (0: today) as this run's clock has it,
+# YYYY-MM-DD. Counted from noon, which a switch of summer time cannot carry into another day
+# (date's own "+N days" after a time would take the +N for a time zone).
+day_after() { date -d "@$(($(date -d "$(date +%F) 12:00" +%s) + $1 * 86400))" +%F; }
 # A faked clock for what a script runs through `faked`: faked_clock [DAYS] HH:MM:SS sets it to
 # that time of day DAYS days after today (0), running on from this moment. Every process run
 # through `faked` gets the same offset, so faked_now reads the program's clock. Only the wall
@@ -172,10 +176,9 @@ launch() {
 # since. The files the program writes keep the kernel's real times whatever clock it reads.
 faked_offset=+0
 faked_clock() {
-  local days=0 day target
+  local days=0 target
   [ $# -eq 1 ] || { days=$1; shift; }
-  day=$(date -d "$(date +%F) 12:00 +$days days" +%F) # today as this run's clock has it
-  target=$(date -d "$day $1" +%s) || fail "no such time: $1"
+  target=$(date -d "$(day_after "$days") $1" +%s) || fail "no such time: $1"
   # From the kernel's clock, which the faked processes' offset is counted from even when this
   # script itself runs on a moved clock.
   faked_offset=$((target - $(env -u LD_PRELOAD -u FAKETIME date +%s)))
@@ -207,7 +210,14 @@ until_faked() {
 # Starts the program and waits for its character window, whose id main then holds.
 launch_shown() {
   launch "$@"
-  main=$(window '^Lumika_S') || fail "the character window did not appear"
+  main=$(window '^Lumika_S') || { where_it_waits; fail "the character window did not appear"; }
+}
+# Prints where each of the program's threads is, for a start that shows nothing in time.
+where_it_waits() {
+  [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null && command -v gdb >/dev/null || return 0
+  echo "the program's threads:" >&2
+  timeout 60 gdb -batch -p "$pid" -ex 'thread apply all bt 25' 2>/dev/null |
+    grep -aE '^(Thread|#)' | sed -E 's/ \(.*\) at / at /' >&2 || true
 }
 # Waits until the start-up is over: the greeting said, the notes of the last session open.
 wait_started() { within 600 said '^lumika\.start: started$' || fail "the start-up did not end"; }
@@ -272,6 +282,24 @@ drag_onto() {
 # screen than its place in the box.
 title=18
 
+# Where her controls lie in the character box: the program's own place table, printed by
+# e2e_panel_places (the build gives its path in LUMIKA_E2E_PLACES; by hand it is looked for
+# beside the program), read the first time it is wanted.
+declare -A panel_places=()
+# control_point NAME DX DY [LEFT TOP]: sets px and py to the screen point DX, DY into her
+# control of form name NAME (Image26, the tarot icon), for the character window whose client
+# area starts at LEFT, TOP (0, 0).
+control_point() {
+  if [ ${#panel_places[@]} -eq 0 ]; then
+    local tool=${LUMIKA_E2E_PLACES:-$(dirname "${lumika:-.}")/e2e_panel_places} name x y
+    [ -x "$tool" ] || fail "no place table: $tool is not there (set LUMIKA_E2E_PLACES)"
+    while read -r name x y; do panel_places[$name]="$x $y"; done < <("$tool")
+  fi
+  [ -n "${panel_places[$1]:-}" ] || fail "the place table holds no control $1"
+  read -r px py <<<"${panel_places[$1]}"
+  px=$((${4:-0} + px + $2)) py=$((${5:-0} + title + py + $3))
+}
+
 # pixel X Y: the colour of the screen at (X, Y), as #RRGGBB.
 pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1; }
 # snapshot X Y W H: a digest of what the screen shows in that rectangle.
@@ -305,20 +333,35 @@ open_menu() {
   local x=${1:-0} y=$((${2:-0} + title))
   xdotool mousemove $((x + 60)) $((y + 60)) mousedown 1 mousemove $((x + 60)) $((y + 30)) \
     mousemove $((x + 60)) "$y" mouseup 1
-  eventually pixel_is $((x + 70)) $((y + 10)) "#00FF00"
+  control_point Picture11 70 10 "${1:-0}" "${2:-0}"
+  eventually pixel_is "$px" "$py" "#00FF00"
+}
+# menu_item N [LEFT TOP]: clicks line N of the open menu (1_ｱｸｾｻﾘｰ is 1), 18 pixels each.
+menu_item() {
+  control_point Picture11 30 $((10 + 18 * $1)) "${2:-0}" "${3:-0}"
+  xdotool mousemove "$px" "$py" click 1
+}
+# click_control NAME DX DY [LEFT TOP [BUTTON]]: clicks DX, DY into her control NAME (see
+# control_point) with BUTTON (1).
+click_control() {
+  control_point "$1" "$2" "$3" "${4:-0}" "${5:-0}"
+  xdotool mousemove "$px" "$py" click "${6:-1}"
 }
 # accessories_shown [LEFT TOP]: waits until the accessories panel shows, its calendar icon's
 # red head in the character box at LEFT, TOP (0, 0).
-accessories_shown() { eventually pixel_is $((${1:-0} + 110)) $((${2:-0} + title + 42)) "#E8455F"; }
+accessories_shown() {
+  control_point Image15 14 10 "${1:-0}" "${2:-0}"
+  eventually pixel_is "$px" "$py" "#E8455F"
+}
 
 # unpack_dropped DRAG_SOURCE ARCHIVE TARGET: drops the archive on the character, waits for her
-# unpack icon (the fourth slot of the row, at (96, 96) of her box) and unpacks into TARGET,
-# typed into the question box.
+# unpack icon (the fourth slot of the row) and unpacks into TARGET, typed into the question box.
 unpack_dropped() {
   local left top iconX iconY background box
   read -r left top _ _ < <(client "$main")
+  control_point Image17 16 16 "$left" "$top"
+  iconX=$px iconY=$py
   top=$((top + title))
-  iconX=$((left + 112)) iconY=$((top + 112))
   background=$(pixel "$iconX" "$iconY")
   drag_onto "$1" "$2" -- 630,460 630,480 300,$((top + 60)) 200,$((top + 60)) \
     120,$((top + 60)) $((left + 60)),$((top + 60)) $((left + 60)),$((top + 62))

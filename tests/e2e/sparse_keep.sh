@@ -30,7 +30,7 @@ drag_onto "$drag_source" "$source_file" -- 620,420 500,350 300,200 $((mx + 70)),
   $((mx + 60)),$((my + 60))
 
 # The keep icon of the drop panel, then OK in its question.
-xdotool mousemove $((mx + 48)) $((my + 112)) click 1
+click_control Image2 16 16 "$mx" $((my - title))
 ask=$(window '^確認しまーす。') || fail "keeping was not offered"
 xdotool windowfocus "$ask"
 xdotool key Return

@@ -12,9 +12,9 @@ read -r x y _ < <(client "$main")
 
 # The menu (a drag to her top edge), its accessories, then the tarot icon.
 open_menu "$x" "$y" || fail "the menu did not open"
-xdotool mousemove $((x + 30)) $((y + 28 + title)) click 1 # 1_ｱｸｾｻﾘｰ
+menu_item 1 "$x" "$y" # 1_ｱｸｾｻﾘｰ
 accessories_shown "$x" "$y" || fail "the accessories did not show"
-xdotool mousemove $((x + 76)) $((y + 10 + title)) click 1
+click_control Image26 16 7 "$x" "$y"
 tarot=$(window 'タロット') || fail "the tarot did not open"
 
 extents() { xprop -id "$tarot" _NET_FRAME_EXTENTS | sed 's/.*= //'; }

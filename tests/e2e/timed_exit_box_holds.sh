@@ -14,7 +14,7 @@ audio_on_disk
 open_cancel_box() {
   until_faked 12:29:40 || fail "the faked clock did not reach 12:29:40"
   management_panel
-  xdotool mousemove 16 $((119 + title)) click 1
+  click_control Label9 16 9
   box=$(window '^Windows の終了パスワード$') || fail "the cancel-password box did not open"
   local opened
   opened=$(faked_now)

@@ -20,8 +20,8 @@ saved=$(stat -c %Y.%s "$ini")
 
 # Five clicks on the panel button open the management panel; a right click on its exit icon
 # opens the timed-exit box, which offers the current minute (12:29).
-for _ in 1 2 3 4 5; do xdotool mousemove 100 $((8 + title)) click 1; sleep 0.2; done
-xdotool mousemove 48 $((112 + title)) click 3
+for _ in 1 2 3 4 5; do click_control Image4 13 13; sleep 0.2; done
+click_control Image13 16 16 0 0 3
 window 'Windows の終了時間' >/dev/null || fail "the timed-exit box did not open"
 # Over the next minute, with the box open: her clock turns to it (she says so), and the exit's
 # check, which runs on the minute, has had a few seconds more.
@@ -37,7 +37,7 @@ sleep 2
 [ ! -s "$calls" ] || fail "a cancelled box asked for the session end"
 
 # Confirming the offered minute asks at once; the refusal is told and Lumika goes on.
-xdotool mousemove 48 $((112 + title)) click 3
+click_control Image13 16 16 0 0 3
 window 'Windows の終了時間' >/dev/null || fail "the timed-exit box did not open again"
 xdotool key Return
 window '^注意$' >/dev/null || fail "the refusal was not shown"

@@ -8,11 +8,13 @@ audio_on_disk
 
 launch_started
 
-xdotool mousemove 20 $((80 + title)) mousedown 1 mousemove 20 $((40 + title)) mousemove 20 "$title" mouseup 1
-eventually pixel_is 70 $((10 + title)) "#00FF00" || fail "a drag from (20, 80) did not open the menu"
+control_point Label4 20 14 # the middle read-out
+xdotool mousemove "$px" "$py" mousedown 1 mousemove "$px" $((40 + title)) mousemove "$px" "$title" mouseup 1
+control_point Picture11 70 10
+eventually pixel_is "$px" "$py" "#00FF00" || fail "a drag from where the read-outs lie did not open the menu"
 
-xdotool mousemove 30 $((28 + title)) click 1 # 1_ｱｸｾｻﾘｰ
+menu_item 1 # 1_ｱｸｾｻﾘｰ
 accessories_shown || fail "the accessories panel did not open"
-xdotool mousemove 76 $((10 + title)) click 1
-window 'タロット' >/dev/null || fail "a click at (76, 10) did not open the tarot"
+click_control Image26 16 7
+window 'タロット' >/dev/null || fail "a click on the tarot icon's upper half did not open the tarot"
 echo "ok"

@@ -37,8 +37,8 @@ TEST_F(ExplanationTest, EachPanelStateShowsItsPanelWithPictureCaptionsAndLines) 
         EXPECT_EQ(panel->title().toStdString(), p.title);
         EXPECT_EQ(panel->geometry(), QRect(0, 38, 281, 273));
         QWidget* picture = rig.child(Explanation, "PanelPicture");
-        EXPECT_EQ(picture->geometry(),
-                  QRect(p.pictureAt.x, p.pictureAt.y, p.pictureWidth, p.pictureHeight));
+        const PanelBox box = p.pictureBox();
+        EXPECT_EQ(picture->geometry(), QRect(box.left, box.top, box.width, box.height));
         for (std::size_t i = 0; i < p.captions.size(); ++i) {
             auto* c = rig.child<QLabel>(Explanation, ("Caption" + std::to_string(i)).c_str());
             // Wrapped into lines, with the spaces where they break left out.

@@ -4,6 +4,8 @@
 #include "help/explanation_panels.h"
 #include "help/help_topics.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -84,8 +86,8 @@ TEST(ExplanationPanels, EachPanelStateHasItsCaptionPictureAndLeaderLines) {
         const ExplanationPanel* p = PanelForState(c.state);
         ASSERT_NE(p, nullptr) << c.state;
         EXPECT_STREQ(p->title, c.title);
-        EXPECT_EQ(p->pictureWidth, c.width) << c.state;
-        EXPECT_EQ(p->pictureHeight, c.height) << c.state;
+        EXPECT_EQ(p->pictureBox().width, c.width) << c.state;
+        EXPECT_EQ(p->pictureBox().height, c.height) << c.state;
         EXPECT_EQ(p->captions.size(), c.captions) << c.state;
         std::size_t lines = 0;
         for (const Leader& l : p->leaders)
@@ -126,6 +128,21 @@ TEST(ExplanationPanels, LeadersRunFromTheirCaptionToAPartOfThePicture) {
         for (std::size_t i = 0; i < pointed.size(); ++i)
             EXPECT_TRUE(pointed[i]) << "caption without a leader: " << p.captions[i].text;
     }
+}
+
+TEST(ExplanationPanels, ALeaderToAControlPointsAtOneThePictureOfItsStateShows) {
+    std::size_t toControls = 0;
+    for (const ExplanationPanel& p : ExplanationPanels()) {
+        const std::vector<PanelControl> pictured = ControlsPicturedIn(p.state);
+        for (const Leader& l : p.leaders) {
+            if (!l.control)
+                continue;
+            ++toControls;
+            EXPECT_NE(std::find(pictured.begin(), pictured.end(), *l.control), pictured.end())
+                << p.state << " " << FormNameOf(*l.control);
+        }
+    }
+    EXPECT_GT(toControls, 30u); // every icon, slot, button and read-out they explain
 }
 
 TEST(ExplanationPanels, CaptionsKeepTheirColours) {

@@ -122,7 +122,7 @@ TEST(NoteWindow, SizesItselfToItsTextWithTheButtonBeside) {
               2 * QFontMetrics(NamedChild<QLabel>(w, "Label1")->font()).height());
     EXPECT_EQ(NamedChild<PictureBox>(w, "Image1")->picture(), r.picture("NOTE_EMPTY.PNG"));
     EXPECT_TRUE(w->windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_TRUE(w->windowFlags().testFlag(Qt::Tool));
+    EXPECT_EQ(w->windowType(), Qt::Window); // not tied to her window as a tool window is
 }
 
 TEST(NoteWindow, ChoicesOutsideTheTablesKeepTheDesignedLook) {

@@ -1,6 +1,7 @@
 #pragma once
 // The program on fake ports and virtual time, with a fresh home folder.
 
+#include "control_place.h"
 #include "core/text_encoding.h"
 #include "fake_cd_audio.h"
 #include "main/start_up.h"

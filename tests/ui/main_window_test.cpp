@@ -89,7 +89,8 @@ TEST(MainWindow, PanelChainStepsWithItsClips) {
             EXPECT_FALSE(NamedChild<CdControl>(t.w, "MMControl1")->isVisible());
             EXPECT_EQ(NamedChild<IconButton>(t.w, "Image1")->picture(),
                       t.pictures.load("BURN.PNG"));
-            EXPECT_EQ(NamedChild<IconButton>(t.w, "Image1")->pos(), QPoint(0, 96));
+            EXPECT_EQ(NamedChild<IconButton>(t.w, "Image1")->pos(),
+                      PlaceOfControl(PanelControl::Slot1));
             EXPECT_EQ(OuterSize(t.w).width(), 3345 / TwipsPerPixelX());
             EXPECT_EQ(NamedChild<QLabel>(t.w, "Label2")->text().toStdString(), " 保管 ﾌｧｲﾙ");
             break;

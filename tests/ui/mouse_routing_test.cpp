@@ -87,16 +87,18 @@ struct Case {
 };
 
 TEST(MouseRouting, APressGoesToWhatIsShownThere) {
+    using C = PanelControl;
+    auto in = [](PanelControl c, QPoint offset) { return PlaceOfControl(c, offset); };
     const Case cases[] = {
         // The compact box: the clock text over the top row, the panel button, the hotspot;
         // the hidden read-outs pass everything to the picture.
         {Setup::Compact, {1, 0}, "Label1"},
         {Setup::Compact, {86, 16}, "Label1"},
         {Setup::Compact, {40, 17}, "Picture1"},
-        {Setup::Compact, {87, 5}, "Image4"},
-        {Setup::Compact, {118, 26}, "Image4"},
-        {Setup::Compact, {100, 27}, "Picture1"},
-        {Setup::Compact, {119, 10}, "Picture1"},
+        {Setup::Compact, in(C::PanelButton, {0, 10}), "Image4"},
+        {Setup::Compact, in(C::PanelButton, {31, 31}), "Image4"},
+        {Setup::Compact, in(C::PanelButton, {13, 32}), "Picture1"},
+        {Setup::Compact, in(C::PanelButton, {32, 15}), "Picture1"},
         {Setup::Compact, {20, 80}, "Picture1"},
         {Setup::Compact, {40, 50}, "Picture1"},
         {Setup::Compact, {0, 98}, "Picture1"},
@@ -108,35 +110,35 @@ TEST(MouseRouting, APressGoesToWhatIsShownThere) {
         {Setup::Compact, {60, 60}, "Picture1"},
         {Setup::Compact, {120, 128}, "Picture1"},
         // Accessories: every icon over its whole square, above the clock text.
-        {Setup::Accessories, {76, 10}, "Image26"},
-        {Setup::Accessories, {60, 3}, "Image26"},
-        {Setup::Accessories, {86, 34}, "Image26"},
-        {Setup::Accessories, {59, 3}, "Label1"},
-        {Setup::Accessories, {76, 35}, "Picture1"},
-        {Setup::Accessories, {88, 10}, "Image4"},
-        {Setup::Accessories, {0, 96}, "Image1"},
-        {Setup::Accessories, {31, 127}, "Image1"},
-        {Setup::Accessories, {32, 96}, "Image2"},
-        {Setup::Accessories, {95, 127}, "Image3"},
-        {Setup::Accessories, {96, 96}, "Image10"},
-        {Setup::Accessories, {96, 64}, "Image11"},
-        {Setup::Accessories, {96, 63}, "Image15"},
-        {Setup::Accessories, {95, 50}, "Picture1"},
+        {Setup::Accessories, in(C::TarotIcon, {16, 7}), "Image26"},
+        {Setup::Accessories, in(C::TarotIcon, {0, 0}), "Image26"},
+        {Setup::Accessories, in(C::TarotIcon, {26, 31}), "Image26"},
+        {Setup::Accessories, in(C::TarotIcon, {-1, 0}), "Label1"},
+        {Setup::Accessories, in(C::TarotIcon, {16, 32}), "Picture1"},
+        {Setup::Accessories, in(C::PanelButton, {1, 15}), "Image4"},
+        {Setup::Accessories, in(C::Slot1, {0, 0}), "Image1"},
+        {Setup::Accessories, in(C::Slot1, {31, 31}), "Image1"},
+        {Setup::Accessories, in(C::Slot2, {0, 0}), "Image2"},
+        {Setup::Accessories, in(C::Slot3, {31, 31}), "Image3"},
+        {Setup::Accessories, in(C::ComposerIcon, {0, 0}), "Image10"},
+        {Setup::Accessories, in(C::CalculatorIcon, {0, 0}), "Image11"},
+        {Setup::Accessories, in(C::CalendarIcon, {0, 31}), "Image15"},
+        {Setup::Accessories, in(C::CalendarIcon, {-1, 18}), "Picture1"},
         {Setup::Accessories, {20, 80}, "Picture1"},
         {Setup::Accessories, {5, 80}, "Label6"},
         // The CD player's row, with the hotspot and the picture above it.
-        {Setup::CdPlayer, {0, 108}, "Prev"},
-        {Setup::CdPlayer, {105, 129 - 1}, "Eject"},
-        {Setup::CdPlayer, {106, 108}, "Command2"},
-        {Setup::CdPlayer, {60, 107}, "Picture1"},
+        {Setup::CdPlayer, in(C::CdPlayer, {0, 0}), "Prev"},
+        {Setup::CdPlayer, in(C::CdPlayer, {105, 20}), "Eject"}, // the picture's last row
+        {Setup::CdPlayer, in(C::CdSwitch, {0, 0}), "Command2"},
+        {Setup::CdPlayer, in(C::CdPlayer, {60, -1}), "Picture1"},
         {Setup::CdPlayer, {5, 80}, "Label6"},
         // Management: the shown read-outs lie over the hotspot.
-        {Setup::Management, {20, 60}, "Label3"},
-        {Setup::Management, {5, 80}, "Label4"},
-        {Setup::Management, {5, 90}, "Label5"},
-        {Setup::Management, {41, 90}, "Picture1"},
-        {Setup::Management, {32, 96}, "Image13"},
-        {Setup::Management, {80, 96}, "Image14"},
+        {Setup::Management, in(C::SystemReadout, {20, 10}), "Label3"},
+        {Setup::Management, in(C::GdiReadout, {5, 14}), "Label4"},
+        {Setup::Management, in(C::UserReadout, {5, 8}), "Label5"},
+        {Setup::Management, in(C::UserReadout, {41, 8}), "Picture1"},
+        {Setup::Management, in(C::ExitIcon, {0, 0}), "Image13"},
+        {Setup::Management, in(C::RestartIcon, {0, 0}), "Image14"},
         // The analogue face: the empty clock text beside it is the picture's.
         {Setup::Face, {10, 10}, "Image16"},
         {Setup::Face, {60, 5}, "Picture1"},
@@ -151,7 +153,10 @@ TEST(MouseRouting, APressGoesToWhatIsShownThere) {
 
 TEST(MouseRouting, ADragFromAnyPointOfThePictureToTheTopEdgeOpensTheMenuOrTheBossButton) {
     // What is not hers: the clock text, the panel button (its part inside the box), the hotspot.
-    const QRect notHers[] = {{0, 0, 87, 17}, {87, 0, 32, 27}, {0, 74, 17, 17}};
+    const QPoint button = PlaceOfControl(PanelControl::PanelButton);
+    const QRect notHers[] = {{0, 0, 87, 17},
+                             QRect(button, QSize(32, 32)).intersected({0, 0, 121, 129}),
+                             {0, 74, 17, 17}};
     std::unique_ptr<Box> t;
     for (int y = 0; y < 129; y += 4)
         for (int x = 1; x < 121; x += 4) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <set>
+#include <string>
 
 using namespace lumika;
 
@@ -31,7 +33,8 @@ TEST(PanelChain, EachStateShowsItsControls) {
         {3, C::CdSwitch, true},      {4, C::Slot1, true},        {4, C::Slot2, false},
         {4, C::CopyPlate, true},     {4, C::FileList, true},     {5, C::ExitIcon, true},
         {5, C::SystemReadout, true}, {5, C::Slot1, false},       {10, C::Slot3, true},
-        {10, C::TarotIcon, false},
+        {10, C::TarotIcon, false},   {5, C::ExitStar, true},     {5, C::ExitTime, true},
+        {10, C::UnpackIcon, false}, // only for a drop that holds an archive
     };
     for (const Case& c : cases)
         EXPECT_EQ(Shows(c.state, c.control), c.shown)
@@ -40,17 +43,54 @@ TEST(PanelChain, EachStateShowsItsControls) {
         EXPECT_TRUE(ControlsShownIn(state).empty()) << state;
 }
 
-TEST(PanelChain, ControlsLieAtTheirPlaces) {
+TEST(PanelChain, EveryControlLiesAtItsOneRowOfThePlaceTable) {
+    std::set<PanelControl> rows;
+    std::set<std::string> names;
+    for (const PanelPlace& row : PanelPlaces()) {
+        EXPECT_TRUE(rows.insert(row.control).second) << row.formName;
+        EXPECT_TRUE(names.insert(row.formName).second) << row.formName;
+        EXPECT_FALSE(std::string(row.formName).empty());
+        EXPECT_EQ(PlaceOf(row.control), row.at) << row.formName;
+        EXPECT_STREQ(FormNameOf(row.control), row.formName);
+    }
+    for (int state : {0, 1, 2, 3, 4, 5, 10})
+        for (PanelControl c : ControlsPicturedIn(state))
+            EXPECT_TRUE(rows.count(c)) << state << " " << static_cast<int>(c);
+}
+
+TEST(PanelChain, EachStatesPictureHoldsTheControlsItShows) {
     using C = PanelControl;
-    const std::pair<C, PanelPoint> places[] = {
-        {C::PanelButton, {87, -5}}, {C::Slot1, {0, 96}},        {C::Slot2, {32, 96}},
-        {C::Slot3, {64, 96}},       {C::TarotIcon, {60, 3}},    {C::ComposerIcon, {96, 96}},
-        {C::UnpackIcon, {96, 96}},  {C::Launcher1, {0, 104}},   {C::Launcher5, {96, 104}},
-        {C::CdSwitch, {106, 108}},  {C::CopyText, {36, 101}},   {C::FileList, {121, 23}},
-        {C::UserReadout, {0, 82}},  {C::RestartIcon, {80, 96}},
+    const struct {
+        int state;
+        bool character; // her whole picture in a border, or the strip of a row of controls
+        std::vector<C> pictured;
+    } cases[] = {
+        {0, true, ControlsShownIn(0)},
+        {1, true, ControlsShownIn(1)},
+        {2, false, ControlsShownIn(2)},
+        {3, false, ControlsShownIn(3)},
+        {4, true, ControlsShownIn(4)},
+        {5, true, ControlsShownIn(5)},
+        {10, true, {C::Slot1, C::Slot2, C::Slot3, C::UnpackIcon}},
     };
-    for (const auto& [control, at] : places)
-        EXPECT_EQ(PlaceOf(control), at) << static_cast<int>(control);
+    for (const auto& c : cases) {
+        const PanelPictureFrame frame = PictureFrameOf(c.state);
+        EXPECT_EQ(frame.character, c.character) << c.state;
+        if (c.character) {
+            EXPECT_EQ(frame.origin, (PanelPoint{1, 1})) << c.state; // inside the border
+        }
+        const std::vector<C> pictured = ControlsPicturedIn(c.state);
+        for (C control : c.pictured) {
+            EXPECT_NE(std::find(pictured.begin(), pictured.end(), control), pictured.end())
+                << c.state << " " << FormNameOf(control);
+            if (control == C::PanelButton)
+                continue; // it sticks out above her picture
+            const PanelPoint at = PlaceInPicture(c.state, control);
+            EXPECT_TRUE(at.x >= 0 && at.x < frame.width && at.y >= 0 && at.y < frame.height)
+                << c.state << " " << FormNameOf(control) << " at " << at.x << "," << at.y;
+        }
+    }
+    EXPECT_EQ(PictureFrameOf(6).width, 0);
 }
 
 TEST(PanelChain, SlotsShowTheirStatesRoleOrTheirClipboardText) {

@@ -1,24 +1,28 @@
 #include "main/clock/management_panel.h"
 
+#include "main/panel_chain.h"
 #include "ui/fitted_font.h"
 #include "ui/mouse_target.h"
 
 namespace lumika {
 namespace {
 
-PictureBox* icon(QWidget* parent, const char* name, const Picture& picture, int x, int y) {
+// Each control at its place in the panel chain, whose management panel shows them.
+PictureBox* icon(QWidget* parent, PanelControl control, const Picture& picture) {
+    const PanelPoint at = PlaceOf(control);
     auto* p = new PictureBox(parent);
-    p->setObjectName(name);
-    p->setGeometry(x, y, 32, 32);
+    p->setObjectName(FormNameOf(control));
+    p->setGeometry(at.x, at.y, 32, 32);
     p->setPicture(picture);
     p->hide();
     return p;
 }
 
-QLabel* label(QWidget* parent, const char* name, int x, int y, int height) {
+QLabel* label(QWidget* parent, PanelControl control, int height) {
+    const PanelPoint at = PlaceOf(control);
     auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setGeometry(x, y, 32, height);
+    l->setObjectName(FormNameOf(control));
+    l->setGeometry(at.x, at.y, 32, height);
     l->setTextFormat(Qt::PlainText);
     l->hide();
     return l;
@@ -33,12 +37,12 @@ void fit(QLabel* label, const char* widest) {
 
 ManagementPanel::ManagementPanel(QWidget* picture, PictureStore& pictures, TimedExit& exit)
     : exit_(exit) {
-    image13_ = icon(picture, "Image13", pictures.load("WINEXIT.PNG"), 32, 96);
-    image14_ = icon(picture, "Image14", pictures.load("RESTART.PNG"), 80, 96);
+    image13_ = icon(picture, PanelControl::ExitIcon, pictures.load("WINEXIT.PNG"));
+    image14_ = icon(picture, PanelControl::RestartIcon, pictures.load("RESTART.PNG"));
     // The star's line of text is taller than the 12 pixels to the time above it: it takes
     // the room down to the picture's bottom edge, so "P☆" is drawn whole.
-    label8_ = label(picture, "Label8", 0, 98, 13);
-    label9_ = label(picture, "Label9", 0, 110, 19);
+    label8_ = label(picture, PanelControl::ExitTime, 13);
+    label9_ = label(picture, PanelControl::ExitStar, 19);
 
     auto* exitMouse = new MouseTarget(image13_, MouseTarget::Dip::Yes);
     exitMouse->onRelease = [this](Qt::MouseButton b) { image13Released(b); };
