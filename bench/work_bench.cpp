@@ -22,15 +22,17 @@ namespace {
 void Timer8TickWithEveryEntryOn(benchmark::State& st) {
     TimekeepingRig r(At(2026, 12, 20, 12, 0, 10));
     for (int i = 1; i <= ReminderTable::Entries; ++i) {
-        const std::string minute = (i < 10 ? "0" : "") + std::to_string(i);
-        r.state.reminders.breaks.at(i, 1) = "1";
-        r.state.reminders.breaks.at(i, 2) = "13:" + minute;
-        r.state.reminders.weekly.at(i, 1) = "1";
-        r.state.reminders.weekly.at(i, 2) = "14:" + minute;
-        r.state.reminders.weekly.at(i, 4) = std::to_string(i % 7 + 1);
-        r.state.reminders.annual.at(i, 1) = "1";
-        r.state.reminders.annual.at(i, 2) = "12-" + minute;
-        r.state.reminders.annual.at(i, 3) = "15:" + minute;
+        ReminderEntry& b = r.state.reminders[ReminderKind::Breaks].entry(i);
+        b.on = true;
+        b.at = TimeOfDay{13, i};
+        ReminderEntry& w = r.state.reminders[ReminderKind::Weekly].entry(i);
+        w.on = true;
+        w.at = TimeOfDay{14, i};
+        w.weekday = static_cast<Weekday>(i % 7 + 1);
+        ReminderEntry& a = r.state.reminders[ReminderKind::Annual].entry(i);
+        a.on = true;
+        a.date = EntryDate{2026, 12, 20}; // today: every entry is looked at
+        a.at = TimeOfDay{15, i};
     }
     r.start();
     for (auto _ : st)

@@ -6,6 +6,7 @@
 #include "text_tools/clipboard_tools.h"
 #include "text_tools/tool_button.h"
 #include "ui/mouse_target.h"
+#include "ui/qt_text.h"
 #include "ui/stacking.h"
 #include "ui/window_look.h"
 #include "ui/window_ops.h"
@@ -44,10 +45,6 @@ const char* const LongScheduleQuestion =
     "\n保存すると、それより後ろの文章は消えてしまいます。"
     "\n\n後ろの文章を消して保存しますか？"
     "\n（［いいえ］なら予定のファイルはそのままです。）";
-
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text) {
     auto* l = new QLabel(text, parent);
@@ -328,7 +325,7 @@ bool CalendarWindow::showsCurrentMonth() const {
 }
 
 void CalendarWindow::showDate(int day) {
-    dateLabel_->setText(q(JapaneseDateText(shown_.year, shown_.month, day)));
+    dateLabel_->setText(QtText(JapaneseDateText(shown_.year, shown_.month, day)));
 }
 
 void CalendarWindow::placeMarker(int cell, bool visible) {
@@ -346,7 +343,7 @@ void CalendarWindow::DrawMonth() {
     layout_ = MonthLayoutOf(shown_.year, shown_.month);
     for (int k = 0; k < GridCells; ++k) {
         const int d = layout_.dayIn(k);
-        days_[k]->setText(d ? q(DayNumberText(d)) : QString());
+        days_[k]->setText(d ? QtText(DayNumberText(d)) : QString());
         QFont f = days_[k]->font();
         f.setBold(d && store_.has({shown_.year, shown_.month, d}));
         days_[k]->setFont(f);
@@ -366,7 +363,7 @@ void CalendarWindow::RefreshDayMarks() {
         const int d = layout_.dayIn(k);
         const DayMark mark = d ? MarkOfDay(monthMarks_, d) : DayMark{};
         markLabels_[k]->setVisible(mark.visible);
-        markLabels_[k]->setText(q(mark.symbol));
+        markLabels_[k]->setText(QtText(mark.symbol));
         SetTextColour(markLabels_[k], QtColour(mark.colour));
         days_[k]->raise();
     }
@@ -387,7 +384,7 @@ void CalendarWindow::ReadDaySchedule() {
 
 void CalendarWindow::ShowDaySchedule() {
     textShowsDay_ = !monthNavigated_ || showsCurrentMonth();
-    scheduleBox_->setPlainText(textShowsDay_ ? q(schedule_.text) : QString());
+    scheduleBox_->setPlainText(textShowsDay_ ? QtText(schedule_.text) : QString());
     monthNavigated_ = false;
     look_ = LookOfCodes(schedule_.fontCode, schedule_.textColourCode, schedule_.backColourCode);
     ApplyTextLook(scheduleBox_, look_);
@@ -645,7 +642,7 @@ void CalendarWindow::stepBackColour() {
 }
 
 void CalendarWindow::tickClock() {
-    const QString t = q(AmPmClockText(today()));
+    const QString t = QtText(AmPmClockText(today()));
     if (clockLabel_->text() != t)
         clockLabel_->setText(t);
 }

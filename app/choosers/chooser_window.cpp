@@ -3,6 +3,7 @@
 #include "choosers/folder_listing.h"
 #include "core/text_encoding.h"
 #include "ui/drawn_title_bar.h"
+#include "ui/make_child.h"
 #include "ui/stacking.h"
 #include "ui/window_ops.h"
 
@@ -20,8 +21,7 @@ const char* const NoDiskTitle = "確認しまーす。";
 const char* const NoticeTitle = "注意";
 
 template <class W> W* make(QWidget* parent, const char* name, const QRect& twips) {
-    auto* w = new W(parent);
-    w->setObjectName(name);
+    auto* w = MakeChild<W>(parent, name);
     MoveTwips(w, twips.x(), twips.y(), twips.width(), twips.height());
     return w;
 }

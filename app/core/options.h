@@ -7,6 +7,8 @@
 // A new option is a name in `Option`, its row in `Options` (the store and the dialog take it
 // from there) and an accessor in `Settings`, plus the code that reads it.
 
+#include "core/kind_table.h"
+
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -111,17 +113,7 @@ inline constexpr auto Options = std::to_array<OptionRow>({
 
 inline constexpr std::size_t OptionCount = Options.size();
 
-constexpr std::size_t IndexOf(Option o) {
-    return static_cast<std::size_t>(o);
-}
-
-// Each option has its row at its own place in the table.
-static_assert([] {
-    for (std::size_t i = 0; i < OptionCount; ++i)
-        if (IndexOf(Options[i].option) != i)
-            return false;
-    return true;
-}());
+static_assert(EachRowAtItsPlace<&OptionRow::option>(Options));
 
 constexpr const OptionRow& RowOf(Option o) {
     return Options[IndexOf(o)];

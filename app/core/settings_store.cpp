@@ -11,14 +11,24 @@ std::string WithTrailingSlash(std::string dir) {
     return dir;
 }
 
-std::string DefaultAlarmSound(const std::string& programDir) {
-    return programDir + "T-N.WAV";
+std::string DefaultSoundPath(const std::string& programDir, PopupKind kind) {
+    return programDir + std::string(RowOf(kind).defaultSound);
 }
-std::string DefaultBreakSound(const std::string& programDir) {
-    return programDir + "OTUTOME.WAV";
-}
-std::string DefaultCallSound(const std::string& programDir) {
-    return programDir + "JUSTTIME.WAV";
+
+std::string PartText(EntryPart p, const ReminderEntry& e) {
+    switch (p) {
+    case EntryPart::On:
+        return e.on ? "1" : "0";
+    case EntryPart::Date:
+        return e.date ? EntryDateText(*e.date) : "";
+    case EntryPart::Time:
+        return e.at ? HourMinuteOf(*e.at) : "";
+    case EntryPart::Message:
+        return e.message;
+    case EntryPart::Weekday:
+        return e.weekday ? std::to_string(static_cast<int>(*e.weekday)) : "";
+    }
+    return {};
 }
 
 void SetProgramDir(SharedState& s, const std::string& dir) {
@@ -37,20 +47,57 @@ int clamp16(int v) {
     return std::clamp(v, -32768, 32767);
 }
 
-// A table field as the program holds it: read with room for full-width characters, then cut
-// to the field's width.
-std::string readField(const ProfileFile& ini, int table, int field, int entry) {
-    const std::string v =
-        ini.getString("pach", ReminderKey(table, field, entry), ReminderFieldDefault(table, field),
-                      ReminderFieldBuffer(table, field));
-    return CutToChars(v, static_cast<std::size_t>(ReminderFieldWidth(table, field)));
+// Sets a part of an entry from its field's text. A time keeps its hours and minutes; a value
+// that is no time, date or weekday is held as none.
+void setPart(EntryPart p, ReminderEntry& e, std::string_view text) {
+    switch (p) {
+    case EntryPart::On:
+        e.on = text == "1"; // the only value the clock rings for
+        return;
+    case EntryPart::Date:
+        e.date = ParseEntryDate(text);
+        return;
+    case EntryPart::Time:
+        e.at = ParseTimeOfDay(text);
+        if (e.at)
+            e.at->second = 0;
+        return;
+    case EntryPart::Message:
+        e.message = text;
+        return;
+    case EntryPart::Weekday:
+        e.weekday = std::nullopt;
+        if (text.size() == 1 && text[0] >= '1' && text[0] <= '8')
+            e.weekday = static_cast<Weekday>(text[0] - '0');
+        return;
+    }
+}
+
+// The text of field `field` of entry `entry` as the program reads it: with room for
+// full-width characters, then cut to the part's width.
+std::string readField(const ProfileFile& ini, const ReminderKindRow& kind, int field, int entry) {
+    const EntryPart p = kind.fields[static_cast<std::size_t>(field - 1)];
+    const std::string v = ini.getString("pach", ReminderKey(kind.table, field, entry),
+                                        PartText(p, ReminderEntry{}), PartBuffer(p));
+    return CutToChars(v, static_cast<std::size_t>(RowOf(p).width));
+}
+
+// Calls `f(field, part, entry)` for each field of each entry of a kind, in the order they are
+// written: field by field, entries 1 … 20 in each.
+template <class F> void forEachField(const ReminderKindRow& kind, F f) {
+    int field = 0;
+    for (EntryPart p : kind.fields) {
+        ++field;
+        for (int e = 1; e <= ReminderTable::Entries; ++e)
+            f(field, p, e);
+    }
 }
 
 void loadTables(ReminderTables& tables, const ProfileFile& ini) {
-    for (ReminderTable* t : {&tables.breaks, &tables.weekly, &tables.annual})
-        for (int e = 1; e <= ReminderTable::Entries; ++e)
-            for (int f = 1; f <= t->fieldCount; ++f)
-                t->at(e, f) = readField(ini, t->table, f, e);
+    for (const ReminderKindRow& k : ReminderKinds)
+        forEachField(k, [&](int field, EntryPart p, int e) {
+            setPart(p, tables[k.kind].entry(e), readField(ini, k, field, e));
+        });
 }
 
 // Reading takes a pair of enclosing quotes off a value; a value that is itself quoted (a
@@ -61,7 +108,7 @@ std::string quotedAgain(const std::string& v) {
     return v;
 }
 
-std::string soundPath(const ProfileFile& ini, const char* key, const std::string& def) {
+std::string soundPath(const ProfileFile& ini, std::string_view key, const std::string& def) {
     std::string v = ini.getPath(key, key, "");
     return v.empty() ? def : v;
 }
@@ -78,10 +125,8 @@ void LoadOptions(SharedState& s, const ProfileFile& ini) {
     for (const OptionRow& r : Options)
         s.settings.set(r.option, ini.getInt(r.section, r.key, r.byDefault ? 1 : 0) != 0);
     loadTables(s.reminders, ini);
-    s.AlarmSoundPath = soundPath(ini, "FILE_WAV1", DefaultAlarmSound(s.ProgramDir));
-    s.BreakSoundPath = soundPath(ini, "FILE_WAV2", DefaultBreakSound(s.ProgramDir));
-    s.WeeklySoundPath = soundPath(ini, "FILE_WAV3", DefaultCallSound(s.ProgramDir));
-    s.AnnualSoundPath = soundPath(ini, "FILE_WAV4", DefaultCallSound(s.ProgramDir));
+    for (const PopupRow& r : PopupRows)
+        s.soundPath(r.kind) = soundPath(ini, r.soundKey, DefaultSoundPath(s.ProgramDir, r.kind));
     s.CharacterName = ini.getString("NAME_NAME", "NAME", "", WholeValue);
 }
 
@@ -90,18 +135,15 @@ void LoadSettings(SharedState& s, const ProfileFile& ini) {
 
     for (int i = 1; i <= 5; ++i) {
         // A program's path and file name are read whole: a cut one starts nothing.
-        s.LauncherPaths[static_cast<std::size_t>(i)] = ini.getPath("Launch_1", "FILE_" + n(i), "");
-        s.LauncherNames[static_cast<std::size_t>(i)] =
-            ini.getString("Launch_1", "NAME_" + n(i), "", WholeValue);
+        s.launcher(i) = {ini.getPath("Launch_1", "FILE_" + n(i), ""),
+                         ini.getString("Launch_1", "NAME_" + n(i), "", WholeValue)};
         s.NoteOpenFlag[static_cast<std::size_t>(i)] = ini.getString("FORMS1", "FOX_" + n(i), "", 2);
     }
     s.CopyDir = ini.getPath("FILE_CP", "FILE_1", "");
-    for (int i = 1; i <= 4; ++i)
-        s.TimerPos[static_cast<std::size_t>(i)] =
-            clamp16(ini.getInt("TMER_POS", "TIMER_POS" + n(i), 0));
-    s.ClockMode = ini.getInt("TME_TIME", "TIM_K", 0);
-    if (s.ClockMode < 0 || s.ClockMode > 2)
-        s.ClockMode = 0;
+    for (std::size_t i = 0; i < s.TimerPos.size(); ++i)
+        s.TimerPos[i] = clamp16(ini.getInt("TMER_POS", "TIMER_POS" + n(int(i) + 1), 0));
+    const int mode = ini.getInt("TME_TIME", "TIM_K", 0);
+    s.ClockMode = mode >= 0 && mode <= 2 ? static_cast<ClockDisplay>(mode) : ClockDisplay::Digital;
 
     s.TimerPassword = ini.getString("TMER_END", "TIMER_PAS", "", WholeValue);
     // A timed exit without its password is not restored: nobody could cancel it.
@@ -121,15 +163,13 @@ Status SaveSettings(SharedState& s) {
     ini.setInt("Sample_FormPos", "FormLeft", s.WinLeft);
     ini.setInt("Sample_FormPos", "FormTop", s.WinTop);
     for (int i = 1; i <= 5; ++i) {
-        ini.setString("Launch_1", "FILE_" + n(i),
-                      quotedAgain(s.LauncherPaths[static_cast<std::size_t>(i)]));
-        ini.setString("Launch_1", "NAME_" + n(i),
-                      quotedAgain(s.LauncherNames[static_cast<std::size_t>(i)]));
+        ini.setString("Launch_1", "FILE_" + n(i), quotedAgain(s.launcher(i).path));
+        ini.setString("Launch_1", "NAME_" + n(i), quotedAgain(s.launcher(i).name));
     }
     ini.setString("FILE_CP", "FILE_1", s.CopyDir);
-    for (int i = 1; i <= 4; ++i)
-        ini.setInt("TMER_POS", "TIMER_POS" + n(i), s.TimerPos[static_cast<std::size_t>(i)]);
-    ini.setInt("TME_TIME", "TIM_K", s.ClockMode);
+    for (std::size_t i = 0; i < s.TimerPos.size(); ++i)
+        ini.setInt("TMER_POS", "TIMER_POS" + n(int(i) + 1), s.TimerPos[i]);
+    ini.setInt("TME_TIME", "TIM_K", static_cast<int>(s.ClockMode));
     ini.setString("TMER_END", "TIMER_END", s.TimerEnd);
     s.TimerPassword = StoredPasswordForm(s.TimerPassword);
     ini.setString("TMER_END", "TIMER_PAS", s.TimerPassword);
@@ -137,21 +177,22 @@ Status SaveSettings(SharedState& s) {
 }
 
 void WriteOptions(const SharedState& s, ProfileFile& ini) {
-    ini.setString("FILE_WAV1", "FILE_WAV1", s.AlarmSoundPath);
-    ini.setString("FILE_WAV2", "FILE_WAV2", s.BreakSoundPath);
-    ini.setString("FILE_WAV3", "FILE_WAV3", s.WeeklySoundPath);
-    ini.setString("FILE_WAV4", "FILE_WAV4", s.AnnualSoundPath);
+    for (const PopupRow& r : PopupRows)
+        ini.setString(r.soundKey, r.soundKey, s.soundPath(r.kind));
     ini.setString("NAME_NAME", "NAME", s.CharacterName);
     for (const OptionRow& r : Options)
         ini.setInt(r.section, r.key, s.settings.get(r.option) ? 1 : 0);
-    for (const ReminderTable* t : {&s.reminders.breaks, &s.reminders.weekly, &s.reminders.annual})
-        for (int f = 1; f <= t->fieldCount; ++f)
-            for (int e = 1; e <= ReminderTable::Entries; ++e) {
-                // A field read cut to its width stays whole in the file until it is changed.
-                const std::string key = ReminderKey(t->table, f, e);
-                if (!ini.hasKey("pach", key) || readField(ini, t->table, f, e) != t->at(e, f))
-                    ini.setString("pach", key, t->at(e, f));
-            }
+    for (const ReminderKindRow& k : ReminderKinds)
+        forEachField(k, [&](int field, EntryPart p, int e) {
+            // A field stays as the file has it (whole, though it was read cut to its width, or
+            // written otherwise than the program writes it) until what it means is changed.
+            const std::string key = ReminderKey(k.table, field, e);
+            const std::string text = PartText(p, s.reminders[k.kind].entry(e));
+            ReminderEntry inFile;
+            setPart(p, inFile, readField(ini, k, field, e));
+            if (!ini.hasKey("pach", key) || PartText(p, inFile) != text)
+                ini.setString("pach", key, text);
+        });
 }
 
 } // namespace lumika

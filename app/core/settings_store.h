@@ -31,6 +31,10 @@ void WriteOptions(const SharedState& s, ProfileFile& ini);
 // sound path gives its default; the name is read as stored, possibly empty.
 void LoadOptions(SharedState& s, const ProfileFile& ini);
 
+// A part of a reminder entry as the settings file keeps it: "1" or "0", "yyyy-mm-dd", "hh:mm",
+// the message, the weekday's number; empty for a date, time or weekday the entry holds none of.
+std::string PartText(EntryPart part, const ReminderEntry& entry);
+
 // Buffers the keys are read with. Passwords (whose hash alone is longer than 50, and whose
 // clear form from an older file must be hashed whole), names and paths are read whole
 // (WholeValue): one read short would be written back short.

@@ -1,7 +1,9 @@
 #pragma once
 // The state every window of the program shares. One instance lives from start-up to exit and
-// is handed to each window; windows pass values to each other through it, not through calls.
+// is handed to each window. A value set here is read by whoever needs it next; what must
+// happen at once in another window goes through that window's hooks (see the README).
 
+#include "core/popups.h"
 #include "core/settings.h"
 
 #include <array>
@@ -9,6 +11,17 @@
 
 namespace lumika {
 
+// A launcher button: the program it starts and its caption.
+struct LauncherEntry {
+    std::string path; // the program's path and its arguments, as bytes
+    std::string name; // the caption as it was set; empty: made from the path
+};
+
+// What the clock text shows, by the number TIM_K keeps.
+enum class ClockDisplay { Digital, Date, Analogue };
+
+// Launcher buttons, clip slots and notes are numbered from 1, as the user and the settings
+// file number them; the accessors below take those numbers.
 struct SharedState {
     std::string ProgramDir;   // the program's home folder, ending in "/"
     std::string SettingsPath; // ProgramDir + "LUMIKAP.INI"
@@ -21,27 +34,27 @@ struct SharedState {
 
     int WinLeft = 1575; // twips: last normal position of the main window
     int WinTop = 1005;
-    int ClockMode = 0; // 0 digital, 1 date, 2 analogue
+    ClockDisplay ClockMode = ClockDisplay::Digital;
 
-    std::array<std::string, 6> LauncherPaths{}; // 1..5
-    std::array<std::string, 6> LauncherNames{}; // 1..5
+    std::array<LauncherEntry, 5> Launchers{};
     std::string CopyDir;
-    std::array<int, 5> TimerPos{}; // 1..4, kept unchanged from start to exit
+    std::array<int, 4> TimerPos{}; // TIMER_POS1 … 4, kept unchanged from start to exit
     std::string TimerEnd;          // "hh:mm" or empty
     std::string TimerPassword;     // a hash (or a clear value from an older file), or empty
 
     Settings settings;
     ReminderTables reminders;
     std::string CharacterName = "Lumika_S";
-    std::string AlarmSoundPath, BreakSoundPath, WeeklySoundPath, AnnualSoundPath;
+    std::array<std::string, PopupCount> SoundPaths{}; // by pop-up kind
 
-    std::array<std::string, 6> NoteOpenFlag{}; // 1..5: "1" when note n was open at the last exit
-    std::array<std::string, 4> ClipSlot{};     // 1..3: the clipboard memory slots, never saved
+    // 1..5: "1" when note n was open at the last exit. A text: the note writes it back as read.
+    std::array<std::string, 6> NoteOpenFlag{};
+    std::array<std::string, 3> ClipSlots{}; // the clipboard memory slots, never saved
     std::string ComposerText;
     std::string ComposerFontChoice = "1";
     std::string ComposerTextColourChoice = "1";
     std::string ComposerBackColourChoice = "2";
-    std::array<int, 6> NoteLoadedFlag{}; // 1..5: 1 while note n is loaded
+    std::array<bool, 5> NotesLoaded{}; // while each note is loaded
     std::string EditedNoteText;
     int EditingNoteNumber = 0;
 
@@ -50,19 +63,29 @@ struct SharedState {
     std::string AlarmTime;    // the one-shot alarm, in memory only
     bool ChimeDone = false;   // an asynchronous clip played this hour
     bool Waiting = false;     // a WaitSeconds call is running
-    // Index 3..6: the user silenced Form3 … Form6; kept for the whole run, never saved.
-    std::array<bool, 7> PopupSoundOff{};
+    // By pop-up kind: the user silenced that pop-up; kept for the whole run, never saved.
+    std::array<bool, PopupCount> PopupSoundOff{};
 
     // True when the settings file could not be written (told to the user once).
     bool SettingsUnwritable = false;
+
+    LauncherEntry& launcher(int n) { return Launchers.at(place(n)); }
+    const LauncherEntry& launcher(int n) const { return Launchers.at(place(n)); }
+    std::string& clipSlot(int n) { return ClipSlots.at(place(n)); }
+    const std::string& clipSlot(int n) const { return ClipSlots.at(place(n)); }
+    bool& noteLoaded(int n) { return NotesLoaded.at(place(n)); }
+    bool noteLoaded(int n) const { return NotesLoaded.at(place(n)); }
+    std::string& soundPath(PopupKind k) { return SoundPaths[IndexOf(k)]; }
+    const std::string& soundPath(PopupKind k) const { return SoundPaths[IndexOf(k)]; }
+
+private:
+    static std::size_t place(int number) { return static_cast<std::size_t>(number - 1); }
 };
 
 // "dir" and "dir/" both give "dir/".
 std::string WithTrailingSlash(std::string dir);
 
-// The default sound paths of the four pop-ups.
-std::string DefaultAlarmSound(const std::string& programDir);
-std::string DefaultBreakSound(const std::string& programDir);
-std::string DefaultCallSound(const std::string& programDir);
+// The sound a pop-up plays when none is set: its file in the home folder.
+std::string DefaultSoundPath(const std::string& programDir, PopupKind kind);
 
 } // namespace lumika

@@ -21,15 +21,14 @@ void MainWindow::slotDown(int slot, Qt::MouseButton button) {
     pal.setColor(QPalette::WindowText, night() ? QColor(0, 255, 0) : QColor(Qt::black));
     slotText_->setPalette(pal);
     if (button == Qt::RightButton) {
-        slotText_->setText(
-            QString::fromStdString(services_.state.ClipSlot[static_cast<std::size_t>(slot)]));
+        slotText_->setText(QString::fromStdString(services_.state.clipSlot(slot)));
         slotText_->show();
         slotText_->raise();
     }
 }
 
 void MainWindow::clipSlotUp(int slot, Qt::MouseButton button) {
-    std::string& text = services_.state.ClipSlot[static_cast<std::size_t>(slot)];
+    std::string& text = services_.state.clipSlot(slot);
     if (button == Qt::RightButton) {
         slotText_->hide();
         slotText_->clear();

@@ -82,9 +82,8 @@ void MainWindow::showPanelControls(int state) {
     const SharedState& s = services_.state;
     for (PanelControl c : ControlsShownIn(state)) {
         if (const int slot = SlotOf(c))
-            slots_->setRole(slot, SlotRoleIn(state, slot)
-                                      .value_or(ClipSlotRole(
-                                          !s.ClipSlot[static_cast<std::size_t>(slot)].empty())));
+            slots_->setRole(
+                slot, SlotRoleIn(state, slot).value_or(ClipSlotRole(!s.clipSlot(slot).empty())));
         place(c);
     }
 }

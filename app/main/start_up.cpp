@@ -133,11 +133,11 @@ MainWindow* Program::StartUp(const std::string& programDir) {
     main_ = forms_.get<MainWindow>(MainWindow::Name);
     main_->setOnClose([this] { Exit(); });
     if (launchButtons)
-        for (std::size_t i = 1; i <= 5; ++i)
-            if (QWidget* b = main_->launchButton(static_cast<int>(i))) {
-                launchButtons->setPath(b, s.LauncherPaths[i]);
-                launchButtons->setCaption(b,
-                                          LauncherCaption(s.LauncherPaths[i], s.LauncherNames[i]));
+        for (int i = 1; i <= 5; ++i)
+            if (QWidget* b = main_->launchButton(i)) {
+                const LauncherEntry& l = s.launcher(i);
+                launchButtons->setPath(b, l.path);
+                launchButtons->setCaption(b, LauncherCaption(l.path, l.name));
             }
     // The saved place is read even when the window starts in the corner: an exit while
     // minimised writes it back unchanged.
@@ -215,11 +215,9 @@ void Program::save() {
     SharedState& s = services_.state;
     // The launcher row may have been re-pointed by files dropped on its buttons.
     if (main_ && launchButtons)
-        for (std::size_t i = 1; i <= 5; ++i)
-            if (QWidget* b = main_->launchButton(static_cast<int>(i))) {
-                s.LauncherPaths[i] = launchButtons->path(b);
-                s.LauncherNames[i] = launchButtons->caption(b);
-            }
+        for (int i = 1; i <= 5; ++i)
+            if (QWidget* b = main_->launchButton(i))
+                s.launcher(i) = {launchButtons->path(b), launchButtons->caption(b)};
     // On the way out no box can be shown any more: what was lost is said on stderr.
     if (const std::optional<std::string> told = SaveSettingsAtExit(s))
         std::fprintf(stderr, "%s\n", told->c_str());

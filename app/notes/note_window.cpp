@@ -142,7 +142,7 @@ void NoteWindow::onLoad() {
         placeBesideMainWindow();
     }
     AlarmSoundFile = AlarmSoundFor(AlarmFile, s.ProgramDir);
-    s.NoteLoadedFlag.at(static_cast<std::size_t>(slot_)) = 1;
+    s.noteLoaded(slot_) = true;
     KeepBesideHer(this, s.settings.notesOnTop()); // shown without being activated
     updateAlarmCheck();
 }
@@ -162,7 +162,7 @@ void NoteWindow::onUnload() {
     // A failure was told at start (the settings file cannot be written); the text is in its
     // own file either way.
     (void)ini.save();
-    s.NoteLoadedFlag.at(static_cast<std::size_t>(slot_)) = 0;
+    s.noteLoaded(slot_) = false;
 }
 
 bool NoteWindow::normalState() const {

@@ -2,7 +2,7 @@
 // Editing one reminder entry through a frame of the dialog: the inputs it shows, the checks its
 // "OK" runs, in order, and how the inputs are stored into the entry.
 
-#include "core/settings.h"
+#include "core/reminder_kinds.h"
 
 #include <optional>
 #include <string>
@@ -10,8 +10,8 @@
 
 namespace lumika {
 
-// What a frame's inputs hold. Break reminders use `on` and `time`; weekly calls add `message`
-// and `weekday` (the combo's text); annual calls add `date` and `message`.
+// What a frame's inputs hold: the ON box and the texts of the inputs of the parts its kind
+// has (the weekday as the combo's text).
 struct EntryInput {
     bool on = false;
     std::string date;
@@ -33,18 +33,22 @@ std::optional<std::string> UnsavableCharacterMessage(std::string_view typed);
 // 22 two-byte characters: a character the file's code page lacks is kept as UTF-8, which is
 // longer, so a message of such characters is refused rather than cut on the next start.
 inline constexpr std::size_t MessageMaxChars = 20;
-bool MessageFits(std::string_view message, int table);
+bool MessageFits(std::string_view message);
 
-// The first problem of the input for table 1, 2 or 3, as the message to show; nullopt when the
-// input may be stored. The time (and the date) first, then the message's characters, then
+// The first problem of the input for an entry of `kind`, as the message to show; nullopt when
+// the input may be stored. The time (and the date) first, then the message's characters, then
 // its length.
-std::optional<std::string> CheckEntryInput(int table, const EntryInput& input);
+std::optional<std::string> CheckEntryInput(const ReminderKindRow& kind, const EntryInput& input);
 
-// The entry's fields as the frame shows them after a double-click on its line.
-EntryInput InputFromEntry(const ReminderTable& table, int entry);
+// The entry's parts as the frame shows them after a double-click on its line.
+EntryInput InputFromEntry(const ReminderKindRow& kind, const ReminderEntry& entry);
 
-// Stores checked input into the entry: field 1 "1" or "0", the texts as typed, the weekday code
+// Stores checked input into the entry's parts its kind has: the texts as typed, the weekday
 // from the combo's text.
-void StoreEntry(ReminderTable& table, int entry, const EntryInput& input);
+void StoreEntry(const ReminderKindRow& kind, ReminderEntry& entry, const EntryInput& input);
+
+// A part of an entry as the frame's inputs and the dialog's lists show it: a time as "hh:mm",
+// a date as "yyyy-mm-dd", a weekday by its name; a part the entry does not hold is empty.
+std::string PartShown(EntryPart part, const ReminderEntry& entry);
 
 } // namespace lumika

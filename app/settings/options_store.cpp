@@ -9,32 +9,8 @@
 
 namespace lumika {
 
-std::string& SoundPath(SharedState& s, int slot) {
-    switch (slot) {
-    case 1:
-        return s.AlarmSoundPath;
-    case 2:
-        return s.BreakSoundPath;
-    case 3:
-        return s.WeeklySoundPath;
-    default:
-        return s.AnnualSoundPath;
-    }
-}
-
-std::string DefaultSoundPath(const SharedState& s, int slot) {
-    switch (slot) {
-    case 1:
-        return DefaultAlarmSound(s.ProgramDir);
-    case 2:
-        return DefaultBreakSound(s.ProgramDir);
-    default:
-        return DefaultCallSound(s.ProgramDir);
-    }
-}
-
-std::string SoundPathFromField(const SharedState& s, int slot, const std::string& text) {
-    return text.empty() ? DefaultSoundPath(s, slot) : text;
+std::string SoundPathFromField(const SharedState& s, PopupKind kind, const std::string& text) {
+    return text.empty() ? DefaultSoundPath(s.ProgramDir, kind) : text;
 }
 
 Status SaveOptions(const SharedState& s) {

@@ -12,11 +12,9 @@ namespace lumika {
 
 inline constexpr const char* DefaultCharacterName = "Lumika_S";
 
-// Sound slots: 1 the alarm, 2 break reminders, 3 weekly calls, 4 annual calls.
-std::string& SoundPath(SharedState& s, int slot);
-std::string DefaultSoundPath(const SharedState& s, int slot);
-// The path a sound field gives: what it holds, or the slot's default when it is empty.
-std::string SoundPathFromField(const SharedState& s, int slot, const std::string& text);
+// The path a pop-up's sound field gives: what it holds, or the pop-up's default when it is
+// empty.
+std::string SoundPathFromField(const SharedState& s, PopupKind kind, const std::string& text);
 
 // Writes the sound paths, the name, the options and every table field, in that order, into
 // the settings file, keeping everything else in it. The file is replaced whole or not at all.

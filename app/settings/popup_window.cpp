@@ -31,8 +31,8 @@ constexpr int IconLeft = 3360, IconTop = 90, IconSize = 480; // 32 × 32 pixels 
 } // namespace
 
 PopupWindow::PopupWindow(Forms& forms, Services& services, PictureStore& pictures, PopupKind kind)
-    : Form(LookOf(kind).formName, forms), services_(services), pictures_(pictures),
-      look_(LookOf(kind)) {
+    : Form(RowOf(kind).formName, forms), services_(services), pictures_(pictures), kind_(kind),
+      look_(RowOf(kind).look) {
     // A fixed size and a title bar of our own, without a close or maximise button.
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
     StackAboveCharacter(this); // a pop-up is never hidden under her
@@ -61,7 +61,7 @@ PopupWindow::PopupWindow(Forms& forms, Services& services, PictureStore& picture
 
     soundOnIcon_ = picture(client, "Image9", IconLeft, IconTop, IconSize);
     soundOnIcon_->setPicture(pictures_.load("STAVE_NOTES.PNG"));
-    soundOffIcon_ = picture(client, look_.soundOff, IconLeft, IconTop, IconSize);
+    soundOffIcon_ = picture(client, look_.soundOffIcon, IconLeft, IconTop, IconSize);
     soundOffIcon_->setPicture(pictures_.load("STAVE_EMPTY.PNG"));
     OnClick(soundOnIcon_, [this] { setSoundOff(true); });
     OnClick(soundOffIcon_, [this] { setSoundOff(false); });
@@ -78,7 +78,7 @@ void PopupWindow::onLoad() {
     walk_ = PopupWalk(RandomFrom1To(services_.random, 4));
     MoveTwips(ok_, walk_.okLeft(), PopupWalk::Top);
     setWindowTitle(QString::fromStdString(PopupCaption(TimeText(services_.clock.now()))));
-    message_->setText(QString::fromStdString(PopupMessage(look_.kind, s)));
+    message_->setText(QString::fromStdString(PopupMessage(kind_, s)));
     placeWindow();
     setSoundOff(soundOff());
     stepTimer_->setEnabled(true);
@@ -101,11 +101,11 @@ void PopupWindow::onUnload() {
 }
 
 bool PopupWindow::soundOff() const {
-    return services_.state.PopupSoundOff.at(static_cast<std::size_t>(FormNumber(look_.kind)));
+    return services_.state.PopupSoundOff[IndexOf(kind_)];
 }
 
 void PopupWindow::setSoundOff(bool off) {
-    services_.state.PopupSoundOff.at(static_cast<std::size_t>(FormNumber(look_.kind))) = off;
+    services_.state.PopupSoundOff[IndexOf(kind_)] = off;
     soundOnIcon_->setVisible(!off);
     soundOffIcon_->setVisible(off);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Form3 … Form6, the notification pop-ups: a message, mice walking along the bottom, a sound
+// The notification pop-ups (Form3 … Form6): a message, mice walking along the bottom, a sound
 // on/off icon and an OK button. They chirp now and then while open and, with TS9 on, close
 // themselves 59 s after opening. Every close sets CurrentCallIndex back to 0.
 
@@ -24,7 +24,7 @@ public:
     void onLoad() override;
     void onUnload() override;
 
-    PopupKind kind() const { return look_.kind; }
+    PopupKind kind() const { return kind_; }
     const PopupWalk& walk() const { return walk_; }
 
 protected:
@@ -40,6 +40,7 @@ private:
 
     Services& services_;
     PictureStore& pictures_;
+    const PopupKind kind_;
     const PopupLook& look_;
     PopupWalk walk_{1};
 

@@ -7,7 +7,9 @@
 #include "settings/weekdays.h"
 #include "ui/drawn_title_bar.h"
 #include "ui/fitted_font.h"
+#include "ui/make_child.h"
 #include "ui/on_click.h"
+#include "ui/qt_text.h"
 #include "ui/stacking.h"
 #include "ui/typing_limit.h"
 #include "ui/window_look.h"
@@ -29,10 +31,6 @@
 namespace lumika {
 namespace {
 
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
 std::string text(const QLineEdit* e) {
     return e ? e->text().toStdString() : std::string();
 }
@@ -41,12 +39,6 @@ QFont checkBoxFont() {
     QFont f("標準明朝");
     f.setPointSizeF(9.75);
     return f;
-}
-
-template <class W> W* make(QWidget* parent, const char* name) {
-    auto* w = new W(parent);
-    w->setObjectName(name);
-    return w;
 }
 
 QLabel* label(QWidget* parent, const char* caption, int left, int top, int width, int height) {
@@ -59,69 +51,19 @@ QLabel* label(QWidget* parent, const char* caption, int left, int top, int width
 // and, left alone, is saved as it was.
 QLineEdit* field(QWidget* parent, const char* name, int maxLength, int left, int top, int width,
                  int height) {
-    auto* e = make<QLineEdit>(parent, name);
+    auto* e = MakeChild<QLineEdit>(parent, name);
     LimitTyping(e, maxLength);
     MoveTwips(e, left, top, width, height);
     return e;
 }
 
 const QSize OuterSizePixels(705, 448);
-constexpr int RowHeight = 330;    // twips: inputs and check boxes of one row
-constexpr int TimeMaxLength = 5;  // "hh:mm"
-constexpr int DateMaxLength = 10; // "yyyy-mm-dd"
-// The message fields take more than the 20 characters a message may have, so that a longer
-// text is told about when "OK" is pressed instead of being cut silently while typing or pasting.
-constexpr int MessageMaxLength = 200;
+constexpr int RowHeight = 330; // twips: inputs and check boxes of one row
 // Full paths: far more than the 50 characters of a short folder name.
 constexpr int PathMaxLength = 1023;
 constexpr int NameMaxLength = 10;
 
-// Where a reminder frame and its controls sit (twips, inside the frame below its top).
-struct FrameLayout {
-    const char* title;
-    int left, top, width;
-    const char* onName;
-    int onLeft;
-    const char* heading;
-    int headingLeft;
-    const char* okName;
-    int okLeft;
-    const char* dateName; // annual calls only
-    const char* timeName;
-    int timeLeft;
-    const char* messageName; // calls only
-    int messageLeft, messageWidth;
-    const char* listName;
-    int listLeft, listWidth;
-};
-
 constexpr int FrameHeight = 2415;
-constexpr int ComboLeft = 960, DateLeft = 960, DateWidth = 1455, TimeWidth = 840;
-
-constexpr FrameLayout FrameLayouts[3] = {
-    {"ｺｰﾋｰﾀｲﾑ設定", 2280, 3840, 2295, "CHECK5", 240, "hh:mm", 1200, "Command1", 240, nullptr,
-     "Text1", 1200, nullptr, 0, 0, "List1", 120, 2055},
-    {"呼出設定", 4800, 3840, 5655, "Check6", 240, "曜日   　 hh:mm     ﾒｯｾｰｼﾞ 半角20字以内", 960,
-     "Command2", 240, nullptr, "Text2", 2040, "Text3", 3000, 2415, "List2", 240, 5295},
-    {"年間呼出", 4200, 1320, 6255, "Check13", 120, "yyyy-mm-dd    hh:mm     ﾒｯｾｰｼﾞ 半角20字以内",
-     960, "Command3", 120, "Text4", "Text8", 2640, "Text7", 3600, 2535, "List3", 120, 6015},
-};
-
-// The sound-path rows: clickable label, field, and the slot the row edits.
-struct SoundRow {
-    const char* caption;
-    const char* labelName;
-    const char* fieldName;
-    int top;
-};
-
-constexpr SoundRow SoundRows[5] = {
-    {},
-    {"ﾜﾝﾀｯﾁﾀｲﾏ", "SoundLabel1", "Text5", 2280},
-    {"ｺｰﾋｰﾀｲﾑ", "SoundLabel2", "Text6", 2640},
-    {"呼出設定", "SoundLabel3", "Text9", 3000},
-    {"年間呼出", "SoundLabel4", "Text10", 3360},
-};
 
 } // namespace
 
@@ -135,15 +77,15 @@ SettingsDialog::SettingsDialog(Forms& forms, Services& services, PictureStore& p
     label(ClientArea(this), "彼女の名前", 300, 1410, 1500, 300);
     name_ = field(ClientArea(this), "Text11", NameMaxLength, 1980, 1380, 1545, 405);
     buildSounds();
-    for (int i = 0; i < 3; ++i)
-        buildFrame(i);
+    for (const ReminderKindRow& k : ReminderKinds)
+        buildFrame(k);
     buildPortrait();
 
-    auto* okButton = make<QPushButton>(ClientArea(this), "Command4");
+    auto* okButton = MakeChild<QPushButton>(ClientArea(this), "Command4");
     okButton->setText("ＯＫ");
     MoveTwips(okButton, 120, 5520, 855, 615);
     connect(okButton, &QPushButton::clicked, this, [this] { ok(); });
-    auto* cancelButton = make<QPushButton>(ClientArea(this), "Command7");
+    auto* cancelButton = MakeChild<QPushButton>(ClientArea(this), "Command7");
     cancelButton->setText("Cancel");
     MoveTwips(cancelButton, 1200, 5520, 855, 615);
     connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
@@ -156,7 +98,7 @@ SettingsDialog::~SettingsDialog() = default;
 void SettingsDialog::buildOptions() {
     const QFont font = checkBoxFont();
     for (const OptionRow& r : Options) {
-        auto* box = make<QCheckBox>(ClientArea(this), r.box.name);
+        auto* box = MakeChild<QCheckBox>(ClientArea(this), r.box.name);
         box->setText(QString::fromUtf8(r.box.caption));
         box->setFont(font);
         MoveTwips(box, r.box.left, r.box.top, r.box.width, RowHeight);
@@ -179,10 +121,10 @@ void SettingsDialog::buildOptions() {
     hours->setFont(FittedFont(font, hours->text(), {right - left, hours->height()}));
     hours->setGeometry(left, hours->y(), right - left, hours->height());
 
-    connect(optionBox(Option::BreakReminders), &QCheckBox::clicked, this,
-            [this](bool on) { enableFrame(frames_[0], on); });
-    connect(optionBox(Option::WeeklyCalls), &QCheckBox::clicked, this,
-            [this](bool on) { enableFrame(frames_[1], on); });
+    for (const ReminderKindRow& k : ReminderKinds)
+        if (k.enabledBy)
+            connect(optionBox(*k.enabledBy), &QCheckBox::clicked, this,
+                    [this, &k](bool on) { enableFrame(frameOf(k.kind), on); });
     connect(optionBox(Option::Doze), &QCheckBox::clicked, this,
             [this](bool on) { hooks_.enableDozeTimer(on); });
     connect(optionBox(Option::NotesOnTop), &QCheckBox::clicked, this,
@@ -191,36 +133,36 @@ void SettingsDialog::buildOptions() {
 
 void SettingsDialog::buildSounds() {
     label(ClientArea(this), "音声ファイル　　(ﾌﾙﾊﾟｽで設定)", 240, 1860, 3800, 300);
-    for (int slot = 1; slot <= 4; ++slot) {
-        const SoundRow& row = SoundRows[slot];
-        auto* l = make<QLabel>(ClientArea(this), row.labelName);
+    for (const PopupRow& p : PopupRows) {
+        const SoundBox& row = p.soundBox;
+        auto* l = MakeChild<QLabel>(ClientArea(this), row.labelName);
         l->setText(QString::fromUtf8(row.caption));
         l->setFrameStyle(QFrame::Box | QFrame::Plain);
         SetBackground(l, QColor(128, 128, 128));
         MoveTwips(l, 120, row.top, 1095, 255);
-        if (slot == 3) {
+        if (row.systemFont) {
             QFont f("System");
             f.setPointSizeF(13.5);
             l->setFont(FittedFont(f, l->text(), l->contentsRect().size()));
         }
-        soundFields_[slot] =
+        soundFields_[IndexOf(p.kind)] =
             field(ClientArea(this), row.fieldName, PathMaxLength, 1320, row.top, 2775, 285);
-        // A click on the label puts the slot's default sound back, in the field and in force.
-        OnClick(l, [this, slot] {
-            SoundPath(services_.state, slot) = DefaultSoundPath(services_.state, slot);
-            showSoundPath(slot);
+        // A click on the label puts the pop-up's default sound back, in the field and in force.
+        OnClick(l, [this, kind = p.kind] {
+            services_.state.soundPath(kind) = DefaultSoundPath(services_.state.ProgramDir, kind);
+            showSoundPath(kind);
         });
     }
 }
 
-void SettingsDialog::buildFrame(int index) {
-    const FrameLayout& lay = FrameLayouts[index];
-    Frame& f = frames_[index];
-    f.table = index + 1;
+void SettingsDialog::buildFrame(const ReminderKindRow& kind) {
+    const ReminderFrame& lay = kind.frame;
+    Frame& f = frameOf(kind.kind);
+    f.kind = &kind;
     f.box = new QGroupBox(QString::fromUtf8(lay.title), ClientArea(this));
     MoveTwips(f.box, lay.left, lay.top, lay.width, FrameHeight);
 
-    f.on = make<QCheckBox>(f.box, lay.onName);
+    f.on = MakeChild<QCheckBox>(f.box, lay.onName);
     f.on->setText("ON");
     f.on->setFont(checkBoxFont());
     SetBackground(f.on, QColor(224, 224, 224));
@@ -228,34 +170,31 @@ void SettingsDialog::buildFrame(int index) {
     QLabel* heading =
         label(f.box, lay.heading, lay.headingLeft, 360, lay.width - lay.headingLeft - 120, 300);
 
-    auto* ok = make<QPushButton>(f.box, lay.okName);
+    auto* ok = MakeChild<QPushButton>(f.box, lay.okName);
     ok->setText("OK");
     MoveTwips(ok, lay.onLeft, 720, 660, 405);
-    connect(ok, &QPushButton::clicked, this, [this, index] { frameOk(frames_[index]); });
+    connect(ok, &QPushButton::clicked, this, [this, &f] { frameOk(f); });
+    f.switched = {f.on, heading, ok};
 
-    if (lay.dateName)
-        f.date = field(f.box, lay.dateName, DateMaxLength, DateLeft, 720, DateWidth, RowHeight);
-    if (f.table == 2) {
-        f.weekday = make<QComboBox>(f.box, "Combo1");
-        f.weekday->setEditable(true);
-        f.weekday->setInsertPolicy(QComboBox::NoInsert);
-        MoveTwips(f.weekday, ComboLeft, 720, 1020, RowHeight);
+    for (const FrameInput& in : lay.inputs) {
+        if (in.part == EntryPart::Weekday) {
+            f.weekday = MakeChild<QComboBox>(f.box, in.name);
+            f.weekday->setEditable(true);
+            f.weekday->setInsertPolicy(QComboBox::NoInsert);
+            MoveTwips(f.weekday, in.left, 720, in.width, RowHeight);
+            continue;
+        }
+        QLineEdit* e =
+            field(f.box, in.name, RowOf(in.part).typingLimit, in.left, 720, in.width, RowHeight);
+        f.fields[IndexOf(in.part)] = e;
+        f.switched.push_back(e);
     }
-    f.time = field(f.box, lay.timeName, TimeMaxLength, lay.timeLeft, 720, TimeWidth, RowHeight);
-    if (lay.messageName)
-        f.message = field(f.box, lay.messageName, MessageMaxLength, lay.messageLeft, 720,
-                          lay.messageWidth, RowHeight);
 
-    f.list = make<QListWidget>(f.box, lay.listName);
+    f.list = MakeChild<QListWidget>(f.box, lay.listName);
     MoveTwips(f.list, lay.listLeft, 1200, lay.listWidth, 1110);
-    f.switched = {f.on, heading, ok, f.time, f.list};
-    for (QWidget* w : {static_cast<QWidget*>(f.date), static_cast<QWidget*>(f.message)})
-        if (w)
-            f.switched.push_back(w);
-    connect(f.list, &QListWidget::itemDoubleClicked, this, [this, index](QListWidgetItem* item) {
-        Frame& fr = frames_[index];
-        editEntry(fr, fr.list->row(item));
-    });
+    f.switched.push_back(f.list);
+    connect(f.list, &QListWidget::itemDoubleClicked, this,
+            [this, &f](QListWidgetItem* item) { editEntry(f, f.list->row(item)); });
 }
 
 void SettingsDialog::buildPortrait() {
@@ -271,7 +210,7 @@ void SettingsDialog::buildPortrait() {
         heart->setPicture(pictures_.load(h.file));
         heart->setGeometry(PixelsX(h.left), PixelsY(h.top), 32, 32);
     }
-    portraitFrame_ = make<QFrame>(ClientArea(this), "Picture1");
+    portraitFrame_ = MakeChild<QFrame>(ClientArea(this), "Picture1");
     portraitFrame_->setFrameStyle(QFrame::Box | QFrame::Plain);
     MoveTwips(portraitFrame_, 120, 4200, 1935, 1095);
     portrait_ = new PictureBox(portraitFrame_);
@@ -289,15 +228,18 @@ QCheckBox* SettingsDialog::optionBox(Option o) const {
     return findChild<QCheckBox*>(RowOf(o).box.name);
 }
 
+SettingsDialog::Frame& SettingsDialog::frameOf(ReminderKind kind) {
+    return frames_[IndexOf(kind)];
+}
+
 ReminderTable& SettingsDialog::tableOf(const Frame& f) {
-    ReminderTables& t = services_.state.reminders;
-    return f.table == 1 ? t.breaks : f.table == 2 ? t.weekly : t.annual;
+    return services_.state.reminders[f.kind->kind];
 }
 
 void SettingsDialog::fillList(Frame& f, ListLayout layout) {
     f.list->clear();
-    for (const std::string& line : ListLines(tableOf(f), layout))
-        f.list->addItem(q(line));
+    for (const std::string& line : ListLines(*f.kind, tableOf(f), layout))
+        f.list->addItem(QtText(line));
 }
 
 void SettingsDialog::onLoad() {
@@ -312,16 +254,20 @@ void SettingsDialog::onLoad() {
         fillList(f, ListLayout::AtOpen);
 
     portraitFrame_->hide();
-    for (std::string_view day : WeekdayNames)
-        frames_[1].weekday->addItem(QString::fromUtf8(day.data(), qsizetype(day.size())));
-    frames_[1].weekday->setCurrentIndex(-1);
+    for (Frame& f : frames_) {
+        if (!f.weekday)
+            continue;
+        for (std::string_view day : WeekdayNames)
+            f.weekday->addItem(QString::fromUtf8(day.data(), qsizetype(day.size())));
+        f.weekday->setCurrentIndex(-1);
+    }
     panTimer_->setEnabled(false);
 
-    for (int slot = 1; slot <= 4; ++slot)
-        showSoundPath(slot);
+    for (const PopupRow& p : PopupRows)
+        showSoundPath(p.kind);
     if (FillInDefaultName(s))
         hooks_.setMainCaption(s.CharacterName);
-    ShowWhole(name_, q(s.CharacterName));
+    ShowWhole(name_, QtText(s.CharacterName));
 
     panOffset_ = 0;
     portrait_->move(0, 0);
@@ -358,11 +304,12 @@ void SettingsDialog::applyStartAtLogin() {
     s.settings.set(Option::StartAtLogin, box->isChecked());
 }
 
-void SettingsDialog::showSoundPath(int slot) {
+void SettingsDialog::showSoundPath(PopupKind kind) {
     // A path is bytes: its name need not be UTF-8. The field shows it readably; left as shown,
     // the path stays the same bytes.
-    soundShown_[slot] = q(NameForDisplay(SoundPath(services_.state, slot)));
-    ShowWhole(soundFields_[slot], soundShown_[slot]);
+    const std::size_t i = IndexOf(kind);
+    soundShown_[i] = QtText(NameForDisplay(services_.state.soundPath(kind)));
+    ShowWhole(soundFields_[i], soundShown_[i]);
 }
 
 void SettingsDialog::placeWindow() {
@@ -397,26 +344,26 @@ void SettingsDialog::editEntry(Frame& f, int row) {
     if (row < 0)
         return;
     f.list->setCurrentRow(row);
-    const EntryInput in = InputFromEntry(tableOf(f), row + 1);
+    const EntryInput in = InputFromEntry(*f.kind, tableOf(f).entry(row + 1));
     f.on->setChecked(in.on);
-    f.time->setText(q(in.time));
-    if (f.date)
-        f.date->setText(q(in.date));
-    if (f.message)
-        f.message->setText(q(in.message));
+    for (auto [part, value] : {std::pair{EntryPart::Date, &in.date},
+                               {EntryPart::Time, &in.time},
+                               {EntryPart::Message, &in.message}})
+        if (QLineEdit* e = f.fields[IndexOf(part)])
+            e->setText(QtText(*value));
     if (f.weekday)
-        f.weekday->setCurrentText(q(in.weekday));
+        f.weekday->setCurrentText(QtText(in.weekday));
 }
 
 void SettingsDialog::frameOk(Frame& f) {
     EntryInput in;
     in.on = f.on->isChecked();
-    in.date = text(f.date);
-    in.time = text(f.time);
-    in.message = text(f.message);
+    in.date = text(f.fields[IndexOf(EntryPart::Date)]);
+    in.time = text(f.fields[IndexOf(EntryPart::Time)]);
+    in.message = text(f.fields[IndexOf(EntryPart::Message)]);
     if (f.weekday)
         in.weekday = f.weekday->currentText().toStdString();
-    if (auto problem = CheckEntryInput(f.table, in)) {
+    if (auto problem = CheckEntryInput(*f.kind, in)) {
         services_.dialogs.messageBox(*problem, Box::Exclamation, EntryErrorTitle);
         return;
     }
@@ -424,11 +371,11 @@ void SettingsDialog::frameOk(Frame& f) {
     if (row < 0 || !f.list->item(row)->isSelected())
         return;
 
-    StoreEntry(tableOf(f), row + 1, in);
+    StoreEntry(*f.kind, tableOf(f).entry(row + 1), in);
     save();
     fillList(f, ListLayout::AfterFrameOk);
     f.on->setChecked(false);
-    for (QLineEdit* e : {f.date, f.time, f.message})
+    for (QLineEdit* e : f.fields)
         if (e)
             e->clear();
 }
@@ -452,9 +399,11 @@ void SettingsDialog::ok() {
         name_->setFocus();
         return; // stays open with what was typed
     }
-    for (int slot = 1; slot <= 4; ++slot)
-        if (soundFields_[slot]->text() != soundShown_[slot])
-            SoundPath(s, slot) = SoundPathFromField(s, slot, text(soundFields_[slot]));
+    for (const PopupRow& p : PopupRows) {
+        const std::size_t i = IndexOf(p.kind);
+        if (soundFields_[i]->text() != soundShown_[i])
+            s.soundPath(p.kind) = SoundPathFromField(s, p.kind, text(soundFields_[i]));
+    }
     s.CharacterName = text(name_);
     save();
     // The file keeps the empty name; the running program goes on with the default one.

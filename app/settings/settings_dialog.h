@@ -1,6 +1,6 @@
 #pragma once
-// Form2, "サービス設定": the on/off options, the character's name, the four pop-up sounds and
-// the three reminder tables. It edits the shared state: what it saves is in force at once, and
+// Form2, "サービス設定": the on/off options, the character's name, the pop-ups' sounds and
+// the reminder tables. It edits the shared state: what it saves is in force at once, and
 // Cancel puts back what the settings file holds.
 
 #include "core/form_names.h"
@@ -40,25 +40,24 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // One reminder frame's controls; the inputs a table does not have stay null.
+    // One reminder frame's controls; the inputs its kind does not have stay null.
     struct Frame {
-        int table = 0;
+        const ReminderKindRow* kind = nullptr;
         QGroupBox* box = nullptr;
         QCheckBox* on = nullptr;
-        QLineEdit* date = nullptr;
-        QLineEdit* time = nullptr;
-        QLineEdit* message = nullptr;
+        std::array<QLineEdit*, EntryParts.size()> fields{}; // by part: date, time, message
         QComboBox* weekday = nullptr;
         QListWidget* list = nullptr;
-        // What the frame's service box switches on and off: everything but the weekday combo.
+        // What the kind's option box switches on and off: everything but the weekday combo.
         std::vector<QWidget*> switched;
     };
     void enableFrame(Frame& f, bool on);
+    Frame& frameOf(ReminderKind kind);
 
     void placeWindow();
     void buildOptions();
     void buildSounds();
-    void buildFrame(int index);
+    void buildFrame(const ReminderKindRow& kind);
     void buildPortrait();
     void showStartAtLogin();
     void applyStartAtLogin();
@@ -78,10 +77,10 @@ private:
     PictureStore& pictures_;
     SettingsHooks& hooks_;
 
-    std::array<Frame, 3> frames_{};           // break reminders, weekly calls, annual calls
-    std::array<QLineEdit*, 5> soundFields_{}; // slots 1 … 4
-    std::array<QString, 5> soundShown_{};     // what each field was given to show
-    void showSoundPath(int slot);
+    std::array<Frame, ReminderKindCount> frames_{};    // by reminder kind
+    std::array<QLineEdit*, PopupCount> soundFields_{}; // by pop-up kind
+    std::array<QString, PopupCount> soundShown_{};     // what each field was given to show
+    void showSoundPath(PopupKind kind);
     QLineEdit* name_ = nullptr;
     QFrame* portraitFrame_ = nullptr;
     PictureBox* portrait_ = nullptr;

@@ -10,24 +10,14 @@ void DefineSettingsForms(Forms& forms, Services& services, PictureStore& picture
     forms.define(SettingsDialog::Name, [&](Forms& f) {
         return std::make_unique<SettingsDialog>(f, services, pictures, hooks);
     });
-    for (PopupKind kind :
-         {PopupKind::Alarm, PopupKind::Break, PopupKind::WeeklyCall, PopupKind::AnnualCall})
-        forms.define(LookOf(kind).formName, [&services, &pictures, kind](Forms& f) {
+    for (const PopupRow& r : PopupRows)
+        forms.define(r.formName, [&services, &pictures, kind = r.kind](Forms& f) {
             return std::make_unique<PopupWindow>(f, services, pictures, kind);
         });
 }
 
-void FormPopups::showAlarm() {
-    forms_.show(LookOf(PopupKind::Alarm).formName);
-}
-void FormPopups::showBreak() {
-    forms_.show(LookOf(PopupKind::Break).formName);
-}
-void FormPopups::showWeeklyCall() {
-    forms_.show(LookOf(PopupKind::WeeklyCall).formName);
-}
-void FormPopups::showAnnualCall() {
-    forms_.show(LookOf(PopupKind::AnnualCall).formName);
+void FormPopups::show(PopupKind kind) {
+    forms_.show(RowOf(kind).formName);
 }
 
 } // namespace lumika

@@ -1,6 +1,6 @@
 #pragma once
-// The settings dialog and the four pop-ups in the window registry, and the pop-ups' opening
-// calls for the main window's clock.
+// The settings dialog and the pop-ups in the window registry, and the pop-ups' opening for the
+// main window's clock.
 
 #include "core/popups.h"
 #include "core/services.h"
@@ -10,8 +10,8 @@
 
 namespace lumika {
 
-// Defines Form2 … Form6. `hooks` is read whenever the dialog needs it, so it may be filled in
-// later; it must outlive `forms`.
+// Defines Form2 and the pop-ups. `hooks` is read whenever the dialog needs it, so it may be filled
+// in later; it must outlive `forms`.
 void DefineSettingsForms(Forms& forms, Services& services, PictureStore& pictures,
                          SettingsHooks& hooks);
 
@@ -19,10 +19,7 @@ void DefineSettingsForms(Forms& forms, Services& services, PictureStore& picture
 class FormPopups : public Popups {
 public:
     explicit FormPopups(Forms& forms) : forms_(forms) {}
-    void showAlarm() override;
-    void showBreak() override;
-    void showWeeklyCall() override;
-    void showAnnualCall() override;
+    void show(PopupKind kind) override;
 
 private:
     Forms& forms_;

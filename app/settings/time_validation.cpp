@@ -1,5 +1,7 @@
 #include "settings/time_validation.h"
 
+#include "core/reminder_entry.h"
+
 namespace lumika {
 namespace {
 
@@ -34,12 +36,9 @@ bool IsValidTime(std::string_view text) {
 }
 
 bool IsValidDate(std::string_view text) {
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
-        return false;
-    const int y = digits(text, 0, 4);
-    const int m = digits(text, 5, 2);
-    const int d = digits(text, 8, 2);
-    return y >= 1 && m >= 1 && m <= 12 && d >= 1 && d <= daysInMonth(y, m);
+    const auto d = ParseEntryDate(text);
+    return d && d->year >= 1 && d->month >= 1 && d->month <= 12 && d->day >= 1 &&
+           d->day <= daysInMonth(d->year, d->month);
 }
 
 } // namespace lumika

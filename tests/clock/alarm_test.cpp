@@ -1,6 +1,6 @@
 #include "clock_rig.h"
+#include "core/time_of_day.h"
 #include "main/clock/alarm.h"
-#include "main/clock/time_entry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "fakes.h"
+#include "main/clock/clock_face_text.h"
 #include "main/clock/clock_hands.h"
-#include "main/clock/clock_text.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

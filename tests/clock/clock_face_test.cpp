@@ -20,20 +20,20 @@ TEST(ClockFace, LeftClicksStepTimeDateFaceAndBackToTime) {
     EXPECT_FALSE(faceShown(r));
 
     Click(r.face().Label1(), Qt::LeftButton);
-    EXPECT_EQ(r.state.ClockMode, 1);
+    EXPECT_EQ(r.state.ClockMode, ClockDisplay::Date);
     EXPECT_EQ(r.label1(), "26/12/20");
     Click(r.face().Label1(), Qt::LeftButton);
-    EXPECT_EQ(r.state.ClockMode, 2);
+    EXPECT_EQ(r.state.ClockMode, ClockDisplay::Analogue);
     EXPECT_EQ(r.label1(), "");
     EXPECT_TRUE(faceShown(r));
     EXPECT_EQ(r.face().Picture10()->pos(), QPoint(0, 0));
     EXPECT_TRUE(r.face().Timer9().enabled());
     r.scheduler.advance(10000);
-    EXPECT_EQ(r.state.ClockMode, 2); // the face stays
+    EXPECT_EQ(r.state.ClockMode, ClockDisplay::Analogue); // the face stays
 
     // Beside the face the clock text still takes the click.
     Click(r.face().Label1(), Qt::LeftButton, {60, 8});
-    EXPECT_EQ(r.state.ClockMode, 0);
+    EXPECT_EQ(r.state.ClockMode, ClockDisplay::Digital);
     EXPECT_FALSE(faceShown(r));
     EXPECT_FALSE(r.face().Timer9().enabled()); // a hidden face's timer stays stopped
     EXPECT_EQ(r.label1(), "09:05PM");
@@ -46,16 +46,16 @@ TEST(ClockFace, DateFallsBackToTimeWithinFiveSeconds) {
     r.scheduler.advance(2200);
     Click(r.face().Label1(), Qt::LeftButton);
     r.scheduler.advance(4900);
-    EXPECT_EQ(r.state.ClockMode, 1);
+    EXPECT_EQ(r.state.ClockMode, ClockDisplay::Date);
     r.scheduler.advance(100);
-    EXPECT_EQ(r.state.ClockMode, 0);
+    EXPECT_EQ(r.state.ClockMode, ClockDisplay::Digital);
     EXPECT_EQ(r.label1(), "09:05PM");
     EXPECT_FALSE(r.face().Timer4().enabled());
 }
 
 TEST(ClockFace, DoubleClickOnTheFaceReturnsToTime) {
     TimekeepingRig r;
-    r.state.ClockMode = 2;
+    r.state.ClockMode = ClockDisplay::Analogue;
     r.start();
     EXPECT_TRUE(faceShown(r));
     QWidget* icon = r.face().Image16();
@@ -63,46 +63,47 @@ TEST(ClockFace, DoubleClickOnTheFaceReturnsToTime) {
     SendMouse(icon, QEvent::MouseButtonRelease, Qt::LeftButton);
     SendMouse(icon, QEvent::MouseButtonDblClick, Qt::LeftButton);
     SendMouse(icon, QEvent::MouseButtonRelease, Qt::LeftButton);
-    EXPECT_EQ(r.state.ClockMode, 0);
+    EXPECT_EQ(r.state.ClockMode, ClockDisplay::Digital);
     EXPECT_FALSE(faceShown(r));
 }
 
 TEST(ClockFace, RestoredModeShowsAtOnceAndARestoredDateStaysUntilClicked) {
     TimekeepingRig face;
-    face.state.ClockMode = 2;
+    face.state.ClockMode = ClockDisplay::Analogue;
     face.start();
     EXPECT_TRUE(faceShown(face));
     EXPECT_TRUE(face.face().Timer9().enabled());
 
     TimekeepingRig date;
-    date.state.ClockMode = 1;
+    date.state.ClockMode = ClockDisplay::Date;
     date.start();
     date.scheduler.advance(20000);
-    EXPECT_EQ(date.state.ClockMode, 1);
+    EXPECT_EQ(date.state.ClockMode, ClockDisplay::Date);
     EXPECT_EQ(date.label1(), "26/12/20");
 }
 
 TEST(ClockFace, TimeDisplayOffHidesOnlyTheClockText) {
-    for (int mode : {0, 2}) {
+    for (ClockDisplay mode : {ClockDisplay::Digital, ClockDisplay::Analogue}) {
+        const bool face = mode == ClockDisplay::Analogue;
         TimekeepingRig r;
         r.state.ClockMode = mode;
         r.state.settings.set(Option::TimeShown, false);
         r.start();
         r.scheduler.advance(500);
-        EXPECT_FALSE(r.face().Label1()->isVisibleTo(&r.picture)) << mode;
-        EXPECT_FALSE(r.face().Label1()->isEnabled()) << mode;
-        EXPECT_EQ(faceShown(r), mode == 2) << mode; // the analogue face stays
-        EXPECT_EQ(r.face().Timer9().enabled(), mode == 2) << mode;
+        EXPECT_FALSE(r.face().Label1()->isVisibleTo(&r.picture)) << face;
+        EXPECT_FALSE(r.face().Label1()->isEnabled()) << face;
+        EXPECT_EQ(faceShown(r), face) << face; // the analogue face stays
+        EXPECT_EQ(r.face().Timer9().enabled(), face) << face;
         // Switched on again in the settings: shown at once.
         r.state.settings.set(Option::TimeShown, true);
         r.keeping->settingsChanged();
-        EXPECT_TRUE(r.face().Label1()->isVisibleTo(&r.picture)) << mode;
+        EXPECT_TRUE(r.face().Label1()->isVisibleTo(&r.picture)) << face;
     }
 }
 
 TEST(ClockFace, HandsFollowTheClockInDayAndNightColours) {
     TimekeepingRig r(At(2026, 12, 20, 14, 30, 0));
-    r.state.ClockMode = 2;
+    r.state.ClockMode = ClockDisplay::Analogue;
     r.state.settings.set(Option::AdultMode, true); // night mode allowed
     r.start();
     r.scheduler.advance(1000);
@@ -136,7 +137,7 @@ TEST(ClockFace, ClockTextIsGreenAtNightAndBlackByDay) {
 
 TEST(SpokenTime, PointerOverTheFaceSpeaksOncePerTenSeconds) {
     TimekeepingRig r(At(2026, 12, 20, 15, 7, 3));
-    r.state.ClockMode = 2;
+    r.state.ClockMode = ClockDisplay::Analogue;
     r.start();
     QWidget* icon = r.face().Image16();
     SendMouse(icon, QEvent::MouseMove, Qt::NoButton);
@@ -153,7 +154,7 @@ TEST(SpokenTime, PointerOverTheFaceSpeaksOncePerTenSeconds) {
 
 TEST(SpokenTime, SaysTheHourAndMinuteTheClockReadsWhenAsked) {
     TimekeepingRig r(At(2026, 12, 20, 15, 9, 59));
-    r.state.ClockMode = 2;
+    r.state.ClockMode = ClockDisplay::Analogue;
     r.start();
     r.clock.set(At(2026, 12, 20, 15, 10, 1)); // no timer has run since the start
     r.face().image16Moved();
@@ -165,11 +166,12 @@ TEST(AlarmEntry, RightClickOnTheClockTextOrTheFaceAsksForTheAlarm) {
     TimekeepingRig r;
     r.start();
     Click(r.face().Label1(), Qt::RightButton);
-    r.state.ClockMode = 2;
+    r.state.ClockMode = ClockDisplay::Analogue;
     r.face().refresh();
     Click(r.face().Image16(), Qt::RightButton);
     EXPECT_EQ(r.titles(), (std::vector<std::string>{"アラーム 時計", "アラーム 時計"}));
-    EXPECT_EQ(r.state.ClockMode, 2); // the right button does not step the clock
+    EXPECT_EQ(r.state.ClockMode,
+              ClockDisplay::Analogue); // the right button does not step the clock
 }
 
 TEST(SpokenResource, SaysThePercentage) {

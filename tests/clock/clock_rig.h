@@ -15,10 +15,10 @@ struct ClockRig : ServiceRig {
     explicit ClockRig(DateTime start = At(2026, 12, 20, 12, 0, 0)) {
         clock.set(start);
         state.ProgramDir = "/home/lumika/";
-        state.AlarmSoundPath = "/sounds/alarm.wav";
-        state.BreakSoundPath = "/sounds/break.wav";
-        state.WeeklySoundPath = "/sounds/weekly.wav";
-        state.AnnualSoundPath = "/sounds/annual.wav";
+        state.soundPath(PopupKind::Alarm) = "/sounds/alarm.wav";
+        state.soundPath(PopupKind::Break) = "/sounds/break.wav";
+        state.soundPath(PopupKind::WeeklyCall) = "/sounds/weekly.wav";
+        state.soundPath(PopupKind::AnnualCall) = "/sounds/annual.wav";
     }
 
     std::vector<std::string> titles() const {

@@ -36,13 +36,15 @@ struct DueRig : TimekeepingRig {
         log.clear();
     }
     void breakAt(int i, const char* time) {
-        state.reminders.breaks.at(i, 1) = "1";
-        state.reminders.breaks.at(i, 2) = time;
+        ReminderEntry& e = state.reminders[ReminderKind::Breaks].entry(i);
+        e.on = true;
+        e.at = ParseTimeOfDay(time);
     }
     void annualAt(int i, const char* date, const char* time) {
-        state.reminders.annual.at(i, 1) = "1";
-        state.reminders.annual.at(i, 2) = date;
-        state.reminders.annual.at(i, 3) = time;
+        ReminderEntry& e = state.reminders[ReminderKind::Annual].entry(i);
+        e.on = true;
+        e.date = ParseEntryDate(date);
+        e.at = ParseTimeOfDay(time);
     }
     long long count(const std::string& name) const {
         const auto n = sound.names();
@@ -220,9 +222,9 @@ TEST(ClockJump, TenMinutesForwardOverABreakAndAnAnnualCallRingsEachOnceWithOneSo
 
 TEST(ClockJump, AMissedAlarmAndWeeklyCallRingOnceAndTheHourlySignalIsNotCaughtUp) {
     DueRig r(At(2026, 12, 20, 12, 50, 0)); // a Sunday
-    r.state.reminders.weekly.at(2, 1) = "1";
-    r.state.reminders.weekly.at(2, 2) = "13:00";
-    r.state.reminders.weekly.at(2, 4) = "7";
+    r.state.reminders[ReminderKind::Weekly].entry(2).on = true;
+    r.state.reminders[ReminderKind::Weekly].entry(2).at = TimeOfDay{13, 0};
+    r.state.reminders[ReminderKind::Weekly].entry(2).weekday = Weekday::Sunday;
     r.start();
     r.dialogs.inputAnswers.push_back("12:55");
     r.face().label1Released(Qt::RightButton);
@@ -299,9 +301,9 @@ TEST(ClockJump, ADateThatDoesNotExistNeverRingsAfterAGap) {
 TEST(LateChecks, AStoppedProcessAnnouncesWhatFellInTheGapOnceWithOneSound) {
     DueRig r(At(2026, 12, 20, 9, 58, 0));
     r.breakAt(1, "10:00");
-    r.state.reminders.weekly.at(2, 1) = "1";
-    r.state.reminders.weekly.at(2, 2) = "10:05";
-    r.state.reminders.weekly.at(2, 4) = "8";
+    r.state.reminders[ReminderKind::Weekly].entry(2).on = true;
+    r.state.reminders[ReminderKind::Weekly].entry(2).at = TimeOfDay{10, 5};
+    r.state.reminders[ReminderKind::Weekly].entry(2).weekday = Weekday::EveryDay;
     r.start();
     r.scheduler.advance(60 * 1000);    // 09:59
     r.scheduler.stall(10 * 60 * 1000); // stopped until 10:09: both clocks ran on
@@ -332,7 +334,7 @@ TEST(LateChecks, ALongAlarmSoundDoesNotSwallowTheReminderDueWhileItPlays) {
     DueRig r(At(2026, 12, 20, 9, 59, 0));
     r.breakAt(1, "10:01");
     r.sound.onSync = [&r](const std::string& path) {
-        if (path == r.state.AlarmSoundPath)
+        if (path == r.state.soundPath(PopupKind::Alarm))
             r.scheduler.stall(40 * 1000); // each of the three plays holds the loop 40 s
     };
     r.start();
@@ -345,8 +347,8 @@ TEST(LateChecks, ALongAlarmSoundDoesNotSwallowTheReminderDueWhileItPlays) {
 
 TEST(ClockJump, WithoutJumpReportsAForwardStepSkipsTheWindowAsBefore) {
     TimekeepingRig r(At(2026, 12, 20, 11, 58, 0));
-    r.state.reminders.breaks.at(1, 1) = "1";
-    r.state.reminders.breaks.at(1, 2) = "12:00";
+    r.state.reminders[ReminderKind::Breaks].entry(1).on = true;
+    r.state.reminders[ReminderKind::Breaks].entry(1).at = TimeOfDay{12, 0};
     r.start();
     r.scheduler.advance(60 * 1000);
     r.clock.advance(10 * 60 * 1000);

@@ -23,19 +23,20 @@ TEST(ReminderWindow, OpensAfterTheMinuteUpToThirtySecondsAndResetsFromThirtyTwo)
                           Case{"12:00", "12:00:31", true, WindowStep::None},
                           Case{"12:00", "12:00:32", true, WindowStep::Reset},
                           Case{"12:00", "23:00:00", true, WindowStep::Reset},
-                          // Only the first five characters count; a one-digit hour still works.
+                          // Seconds do not count; a one-digit hour still works.
                           Case{"12:00:45", "12:00:10", false, WindowStep::Open},
                           Case{"9:05", "09:05:10", false, WindowStep::Open}})
-        EXPECT_EQ(ReminderWindowStep(c.entry, c.now, c.shown), c.step)
+        EXPECT_EQ(ReminderWindowStep(*ParseTimeOfDay(c.entry), c.now, c.shown), c.step)
             << c.entry << " at " << c.now << " shown " << c.shown;
 }
 
 TEST(WeeklyCall, EveryDayWithEightAndThreeOnlyOnWednesdays) {
     // The clock counts 1 Sunday … 7 Saturday; the table 1 Monday … 7 Sunday.
     for (int weekday = 1; weekday <= 7; ++weekday) {
-        EXPECT_TRUE(WeeklyCallDueOn("8", weekday)) << weekday;
-        EXPECT_EQ(WeeklyCallDueOn("3", weekday), weekday == 4) << weekday;
-        EXPECT_EQ(WeeklyCallDueOn("7", weekday), weekday == 1) << weekday;
+        EXPECT_TRUE(WeeklyCallDueOn(Weekday::EveryDay, weekday)) << weekday;
+        EXPECT_EQ(WeeklyCallDueOn(Weekday::Wednesday, weekday), weekday == 4) << weekday;
+        EXPECT_EQ(WeeklyCallDueOn(Weekday::Sunday, weekday), weekday == 1) << weekday;
+        EXPECT_FALSE(WeeklyCallDueOn(std::nullopt, weekday)) << weekday; // a number of no day
     }
 }
 
@@ -65,14 +66,13 @@ struct Checks : ClockRig {
         }
     }
     void breakAt(int i, const char* time) {
-        state.reminders.breaks.at(i, 1) = "1";
-        state.reminders.breaks.at(i, 2) = time;
+        ReminderEntry& e = state.reminders[ReminderKind::Breaks].entry(i);
+        e.on = true;
+        e.at = ParseTimeOfDay(time);
     }
-    void weeklyAt(int i, const char* time, const char* weekday) {
-        state.reminders.weekly.at(i, 1) = "1";
-        state.reminders.weekly.at(i, 2) = time;
-        state.reminders.weekly.at(i, 3) = "message";
-        state.reminders.weekly.at(i, 4) = weekday;
+    void weeklyAt(int i, const char* time, Weekday weekday) {
+        state.reminders[ReminderKind::Weekly].entry(i) = {
+            true, {}, ParseTimeOfDay(time), "message", weekday};
     }
 };
 
@@ -107,7 +107,7 @@ TEST(BreakReminder, SilentWithoutTheOptionOrTheEntrySwitchedOff) {
 
     Checks inactive(At(2026, 12, 20, 11, 59, 50));
     inactive.breakAt(1, "12:00");
-    inactive.state.reminders.breaks.at(1, 1) = "0";
+    inactive.state.reminders[ReminderKind::Breaks].entry(1).on = false;
     inactive.runFor(60);
     EXPECT_TRUE(inactive.popups.opened.empty());
 
@@ -122,8 +122,8 @@ TEST(BreakReminder, SilentWithoutTheOptionOrTheEntrySwitchedOff) {
 TEST(WeeklyCall, OpensOnMatchingDaysWithItsEntryNumber) {
     // 2026-12-21 is a Monday; run one week at noon.
     Checks c(At(2026, 12, 21, 11, 59, 55));
-    c.weeklyAt(2, "12:00", "8");
-    c.weeklyAt(7, "12:00", "3");
+    c.weeklyAt(2, "12:00", Weekday::EveryDay);
+    c.weeklyAt(7, "12:00", Weekday::Wednesday);
     std::vector<std::vector<std::string>> perDay;
     for (int d = 0; d < 7; ++d) {
         c.clock.set(At(2026, 12, 21 + d, 11, 59, 55));
@@ -142,7 +142,7 @@ TEST(WeeklyCall, OpensOnMatchingDaysWithItsEntryNumber) {
 
 TEST(WeeklyCall, NothingWithTheOptionOff) {
     Checks c(At(2026, 12, 21, 11, 59, 55));
-    c.weeklyAt(1, "12:00", "8");
+    c.weeklyAt(1, "12:00", Weekday::EveryDay);
     c.state.settings.set(Option::WeeklyCalls, false);
     c.runFor(60);
     EXPECT_TRUE(c.popups.opened.empty());
@@ -152,9 +152,9 @@ TEST(AnnualCall, OpensOnItsDateWhateverTheOptions) {
     Checks c(At(2026, 12, 20, 8, 59, 50));
     c.state.settings.set(Option::BreakReminders, false);
     c.state.settings.set(Option::WeeklyCalls, false);
-    auto& t = c.state.reminders.annual;
-    t.at(5, 1) = "1", t.at(5, 2) = "2026-12-20", t.at(5, 3) = "09:00", t.at(5, 4) = "誕生日";
-    t.at(6, 1) = "1", t.at(6, 2) = "2026-12-21", t.at(6, 3) = "09:00";
+    auto& t = c.state.reminders[ReminderKind::Annual];
+    t.entry(5) = {true, EntryDate{2026, 12, 20}, TimeOfDay{9, 0}, "誕生日", {}};
+    t.entry(6) = {true, EntryDate{2026, 12, 21}, TimeOfDay{9, 0}, "", {}};
     c.runFor(120);
     EXPECT_EQ(c.popups.opened, std::vector<std::string>{"annual:5"});
     EXPECT_EQ(c.events, std::vector<std::string>{"annual.wav after 1"});

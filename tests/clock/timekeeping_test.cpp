@@ -97,13 +97,12 @@ TEST(Timer8, WindowsFireOnceAlthoughTwoSecondClipsDelayTheTicks) {
     TimekeepingRig r(At(2026, 12, 20, 11, 59, 40)); // a Sunday
     r.sound.onSync = [&](const std::string&) { r.scheduler.advance(2000); };
     auto& t = r.state.reminders;
-    for (int i : {1, 2}) {
-        t.breaks.at(i, 1) = "1";
-        t.breaks.at(i, 2) = "12:00";
-    }
-    t.weekly.at(3, 1) = "1", t.weekly.at(3, 2) = "12:00", t.weekly.at(3, 4) = "8";
-    t.weekly.at(4, 1) = "1", t.weekly.at(4, 2) = "12:00", t.weekly.at(4, 4) = "7";
-    t.annual.at(5, 1) = "1", t.annual.at(5, 2) = "2026-12-20", t.annual.at(5, 3) = "12:00";
+    const TimeOfDay noon{12, 0};
+    for (int i : {1, 2})
+        t[ReminderKind::Breaks].entry(i) = {true, {}, noon, "", {}};
+    t[ReminderKind::Weekly].entry(3) = {true, {}, noon, "", Weekday::EveryDay};
+    t[ReminderKind::Weekly].entry(4) = {true, {}, noon, "", Weekday::Sunday};
+    t[ReminderKind::Annual].entry(5) = {true, EntryDate{2026, 12, 20}, noon, "", {}};
     r.start();
     r.state.AlarmTime = "";
     r.dialogs.inputAnswers.push_back("12:00");

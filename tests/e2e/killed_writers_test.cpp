@@ -61,8 +61,9 @@ struct Subject {
 };
 
 std::string SettingsSummary(const SharedState& s) {
-    return s.CharacterName + "|" + s.AlarmSoundPath + "|" + s.BreakSoundPath + "|" +
-           s.WeeklySoundPath + "|" + s.AnnualSoundPath + "|" +
+    return s.CharacterName + "|" + s.soundPath(PopupKind::Alarm) + "|" +
+           s.soundPath(PopupKind::Break) + "|" + s.soundPath(PopupKind::WeeklyCall) + "|" +
+           s.soundPath(PopupKind::AnnualCall) + "|" +
            std::to_string(s.settings.pictureSizedWindow());
 }
 
@@ -70,10 +71,10 @@ SharedState SettingsOf(int version) {
     SharedState s;
     s.CharacterName = "ルミカ" + std::to_string(version);
     const std::string tail(static_cast<std::size_t>(version % 900), 'x');
-    s.AlarmSoundPath = "/音/alarm" + std::to_string(version) + tail + ".wav";
-    s.BreakSoundPath = "/snd/break" + std::to_string(version) + ".wav";
-    s.WeeklySoundPath = "/snd/weekly" + tail + ".wav";
-    s.AnnualSoundPath = "/snd/annual" + std::to_string(version) + ".wav";
+    s.soundPath(PopupKind::Alarm) = "/音/alarm" + std::to_string(version) + tail + ".wav";
+    s.soundPath(PopupKind::Break) = "/snd/break" + std::to_string(version) + ".wav";
+    s.soundPath(PopupKind::WeeklyCall) = "/snd/weekly" + tail + ".wav";
+    s.soundPath(PopupKind::AnnualCall) = "/snd/annual" + std::to_string(version) + ".wav";
     s.settings.set(Option::PictureSizedWindow, version % 2 == 1);
     return s;
 }

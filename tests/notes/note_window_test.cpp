@@ -59,7 +59,7 @@ TEST(NoteCreation, TakesTheLowestFreeSlotWritesItsFilesAndShowsIt) {
     EXPECT_EQ(backOf(NamedChild<QLabel>(w, "Label1")), QColor(255, 255, 0));
     EXPECT_EQ(backOf(w), QColor(255, 255, 0));
     EXPECT_EQ(w->face(), NoteFace::Empty);
-    EXPECT_EQ(r.state.NoteLoadedFlag[2], 1);
+    EXPECT_TRUE(r.state.noteLoaded(2));
 
     // The composer is reset for the next note.
     EXPECT_EQ(r.state.ComposerText, "");
@@ -203,7 +203,7 @@ TEST(NoteWindow, ClosingWritesItsPlaceFoldAlarmAndLock) {
     const std::string pass = r.key("MOVEFORM_1", "PASS");
     EXPECT_TRUE(IsPasswordHash(pass)) << pass;
     EXPECT_TRUE(PasswordMatches(pass, "clear-from-older-version"));
-    EXPECT_EQ(r.state.NoteLoadedFlag[1], 0);
+    EXPECT_FALSE(r.state.noteLoaded(1));
 }
 
 TEST(NoteWindow, AnEmptyStoredAlarmShowsTheBellThatNeverRingsAndIsSavedAsNone) {

@@ -11,8 +11,8 @@ namespace {
 
 TEST(PopupMessage, CallsShowTheAnnouncedEntrysMessage) {
     SharedState s;
-    s.reminders.weekly.at(4, 3) = "会議です";
-    s.reminders.annual.at(20, 4) = "誕生日";
+    s.reminders[ReminderKind::Weekly].entry(4).message = "会議です";
+    s.reminders[ReminderKind::Annual].entry(20).message = "誕生日";
     s.CurrentCallIndex = 4;
     EXPECT_EQ(PopupMessage(PopupKind::WeeklyCall, s), "会議です");
     s.CurrentCallIndex = 20;

@@ -13,36 +13,29 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace lumika;
 using namespace lumika::testing;
 
 namespace {
 
-constexpr PopupKind AllKinds[] = {PopupKind::Alarm, PopupKind::Break, PopupKind::WeeklyCall,
-                                  PopupKind::AnnualCall};
+const std::vector<PopupKind> AllKinds = [] {
+    std::vector<PopupKind> kinds;
+    for (const PopupRow& r : PopupRows)
+        kinds.push_back(r.kind);
+    return kinds;
+}();
 
 struct Popups : Rig {
     explicit Popups(const std::string& ini = "") : Rig(ini) {}
 
     PopupWindow* open(PopupKind kind) {
-        switch (kind) {
-        case PopupKind::Alarm:
-            popups.showAlarm();
-            break;
-        case PopupKind::Break:
-            popups.showBreak();
-            break;
-        case PopupKind::WeeklyCall:
-            popups.showWeeklyCall();
-            break;
-        case PopupKind::AnnualCall:
-            popups.showAnnualCall();
-            break;
-        }
+        popups.show(kind);
         return find(kind);
     }
     PopupWindow* find(PopupKind kind) const {
-        return forms.find<PopupWindow>(LookOf(kind).formName);
+        return forms.find<PopupWindow>(RowOf(kind).formName);
     }
     bool isOpen(PopupKind kind) const { return find(kind) != nullptr; }
     int chirps() const {
@@ -81,11 +74,11 @@ TEST_P(EachPopup, StaysUntilOkWithSelfClosingOff) {
 
 TEST_P(EachPopup, OpensAtItsPlaceWithItsCaptionSizeAndColours) {
     Popups p;
-    p.state.reminders.weekly.at(2, 3) = "週の呼出";
-    p.state.reminders.annual.at(2, 4) = "年の呼出";
+    p.state.reminders[ReminderKind::Weekly].entry(2).message = "週の呼出";
+    p.state.reminders[ReminderKind::Annual].entry(2).message = "年の呼出";
     p.state.CurrentCallIndex = 2;
     PopupWindow* w = p.open(GetParam());
-    const PopupLook& look = LookOf(GetParam());
+    const PopupLook& look = RowOf(GetParam()).look;
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle().toStdString(), "★★★ 14:05:09 ★★★");
     EXPECT_EQ(OuterSize(w), QSize(270, 100));
@@ -99,16 +92,16 @@ TEST_P(EachPopup, OpensAtItsPlaceWithItsCaptionSizeAndColours) {
               QColor(look.labelBack.r, look.labelBack.g, look.labelBack.b));
     EXPECT_EQ(Popups::okLeftTwips(w), 3120);
     EXPECT_TRUE(NamedChild<QWidget>(w, "Image9")->isVisible());
-    EXPECT_FALSE(NamedChild<QWidget>(w, look.soundOff)->isVisible());
+    EXPECT_FALSE(NamedChild<QWidget>(w, look.soundOffIcon)->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Popups, EachPopup, ::testing::ValuesIn(AllKinds),
-                         [](const auto& info) { return std::string(LookOf(info.param).formName); });
+                         [](const auto& info) { return std::string(RowOf(info.param).formName); });
 
 TEST(Popups, MessagesAndColoursOfTheFourKinds) {
     Popups p;
-    p.state.reminders.weekly.at(5, 3) = "会議です";
-    p.state.reminders.annual.at(5, 4) = "誕生日";
+    p.state.reminders[ReminderKind::Weekly].entry(5).message = "会議です";
+    p.state.reminders[ReminderKind::Annual].entry(5).message = "誕生日";
     p.state.CurrentCallIndex = 5;
     const struct {
         PopupKind kind;
@@ -192,7 +185,7 @@ TEST(Popups, SoundOffInOneDoesNotSilenceTheOthersAndIsRemembered) {
     Popups p;
     PopupWindow* breakPopup = p.open(PopupKind::Break);
     QTest::mouseClick(NamedChild<QWidget>(breakPopup, "Image9"), Qt::LeftButton);
-    EXPECT_TRUE(p.state.PopupSoundOff[4]);
+    EXPECT_TRUE(p.state.PopupSoundOff[IndexOf(PopupKind::Break)]);
     EXPECT_FALSE(NamedChild<QWidget>(breakPopup, "Image9")->isVisible());
     EXPECT_TRUE(NamedChild<QWidget>(breakPopup, "Image6")->isVisible());
 
@@ -212,7 +205,7 @@ TEST(Popups, SoundOffInOneDoesNotSilenceTheOthersAndIsRemembered) {
     breakPopup = p.open(PopupKind::Break);
     EXPECT_TRUE(NamedChild<QWidget>(breakPopup, "Image6")->isVisible());
     QTest::mouseClick(NamedChild<QWidget>(breakPopup, "Image6"), Qt::LeftButton);
-    EXPECT_FALSE(p.state.PopupSoundOff[4]);
+    EXPECT_FALSE(p.state.PopupSoundOff[IndexOf(PopupKind::Break)]);
     EXPECT_TRUE(NamedChild<QWidget>(breakPopup, "Image9")->isVisible());
 }
 
@@ -235,8 +228,8 @@ TEST(Popups, RepeatedAnnouncementOnlyBringsItToTheFront) {
 
 TEST(Popups, ClosingOneCallResetsTheIndexAndLeavesTheOthersMessage) {
     Popups p;
-    p.state.reminders.weekly.at(3, 3) = "週";
-    p.state.reminders.annual.at(9, 4) = "年";
+    p.state.reminders[ReminderKind::Weekly].entry(3).message = "週";
+    p.state.reminders[ReminderKind::Annual].entry(9).message = "年";
     p.state.CurrentCallIndex = 3;
     PopupWindow* weekly = p.open(PopupKind::WeeklyCall);
     p.state.CurrentCallIndex = 9;

@@ -24,18 +24,18 @@ int main(int argc, char** argv) {
         r.save(dialog, "Form2-hearts.png");
         forms.unload(SettingsDialog::Name);
 
-        r.state.reminders.weekly.at(1, 3) = "定例会議の時間です";
-        r.state.reminders.annual.at(1, 4) = "お誕生日おめでとう";
+        r.state.reminders[ReminderKind::Weekly].entry(1).message = "定例会議の時間です";
+        r.state.reminders[ReminderKind::Annual].entry(1).message = "お誕生日おめでとう";
         r.state.CurrentCallIndex = 1;
         const PopupKind kinds[] = {PopupKind::Alarm, PopupKind::Break, PopupKind::WeeklyCall,
                                    PopupKind::AnnualCall};
         const double walks[] = {0.0, 0.99, 0.3, 0.6}; // carry, procession, carry, carry
         for (int i = 0; i < 4; ++i) {
             r.random.values = {walks[i]};
-            forms.show(LookOf(kinds[i]).formName);
+            forms.show(RowOf(kinds[i]).formName);
         }
         r.scheduler.advance(10 * 500);
         for (PopupKind k : kinds)
-            r.save(forms.find(LookOf(k).formName), QString(LookOf(k).formName) + ".png");
+            r.save(forms.find(RowOf(k).formName), QString(RowOf(k).formName) + ".png");
     });
 }

@@ -112,8 +112,9 @@ TEST(SettingsDialog, OpensWithTheFilesValuesAndCutsOverlongFields) {
     EXPECT_TRUE(d.check("Check15")->isChecked());
     EXPECT_EQ(d.dozeTimer, (std::vector<bool>{true}));
     EXPECT_EQ(d.line("List1", 0), "1  ●  07:30");
-    // A weekday code that is no weekday shows no name; the message is cut to its field.
-    EXPECT_EQ(d.line("List2", 2), "3  ●  　ab:cd　" + Repeat("長", 22));
+    // A weekday code that is no weekday shows no name, a time that is no time no time (neither
+    // ever rings); the message is cut to its field.
+    EXPECT_EQ(d.line("List2", 2), "3  ●  　　" + Repeat("長", 22));
     EXPECT_EQ(d.line("List3", 4), "5  ●  0000-00-00　00:00　");
     EXPECT_EQ(d.edit("Text6")->text().toStdString(), "/music/coffee.wav");
     EXPECT_EQ(d.edit("Text11")->text().toStdString(), "ルミカ");
@@ -184,8 +185,8 @@ TEST(SettingsDialog, BadTimesAndDatesAreToldAndStoreNothing) {
         EXPECT_EQ(d.dialogs.asked[0].text, "時間の指定方法が正しくありません。");
         EXPECT_EQ(d.dialogs.asked[0].title, "間違ってまーーす。");
         EXPECT_FALSE(std::filesystem::exists(d.state.SettingsPath));
-        EXPECT_EQ(d.state.reminders.breaks.at(1, 2), "00:00");
-        EXPECT_EQ(d.state.reminders.annual.at(1, 2), "0000-00-00");
+        EXPECT_EQ(d.state.reminders[ReminderKind::Breaks].entry(1).at, TimeOfDay{});
+        EXPECT_EQ(d.state.reminders[ReminderKind::Annual].entry(1).date, EntryDate{});
         // The inputs keep their text for correcting.
         EXPECT_EQ(d.edit("Text1")->text().toStdString(), c.time);
     }
@@ -198,12 +199,12 @@ TEST(SettingsDialog, WeeklyMessageOfTwentyCharactersIsStoredTwentyOneIsRefused) 
     ASSERT_EQ(d.dialogs.asked.size(), 1u);
     EXPECT_EQ(d.dialogs.asked[0].text, "メッセージ数がオーバーしています。");
     EXPECT_EQ(d.dialogs.asked[0].title, "間違ってまーーす。");
-    EXPECT_EQ(d.state.reminders.weekly.at(1, 3), "");
+    EXPECT_EQ(d.state.reminders[ReminderKind::Weekly].entry(1).message, "");
 
     d.weeklyOk(0, "08:00", Repeat("あ", 20), "水");
     EXPECT_EQ(d.dialogs.asked.size(), 1u);
-    EXPECT_EQ(d.state.reminders.weekly.at(1, 3), Repeat("あ", 20));
-    EXPECT_EQ(d.state.reminders.weekly.at(1, 4), "3");
+    EXPECT_EQ(d.state.reminders[ReminderKind::Weekly].entry(1).message, Repeat("あ", 20));
+    EXPECT_EQ(d.state.reminders[ReminderKind::Weekly].entry(1).weekday, Weekday::Wednesday);
     EXPECT_EQ(d.ini().getString("pach", "TC2(31)", "", 45), Repeat("あ", 20));
 }
 
@@ -265,7 +266,8 @@ TEST(SettingsDialog, BreakEntryIsStoredUnderItsKey) {
     d.click("Command1");
     EXPECT_NE(d.file().find("TC1(215)=15:00"), std::string::npos);
     EXPECT_NE(d.file().find("TC1(115)=1"), std::string::npos);
-    EXPECT_EQ(d.state.reminders.breaks.at(15, 2), "15:00"); // in force at once
+    EXPECT_EQ(d.state.reminders[ReminderKind::Breaks].entry(15).at,
+              (TimeOfDay{15, 0})); // in force at once
     EXPECT_EQ(d.line("List1", 14), "15  ●  15:00");
 }
 
@@ -314,8 +316,8 @@ TEST(SettingsDialog, OkTakesTheFieldsAndPutsEmptySoundsBackToTheirDefaults) {
     d.click("Command4");
     EXPECT_FALSE(d.forms.isLoaded(SettingsDialog::Name));
     EXPECT_FALSE(d.state.settings.voice());
-    EXPECT_EQ(d.state.AlarmSoundPath, "/sounds/alarm.wav");
-    EXPECT_EQ(d.state.BreakSoundPath, d.home.path() + "OTUTOME.WAV");
+    EXPECT_EQ(d.state.soundPath(PopupKind::Alarm), "/sounds/alarm.wav");
+    EXPECT_EQ(d.state.soundPath(PopupKind::Break), d.home.path() + "OTUTOME.WAV");
     EXPECT_EQ(d.state.CharacterName, "ミカ");
     ProfileFile ini = d.ini();
     EXPECT_EQ(ini.getInt("pach", "TS4", 1), 0);
@@ -404,7 +406,7 @@ TEST(SettingsDialog, ASoundPathLeftAsShownKeepsItsBytes) {
     d.open();
     EXPECT_EQ(d.edit("Text5")->text(), "/mnt/old/表.WAV"); // shown readably
     d.click("Command4");
-    EXPECT_EQ(d.state.AlarmSoundPath, path);
+    EXPECT_EQ(d.state.soundPath(PopupKind::Alarm), path);
     EXPECT_EQ(d.ini().getPath("FILE_WAV1", "FILE_WAV1", ""), path);
 }
 
@@ -415,10 +417,10 @@ TEST(SettingsDialog, SoundLabelPutsTheDefaultBackUntilCancel) {
     EXPECT_EQ(label->text(), "呼出設定");
     QTest::mouseClick(label, Qt::LeftButton);
     EXPECT_EQ(d.edit("Text9")->text().toStdString(), d.home.path() + "JUSTTIME.WAV");
-    EXPECT_EQ(d.state.WeeklySoundPath, d.home.path() + "JUSTTIME.WAV");
+    EXPECT_EQ(d.state.soundPath(PopupKind::WeeklyCall), d.home.path() + "JUSTTIME.WAV");
     QTest::mouseClick(label, Qt::RightButton); // only the left button clicks
     d.click("Command7");
-    EXPECT_EQ(d.state.WeeklySoundPath, "/mine/call.wav");
+    EXPECT_EQ(d.state.soundPath(PopupKind::WeeklyCall), "/mine/call.wav");
 }
 
 TEST(SettingsDialog, ServiceBoxesSwitchTheirFramesAtOnce) {

@@ -49,76 +49,88 @@ TEST(TimeValidation, AcceptsOnlyDaysThatExist) {
         EXPECT_EQ(IsValidDate(c.text), c.valid) << c.text;
 }
 
-TEST(Weekdays, ComboTextMapsToTheStoredCode) {
-    EXPECT_EQ(WeekdayCodeFromText("", "3"), "8");
-    EXPECT_EQ(WeekdayCodeFromText("月", "3"), "1");
-    EXPECT_EQ(WeekdayCodeFromText("日", "3"), "7");
-    EXPECT_EQ(WeekdayCodeFromText("∞", "3"), "8");
-    EXPECT_EQ(WeekdayCodeFromText("Mon", "3"), "3"); // anything else leaves the code alone
-    EXPECT_EQ(WeekdayCodeFromText("月曜", "5"), "5");
+TEST(Weekdays, ComboTextMapsToTheStoredDay) {
+    const auto wed = Weekday::Wednesday;
+    EXPECT_EQ(WeekdayFromText("", wed), Weekday::EveryDay);
+    EXPECT_EQ(WeekdayFromText("月", wed), Weekday::Monday);
+    EXPECT_EQ(WeekdayFromText("日", wed), Weekday::Sunday);
+    EXPECT_EQ(WeekdayFromText("∞", wed), Weekday::EveryDay);
+    EXPECT_EQ(WeekdayFromText("Mon", wed), wed); // anything else leaves the day alone
+    EXPECT_EQ(WeekdayFromText("月曜", Weekday::Friday), Weekday::Friday);
+    EXPECT_EQ(WeekdayFromText("月曜", std::nullopt), std::nullopt);
     for (int code = 1; code <= 8; ++code)
-        EXPECT_EQ(WeekdayCodeFromText(WeekdayName(std::to_string(code)), "x"),
-                  std::to_string(code));
-    EXPECT_EQ(WeekdayName("9"), "");
-    EXPECT_EQ(WeekdayName(""), "");
+        EXPECT_EQ(WeekdayFromText(WeekdayName(static_cast<Weekday>(code)), std::nullopt),
+                  static_cast<Weekday>(code));
+    EXPECT_EQ(WeekdayName(std::nullopt), "");
 }
 
 struct Tables : ::testing::Test {
     ReminderTables t;
+    ReminderTable& breaks = t[ReminderKind::Breaks];
+    ReminderTable& weekly = t[ReminderKind::Weekly];
+    ReminderTable& annual = t[ReminderKind::Annual];
     void SetUp() override {
-        t.breaks.at(3, 1) = "1";
-        t.breaks.at(3, 2) = "12:30";
-        t.weekly.at(3, 1) = "1";
-        t.weekly.at(3, 2) = "12:30";
-        t.weekly.at(3, 3) = "会議";
-        t.weekly.at(3, 4) = "3";
-        t.annual.at(12, 1) = "1";
-        t.annual.at(12, 2) = "2026-12-24";
-        t.annual.at(12, 3) = "18:00";
-        t.annual.at(12, 4) = "聖夜";
+        breaks.entry(3) = {true, {}, TimeOfDay{12, 30}, "", {}};
+        weekly.entry(3) = {true, {}, TimeOfDay{12, 30}, "会議", Weekday::Wednesday};
+        annual.entry(12) = {true, EntryDate{2026, 12, 24}, TimeOfDay{18, 0}, "聖夜", {}};
     }
 };
 
 TEST_F(Tables, ListLinesAtOpenAndAfterAFrameOk) {
     const struct {
-        const ReminderTable& table;
+        ReminderKind kind;
         int entry;
         const char* atOpen;
         const char* afterOk;
     } cases[] = {
-        {t.breaks, 3, "3  ●  12:30", "3  ●  12:30"},
-        {t.breaks, 20, "20  ○  00:00", "20  ○  00:00"},
-        {t.weekly, 3, "3  ●  水　12:30　会議", "3  ●  水  12:30 会議"},
-        {t.weekly, 1, "1  ○  ∞　00:00　", "1  ○  ∞  00:00 "},
-        {t.annual, 12, "12  ●  2026-12-24　18:00　聖夜", "12  ●  2026-12-24　18:00  聖夜"},
-        {t.annual, 1, "1  ○  0000-00-00　00:00　", "1  ○  0000-00-00　00:00  "},
+        {ReminderKind::Breaks, 3, "3  ●  12:30", "3  ●  12:30"},
+        {ReminderKind::Breaks, 20, "20  ○  00:00", "20  ○  00:00"},
+        {ReminderKind::Weekly, 3, "3  ●  水　12:30　会議", "3  ●  水  12:30 会議"},
+        {ReminderKind::Weekly, 1, "1  ○  ∞　00:00　", "1  ○  ∞  00:00 "},
+        {ReminderKind::Annual, 12, "12  ●  2026-12-24　18:00　聖夜",
+         "12  ●  2026-12-24　18:00  聖夜"},
+        {ReminderKind::Annual, 1, "1  ○  0000-00-00　00:00　", "1  ○  0000-00-00　00:00  "},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ListLine(c.table, c.entry, ListLayout::AtOpen), c.atOpen);
-        EXPECT_EQ(ListLine(c.table, c.entry, ListLayout::AfterFrameOk), c.afterOk);
+        const ReminderKindRow& k = RowOf(c.kind);
+        EXPECT_EQ(ListLine(k, t[c.kind], c.entry, ListLayout::AtOpen), c.atOpen);
+        EXPECT_EQ(ListLine(k, t[c.kind], c.entry, ListLayout::AfterFrameOk), c.afterOk);
     }
-    EXPECT_EQ(ListLines(t.weekly, ListLayout::AtOpen).size(), 20u);
+    EXPECT_EQ(ListLines(RowOf(ReminderKind::Weekly), weekly, ListLayout::AtOpen).size(), 20u);
+
+    // A part the file held as none (no time, no date, no weekday) shows empty.
+    weekly.entry(3).at = std::nullopt;
+    weekly.entry(3).weekday = std::nullopt;
+    annual.entry(12).date = std::nullopt;
+    EXPECT_EQ(ListLine(RowOf(ReminderKind::Weekly), weekly, 3, ListLayout::AtOpen),
+              "3  ●  　　会議");
+    EXPECT_EQ(ListLine(RowOf(ReminderKind::Annual), annual, 12, ListLayout::AtOpen),
+              "12  ●  　18:00　聖夜");
 }
 
-TEST_F(Tables, OnlyAnEntrySwitchedOnIsMarkedOn) {
-    // The clock rings only for "1", so a damaged field shows as off.
+TEST(EntryMark, OnlyAnEntrySwitchedOnIsMarkedOn) {
+    // The clock rings only for "1", so a damaged field reads, and shows, as off.
+    TempDir dir;
     for (auto [value, mark] : {std::pair{"1", "●"}, {"0", "○"}, {"x", "○"}, {"", "○"}}) {
-        t.breaks.at(1, 1) = value;
-        EXPECT_EQ(EntryMark(t.breaks, 1), mark) << value;
+        dir.write("LUMIKAP.INI", std::string("[pach]\nTC1(11)=") + value + "\n");
+        SharedState s;
+        SetProgramDir(s, dir.path());
+        LoadSettings(s);
+        EXPECT_EQ(EntryMark(s.reminders[ReminderKind::Breaks].entry(1)), mark) << value;
     }
 }
 
 TEST_F(Tables, DoubleClickedEntryComesBackAsTheFramesInputs) {
-    EntryInput w = InputFromEntry(t.weekly, 3);
+    EntryInput w = InputFromEntry(RowOf(ReminderKind::Weekly), weekly.entry(3));
     EXPECT_TRUE(w.on);
     EXPECT_EQ(w.time, "12:30");
     EXPECT_EQ(w.message, "会議");
     EXPECT_EQ(w.weekday, "水");
-    EntryInput a = InputFromEntry(t.annual, 12);
+    EntryInput a = InputFromEntry(RowOf(ReminderKind::Annual), annual.entry(12));
     EXPECT_EQ(a.date, "2026-12-24");
     EXPECT_EQ(a.time, "18:00");
     EXPECT_EQ(a.message, "聖夜");
-    EXPECT_FALSE(InputFromEntry(t.breaks, 1).on);
+    EXPECT_FALSE(InputFromEntry(RowOf(ReminderKind::Breaks), breaks.entry(1)).on);
 }
 
 TEST_F(Tables, StoringKeepsAnInactiveEntryAndAnUnknownWeekday) {
@@ -127,20 +139,24 @@ TEST_F(Tables, StoringKeepsAnInactiveEntryAndAnUnknownWeekday) {
     in.time = "07:45";
     in.message = "朝礼";
     in.weekday = "someday";
-    StoreEntry(t.weekly, 3, in);
-    EXPECT_EQ(t.weekly.at(3, 1), "0");
-    EXPECT_EQ(t.weekly.at(3, 2), "07:45");
-    EXPECT_EQ(t.weekly.at(3, 3), "朝礼");
-    EXPECT_EQ(t.weekly.at(3, 4), "3");
+    StoreEntry(RowOf(ReminderKind::Weekly), weekly.entry(3), in);
+    EXPECT_FALSE(weekly.entry(3).on);
+    EXPECT_EQ(weekly.entry(3).at, (TimeOfDay{7, 45}));
+    EXPECT_EQ(weekly.entry(3).message, "朝礼");
+    EXPECT_EQ(weekly.entry(3).weekday, Weekday::Wednesday);
 
     in.on = true;
     in.date = "2027-01-01";
-    StoreEntry(t.annual, 20, in);
-    EXPECT_EQ(t.annual.at(20, 1), "1");
-    EXPECT_EQ(t.annual.at(20, 2), "2027-01-01");
-    EXPECT_EQ(t.annual.at(20, 3), "07:45");
-    EXPECT_EQ(t.annual.at(20, 4), "朝礼");
+    StoreEntry(RowOf(ReminderKind::Annual), annual.entry(20), in);
+    EXPECT_TRUE(annual.entry(20).on);
+    EXPECT_EQ(annual.entry(20).date, (EntryDate{2027, 1, 1}));
+    EXPECT_EQ(annual.entry(20).at, (TimeOfDay{7, 45}));
+    EXPECT_EQ(annual.entry(20).message, "朝礼");
 }
+
+const ReminderKindRow& Breaks = RowOf(ReminderKind::Breaks);
+const ReminderKindRow& Weekly = RowOf(ReminderKind::Weekly);
+const ReminderKindRow& Annual = RowOf(ReminderKind::Annual);
 
 // A message is counted in characters: 20 full-width characters fit, as 20 half-width ones do.
 TEST(EntryInput, MessageOfTwentyCharactersFitsTwentyOneDoesNot) {
@@ -160,10 +176,8 @@ TEST(EntryInput, MessageOfTwentyCharactersFitsTwentyOneDoesNot) {
         {Repeat("😀", 20), false},
         {Repeat("😀", 5), true},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(MessageFits(c.message, 2), c.fits) << c.message;
-        EXPECT_EQ(MessageFits(c.message, 3), c.fits) << c.message;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(MessageFits(c.message), c.fits) << c.message;
 }
 
 TEST(EntryInput, AMessageCharacterTheFileCannotHoldIsRefusedByName) {
@@ -181,30 +195,31 @@ TEST(EntryInput, AMessageCharacterTheFileCannotHoldIsRefusedByName) {
         {Repeat("😀", 21), "「😀」は保存できない文字です。\n別の文字にしてください。"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CheckEntryInput(2, {false, "", "12:00", c.message, ""}), c.problem) << c.message;
+        EXPECT_EQ(CheckEntryInput(Weekly, {false, "", "12:00", c.message, ""}), c.problem)
+            << c.message;
 }
 
 TEST(EntryInput, ChecksTheTimeAndDateBeforeTheMessage) {
     EntryInput in;
     in.time = "25:00";
     in.message = Repeat("あ", 21);
-    EXPECT_EQ(CheckEntryInput(2, in), BadTimeText);
+    EXPECT_EQ(CheckEntryInput(Weekly, in), BadTimeText);
     in.time = "12:00";
-    EXPECT_EQ(CheckEntryInput(2, in), LongMessageText);
+    EXPECT_EQ(CheckEntryInput(Weekly, in), LongMessageText);
     in.message = Repeat("あ", 20);
-    EXPECT_EQ(CheckEntryInput(2, in), std::nullopt);
+    EXPECT_EQ(CheckEntryInput(Weekly, in), std::nullopt);
 
     in.date = "2026-02-30"; // annual calls also need a real date
-    EXPECT_EQ(CheckEntryInput(3, in), BadTimeText);
+    EXPECT_EQ(CheckEntryInput(Annual, in), BadTimeText);
     in.date = "2026-02-28";
-    EXPECT_EQ(CheckEntryInput(3, in), std::nullopt);
+    EXPECT_EQ(CheckEntryInput(Annual, in), std::nullopt);
 
     EntryInput breakInput; // break reminders have neither date nor message
     breakInput.time = "10:15";
     breakInput.message = Repeat("x", 50);
-    EXPECT_EQ(CheckEntryInput(1, breakInput), std::nullopt);
+    EXPECT_EQ(CheckEntryInput(Breaks, breakInput), std::nullopt);
     breakInput.time = "";
-    EXPECT_EQ(CheckEntryInput(1, breakInput), BadTimeText);
+    EXPECT_EQ(CheckEntryInput(Breaks, breakInput), BadTimeText);
 }
 
 struct Home : ::testing::Test {
@@ -219,17 +234,17 @@ struct Home : ::testing::Test {
 
 TEST_F(Home, TwentyFullWidthCharactersAreStoredInTheCodePageAndComeBackWhole) {
     const std::string message = Repeat("予", 20);
-    s.reminders.weekly.at(20, 3) = message;
+    s.reminders[ReminderKind::Weekly].entry(20).message = message;
     ASSERT_TRUE(SaveOptions(s));
     EXPECT_NE(file().find("TC2(320)=" + Utf8ToCp932(message)), std::string::npos);
     SharedState back;
     SetProgramDir(back, dir.path());
     ReloadOptions(back);
-    EXPECT_EQ(back.reminders.weekly.at(20, 3), message);
+    EXPECT_EQ(back.reminders[ReminderKind::Weekly].entry(20).message, message);
 }
 
 TEST_F(Home, SaveWritesSoundsNameOptionsThenTablesFieldByField) {
-    s.reminders.breaks.at(15, 2) = "12:30";
+    s.reminders[ReminderKind::Breaks].entry(15).at = TimeOfDay{12, 30};
     ASSERT_TRUE(SaveOptions(s));
     const std::string f = file();
     EXPECT_NE(f.find("TC1(215)=12:30"), std::string::npos);
@@ -259,13 +274,13 @@ TEST_F(Home, SaveKeepsWhatElseTheFileHolds) {
 TEST_F(Home, ReloadPutsBackTheFilesValuesAndDefaults) {
     dir.write("LUMIKAP.INI", "[pach]\nTS1=0\n[FILE_WAV2]\nFILE_WAV2=/sounds/break.wav\n");
     s.settings.set(Option::HourlyChime, true);
-    s.BreakSoundPath = "/elsewhere.wav";
-    s.AlarmSoundPath = "/changed.wav";
+    s.soundPath(PopupKind::Break) = "/elsewhere.wav";
+    s.soundPath(PopupKind::Alarm) = "/changed.wav";
     s.CharacterName = "ミカ";
     ReloadOptions(s);
     EXPECT_FALSE(s.settings.hourlyChime());
-    EXPECT_EQ(s.BreakSoundPath, "/sounds/break.wav");
-    EXPECT_EQ(s.AlarmSoundPath, dir.path() + "T-N.WAV");
+    EXPECT_EQ(s.soundPath(PopupKind::Break), "/sounds/break.wav");
+    EXPECT_EQ(s.soundPath(PopupKind::Alarm), dir.path() + "T-N.WAV");
     EXPECT_EQ(s.CharacterName, ""); // stored empty: the dialog shows the default name
     EXPECT_TRUE(FillInDefaultName(s));
     EXPECT_EQ(s.CharacterName, "Lumika_S");
@@ -276,18 +291,18 @@ TEST_F(Home, LongSoundPathsSurviveTheFile) {
     // A home folder alone can be longer than 50 characters.
     const std::string path =
         "/home/" + Repeat("long-user-name-", 8) + "/.local/share/lumika/T-N.WAV";
-    s.AlarmSoundPath = path;
+    s.soundPath(PopupKind::Alarm) = path;
     ASSERT_TRUE(SaveOptions(s));
     ReloadOptions(s);
-    EXPECT_EQ(s.AlarmSoundPath, path);
+    EXPECT_EQ(s.soundPath(PopupKind::Alarm), path);
 }
 
 TEST_F(Home, EmptySoundFieldGivesItsSlotsDefault) {
-    EXPECT_EQ(SoundPathFromField(s, 1, ""), dir.path() + "T-N.WAV");
-    EXPECT_EQ(SoundPathFromField(s, 2, ""), dir.path() + "OTUTOME.WAV");
-    EXPECT_EQ(SoundPathFromField(s, 3, ""), dir.path() + "JUSTTIME.WAV");
-    EXPECT_EQ(SoundPathFromField(s, 4, ""), dir.path() + "JUSTTIME.WAV");
-    EXPECT_EQ(SoundPathFromField(s, 4, "/x.wav"), "/x.wav");
+    EXPECT_EQ(SoundPathFromField(s, PopupKind::Alarm, ""), dir.path() + "T-N.WAV");
+    EXPECT_EQ(SoundPathFromField(s, PopupKind::Break, ""), dir.path() + "OTUTOME.WAV");
+    EXPECT_EQ(SoundPathFromField(s, PopupKind::WeeklyCall, ""), dir.path() + "JUSTTIME.WAV");
+    EXPECT_EQ(SoundPathFromField(s, PopupKind::AnnualCall, ""), dir.path() + "JUSTTIME.WAV");
+    EXPECT_EQ(SoundPathFromField(s, PopupKind::AnnualCall, "/x.wav"), "/x.wav");
 }
 
 TEST_F(Home, TheExitSavesQuietlyIntoAHomeThatIsThere) {
@@ -299,7 +314,7 @@ TEST_F(Home, TheExitSavesQuietlyIntoAHomeThatIsThere) {
 TEST_F(Home, AHomeRemovedWhileRunningIsMadeAgainWithAllTheSettingsAndTold) {
     s.WinLeft = 1234;
     s.CharacterName = "ミカ";
-    s.reminders.breaks.at(15, 2) = "12:30";
+    s.reminders[ReminderKind::Breaks].entry(15).at = TimeOfDay{12, 30};
     std::filesystem::remove_all(dir.path());
     const std::optional<std::string> told = SaveSettingsAtExit(s);
     ASSERT_TRUE(told);
@@ -310,7 +325,7 @@ TEST_F(Home, AHomeRemovedWhileRunningIsMadeAgainWithAllTheSettingsAndTold) {
     SetProgramDir(back, dir.path());
     ReloadOptions(back);
     EXPECT_EQ(back.CharacterName, "ミカ");
-    EXPECT_EQ(back.reminders.breaks.at(15, 2), "12:30");
+    EXPECT_EQ(back.reminders[ReminderKind::Breaks].entry(15).at, (TimeOfDay{12, 30}));
 }
 
 TEST_F(Home, AHomeThatCannotBeMadeAgainIsToldWithTheCauseAndWhatWasLost) {

@@ -186,15 +186,22 @@ public:
     }
 };
 
-// Records which pop-ups opened, with the call index current at that moment.
+// Records which pop-ups opened, with the call index current at that moment for a pop-up that
+// shows an entry's message.
 class FakePopups : public Popups {
 public:
     explicit FakePopups(const int& callIndex) : callIndex_(callIndex) {}
     std::vector<std::string> opened; // "alarm", "break", "weekly:3", "annual:7"
-    void showAlarm() override { opened.push_back("alarm"); }
-    void showBreak() override { opened.push_back("break"); }
-    void showWeeklyCall() override { opened.push_back("weekly:" + std::to_string(callIndex_)); }
-    void showAnnualCall() override { opened.push_back("annual:" + std::to_string(callIndex_)); }
+    void show(PopupKind kind) override {
+        // A pop-up without a word here goes by its form name.
+        static constexpr std::array<const char*, PopupCount> Words = {"alarm", "break", "weekly",
+                                                                      "annual"};
+        const char* word = Words[IndexOf(kind)];
+        std::string name = word ? word : RowOf(kind).formName;
+        if (!RowOf(kind).message)
+            name += ":" + std::to_string(callIndex_);
+        opened.push_back(name);
+    }
 
 private:
     const int& callIndex_;

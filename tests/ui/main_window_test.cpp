@@ -328,7 +328,7 @@ TEST(Accessories, ClipboardSlotStoresAndGivesBack) {
     t.w->AdvancePanel(); // accessories
     t.clipboard.value = "覚えておいて";
     t.w->slotUp(2, Qt::LeftButton);
-    EXPECT_EQ(t.state.ClipSlot[2], "覚えておいて");
+    EXPECT_EQ(t.state.clipSlot(2), "覚えておいて");
     EXPECT_EQ(NamedChild<IconButton>(t.w, "Image2")->picture(), t.pictures.load("SLOT_FULL.PNG"));
     t.w->slotDown(2, Qt::RightButton);
     EXPECT_EQ(NamedChild<QLabel>(t.w, "Label7")->text().toStdString(), "覚えておいて");
@@ -337,7 +337,7 @@ TEST(Accessories, ClipboardSlotStoresAndGivesBack) {
     t.clipboard.value = "other";
     t.w->slotUp(2, Qt::LeftButton);
     EXPECT_EQ(t.clipboard.value, "覚えておいて");
-    EXPECT_TRUE(t.state.ClipSlot[2].empty());
+    EXPECT_TRUE(t.state.clipSlot(2).empty());
     EXPECT_EQ(NamedChild<IconButton>(t.w, "Image2")->picture(), t.pictures.load("SLOT_EMPTY.PNG"));
 }
 

@@ -62,7 +62,7 @@ struct Box : AppRig {
             w->tickTimer2(); // the pinned read-outs get their text
             break;
         case Setup::Face:
-            state.ClockMode = 2;
+            state.ClockMode = ClockDisplay::Analogue;
             w->clock().face().refresh(); // the clock shows the face and empties its text
             break;
         }

@@ -26,7 +26,7 @@ TEST(Unseen, EachReasonRestsHerDrawingAndSleepAndSeenAgainSheShowsASleepingFrame
                         Unseen::Unmapped, Unseen::Obscured, Unseen::Minimised, Unseen::Hidden}) {
         SCOPED_TRACE(static_cast<int>(fact));
         Rig t("[SETDATA]\nSET_1=1\n");
-        t.state.ClockMode = 2; // the analogue face and its second hand
+        t.state.ClockMode = ClockDisplay::Analogue; // the analogue face and its second hand
         t.w->clock().face().refresh();
         t.w->ShowFrame(2);
         t.blinkAtEveryDraw();

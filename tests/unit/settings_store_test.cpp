@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
+#include <vector>
 
 using namespace lumika;
 using lumika::testing::TempDir;
@@ -43,15 +45,15 @@ TEST(SettingsStore, FreshInstallationHasEveryDefault) {
     EXPECT_EQ(h.s.WinLeft, 1575);
     EXPECT_EQ(h.s.WinTop, 1005);
     EXPECT_EQ(h.s.CharacterName, "Lumika_S");
-    EXPECT_EQ(h.s.AlarmSoundPath, h.dir.path() + "T-N.WAV");
-    EXPECT_EQ(h.s.BreakSoundPath, h.dir.path() + "OTUTOME.WAV");
-    EXPECT_EQ(h.s.WeeklySoundPath, h.dir.path() + "JUSTTIME.WAV");
-    EXPECT_EQ(h.s.AnnualSoundPath, h.dir.path() + "JUSTTIME.WAV");
-    EXPECT_EQ(h.s.reminders.breaks.at(20, 2), "00:00");
-    EXPECT_EQ(h.s.reminders.weekly.at(1, 4), "8");
-    EXPECT_EQ(h.s.reminders.annual.at(7, 2), "0000-00-00");
-    EXPECT_EQ(h.s.reminders.annual.at(7, 4), "");
-    EXPECT_EQ(h.s.ClockMode, 0);
+    EXPECT_EQ(h.s.soundPath(PopupKind::Alarm), h.dir.path() + "T-N.WAV");
+    EXPECT_EQ(h.s.soundPath(PopupKind::Break), h.dir.path() + "OTUTOME.WAV");
+    EXPECT_EQ(h.s.soundPath(PopupKind::WeeklyCall), h.dir.path() + "JUSTTIME.WAV");
+    EXPECT_EQ(h.s.soundPath(PopupKind::AnnualCall), h.dir.path() + "JUSTTIME.WAV");
+    EXPECT_EQ(h.s.reminders[ReminderKind::Breaks].entry(20).at, TimeOfDay{});
+    EXPECT_EQ(h.s.reminders[ReminderKind::Weekly].entry(1).weekday, Weekday::EveryDay);
+    EXPECT_EQ(h.s.reminders[ReminderKind::Annual].entry(7).date, EntryDate{});
+    EXPECT_EQ(h.s.reminders[ReminderKind::Annual].entry(7).message, "");
+    EXPECT_EQ(h.s.ClockMode, ClockDisplay::Digital);
 }
 
 TEST(SettingsStore, EveryOptionHasAKeyAndABoxOfItsOwn) {
@@ -72,11 +74,58 @@ TEST(SettingsStore, ReminderKeysAndFieldWidths) {
         Utf8ToCp932("[pach]\nTC1(11)=1junk\nTC1(21)=12:305\nTC2(31)="
                     "あいうえおかきくけこさしすせそたちつてとなにぬねの\nTC3(21)=2026-02-30xx\n"));
     LoadSettings(h.s);
-    EXPECT_EQ(h.s.reminders.breaks.at(1, 1), "1");
-    EXPECT_EQ(h.s.reminders.breaks.at(1, 2), "12:30");
+    const ReminderEntry& b = h.s.reminders[ReminderKind::Breaks].entry(1);
+    EXPECT_TRUE(b.on);
+    EXPECT_EQ(b.at, (TimeOfDay{12, 30}));
     // The message field holds 22 characters, full-width or not.
-    EXPECT_EQ(h.s.reminders.weekly.at(1, 3), "あいうえおかきくけこさしすせそたちつてとなに");
-    EXPECT_EQ(h.s.reminders.annual.at(1, 2), "2026-02-30");
+    EXPECT_EQ(h.s.reminders[ReminderKind::Weekly].entry(1).message,
+              "あいうえおかきくけこさしすせそたちつてとなに");
+    EXPECT_EQ(h.s.reminders[ReminderKind::Annual].entry(1).date, (EntryDate{2026, 2, 30}));
+}
+
+// Each kind's fields as a fresh installation writes them: their keys and defaults, and the
+// option that switches the kind, its pop-up and the days it rings on, one row per kind.
+TEST(SettingsStore, EachReminderKindHasItsKeysDefaultsSwitchPopupAndDays) {
+    const struct {
+        ReminderKind kind;
+        std::vector<std::string> firstEntry; // as written, field by field
+        std::optional<Option> enabledBy;
+        PopupKind popup;
+        DueRule due;
+    } cases[] = {
+        // clang-format off
+        {ReminderKind::Breaks, {"TC1(11)=0", "TC1(21)=00:00"},
+         Option::BreakReminders, PopupKind::Break, DueRule::Daily},
+        {ReminderKind::Weekly, {"TC2(11)=0", "TC2(21)=00:00", "TC2(31)=", "TC2(41)=8"},
+         Option::WeeklyCalls, PopupKind::WeeklyCall, DueRule::OnWeekday},
+        {ReminderKind::Annual, {"TC3(11)=0", "TC3(21)=0000-00-00", "TC3(31)=00:00", "TC3(41)="},
+         std::nullopt, PopupKind::AnnualCall, DueRule::OnDate},
+        // clang-format on
+    };
+    ASSERT_EQ(std::size(cases), ReminderKindCount);
+    Home h;
+    LoadSettings(h.s);
+    ProfileFile ini = h.ini();
+    WriteOptions(h.s, ini);
+    ASSERT_TRUE(ini.save());
+    const std::string file = h.dir.read("LUMIKAP.INI");
+    for (const auto& c : cases) {
+        const ReminderKindRow& row = RowOf(c.kind);
+        EXPECT_EQ(row.fields.size(), c.firstEntry.size());
+        std::size_t last = 0;
+        for (const std::string& line : c.firstEntry) {
+            const std::size_t at = file.find("\r\n" + line + "\r\n");
+            EXPECT_NE(at, std::string::npos) << line;
+            EXPECT_GT(at, last) << line;
+            last = at;
+            // The twentieth entry too.
+            const std::string twentieth = line.substr(0, 5) + "20" + line.substr(6);
+            EXPECT_NE(file.find("\r\n" + twentieth + "\r\n"), std::string::npos) << twentieth;
+        }
+        EXPECT_EQ(row.enabledBy, c.enabledBy) << row.table;
+        EXPECT_EQ(row.popup, c.popup) << row.table;
+        EXPECT_EQ(row.due, c.due) << row.table;
+    }
 }
 
 TEST(SettingsStore, TimedExitNeedsItsPassword) {
@@ -115,10 +164,9 @@ TEST(SettingsStore, SaveWritesTheMainWindowKeysAndKeepsTheRest) {
     LoadSettings(h.s);
     h.s.WinLeft = 300;
     h.s.WinTop = 450;
-    h.s.LauncherPaths[2] = "gedit /tmp/a b";
-    h.s.LauncherNames[2] = "エディタ";
-    h.s.TimerPos = {0, 4, 3, 2, 1};
-    h.s.ClockMode = 2;
+    h.s.launcher(2) = {"gedit /tmp/a b", "エディタ"};
+    h.s.TimerPos = {4, 3, 2, 1};
+    h.s.ClockMode = ClockDisplay::Analogue;
     ASSERT_TRUE(SaveSettings(h.s));
     ProfileFile ini = h.ini();
     EXPECT_EQ(ini.getInt("Sample_FormPos", "FormLeft", 0), 300);
@@ -144,7 +192,7 @@ TEST(SettingsStore, OptionsAndTablesRoundTrip) {
     LoadSettings(h.s);
     h.s.settings.set(Option::HourlyChime, false);
     h.s.settings.set(Option::Doze, true);
-    h.s.reminders.weekly.at(15, 3) = "会議の時間です";
+    h.s.reminders[ReminderKind::Weekly].entry(15).message = "会議の時間です";
     h.s.CharacterName = "ルミカ";
     ProfileFile ini = h.ini();
     WriteOptions(h.s, ini);
@@ -154,7 +202,7 @@ TEST(SettingsStore, OptionsAndTablesRoundTrip) {
     LoadSettings(back);
     EXPECT_FALSE(back.settings.hourlyChime());
     EXPECT_TRUE(back.settings.doze());
-    EXPECT_EQ(back.reminders.weekly.at(15, 3), "会議の時間です");
+    EXPECT_EQ(back.reminders[ReminderKind::Weekly].entry(15).message, "会議の時間です");
     EXPECT_EQ(back.CharacterName, "ルミカ");
 }
 
@@ -175,10 +223,10 @@ TEST(SettingsStore, StoredPathsComeBackAsTheSameBytes) {
         "\r\n[FILE_WAV1]\r\nFILE_WAV1=\xEF\xBB\xBF" + oldDisk + "\r\n";
     h.dir.write("LUMIKAP.INI", file);
     LoadSettings(h.s);
-    EXPECT_EQ(h.s.LauncherPaths[1], "/usr/bin/gedit " + longDir + "a.txt");
-    EXPECT_EQ(h.s.LauncherPaths[2], oldDisk);
+    EXPECT_EQ(h.s.launcher(1).path, "/usr/bin/gedit " + longDir + "a.txt");
+    EXPECT_EQ(h.s.launcher(2).path, oldDisk);
     EXPECT_EQ(h.s.CopyDir, longDir);
-    EXPECT_EQ(h.s.AlarmSoundPath, oldDisk);
+    EXPECT_EQ(h.s.soundPath(PopupKind::Alarm), oldDisk);
     ASSERT_TRUE(SaveSettings(h.s));
     // Every line it found is still there, byte for byte, though it wrote each of those keys.
     const std::string after = h.dir.read("LUMIKAP.INI");

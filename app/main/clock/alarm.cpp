@@ -1,6 +1,6 @@
 #include "main/clock/alarm.h"
 
-#include "main/clock/time_entry.h"
+#include "core/time_of_day.h"
 
 namespace lumika {
 
@@ -32,8 +32,8 @@ void AlarmClock::ring(const DateTime& day, bool withSound) {
     rungOn_ = DateText(day);
     if (withSound && services_.state.settings.popupSound())
         for (int i = 0; i < 3; ++i)
-            services_.voice.PlayWaveFile(services_.state.AlarmSoundPath);
-    popups_.showAlarm();
+            services_.voice.PlayWaveFile(services_.state.soundPath(PopupKind::Alarm));
+    popups_.show(PopupKind::Alarm);
 }
 
 void AlarmClock::check(const DateTime& now) {

@@ -1,7 +1,7 @@
 #include "main/clock/clock_face.h"
 
 #include "main/clock/chime.h"
-#include "main/clock/clock_text.h"
+#include "main/clock/clock_face_text.h"
 #include "main/clock/due_times.h"
 #include "ui/mouse_target.h"
 #include "ui/window_ops.h"
@@ -133,15 +133,15 @@ void ClockFace::showClock(const DateTime& now) {
     label1_->setVisible(on);
     label1_->setEnabled(on);
     switch (services_.state.ClockMode) {
-    case 1:
+    case ClockDisplay::Date:
         label1_->setText(QString::fromStdString(ShortDateText(now)));
         showFace(false);
         break;
-    case 2:
+    case ClockDisplay::Analogue:
         label1_->setText(QString());
         showFace(true);
         break;
-    default:
+    case ClockDisplay::Digital:
         label1_->setText(QString::fromStdString(DigitalClockText(now)));
         showFace(false);
         break;
@@ -172,7 +172,7 @@ void ClockFace::setSeen(bool seen) {
         timer9Tick();
 }
 
-void ClockFace::setMode(int mode) {
+void ClockFace::setMode(ClockDisplay mode) {
     services_.state.ClockMode = mode;
     showClock(services_.clock.now());
 }
@@ -185,23 +185,23 @@ void ClockFace::label1Released(Qt::MouseButton button) {
     if (button != Qt::LeftButton)
         return;
     switch (services_.state.ClockMode) {
-    case 0:
+    case ClockDisplay::Digital:
         timer4_->setEnabled(true); // the date shows for 5 s at most
-        setMode(1);
+        setMode(ClockDisplay::Date);
         break;
-    case 1:
+    case ClockDisplay::Date:
         timer4_->setEnabled(false);
-        setMode(2);
+        setMode(ClockDisplay::Analogue);
         break;
-    default:
-        setMode(0);
+    case ClockDisplay::Analogue:
+        setMode(ClockDisplay::Digital);
         break;
     }
 }
 
 void ClockFace::timer4Tick() {
     timer4_->setEnabled(false);
-    setMode(0);
+    setMode(ClockDisplay::Digital);
 }
 
 void ClockFace::timer9Tick() {
@@ -214,11 +214,11 @@ void ClockFace::image16Released(Qt::MouseButton button) {
 }
 
 void ClockFace::image16DoubleClicked() {
-    setMode(0);
+    setMode(ClockDisplay::Digital);
 }
 
 void ClockFace::image16Moved() {
-    if (services_.state.ClockMode != 2)
+    if (services_.state.ClockMode != ClockDisplay::Analogue)
         return;
     if (services_.clock.now().second / 10 == lastSpokenTens_)
         return; // once per ten-second span of the clock

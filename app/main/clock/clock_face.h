@@ -79,7 +79,7 @@ public:
 private:
     void showClock(const DateTime& now); // Label1 and the face by ClockMode and TS7
     void showFace(bool on);
-    void setMode(int mode);
+    void setMode(ClockDisplay mode);
 
     Services& services_;
     AlarmClock& alarm_;

@@ -4,8 +4,8 @@
 // announcement that fell inside it.
 
 #include "core/ports/clock.h"
+#include "core/time_of_day.h"
 #include "main/clock/due_times.h"
-#include "main/clock/time_entry.h"
 
 #include <functional>
 #include <optional>

@@ -1,12 +1,14 @@
 #pragma once
-// The periodic checks of the main window, in this order: the timed exit, the alarm, break
-// reminders, weekly calls and annual calls. Each reminder or call entry opens its pop-up once
-// inside its 30-second window (after hh:mm up to hh:mm:30) and is ready again from hh:mm:32,
-// so the window absorbs checks delayed by a spoken clip. An entry opens at most once for a
-// given day and time, so a clock set back does not open it twice; one whose window was
-// skipped (suspend, a clock set forward) opens late, once, through the catch-up.
+// The periodic checks of the main window, in this order: the timed exit, the alarm and each
+// reminder kind in the order of its table (break reminders, weekly calls, annual calls). Each
+// reminder or call entry opens its pop-up once inside its 30-second window (after hh:mm up to
+// hh:mm:30) and is ready again from hh:mm:32, so the window absorbs checks delayed by a spoken
+// clip. An entry opens at most once for a given day and time, so a clock set back does not open it
+// twice; one whose window was skipped (suspend, a clock set forward) opens late, once, through the
+// catch-up.
 
 #include "core/popups.h"
+#include "core/reminder_kinds.h"
 #include "core/services.h"
 #include "main/clock/alarm.h"
 #include "main/clock/due_times.h"
@@ -21,13 +23,9 @@ namespace lumika {
 
 enum class WindowStep { None, Open, Reset };
 
-// One entry's step: `entryTime` "hh:mm" (its first five characters count), `nowText`
-// "hh:mm:ss", `shown` its once-per-window flag.
-WindowStep ReminderWindowStep(std::string_view entryTime, std::string_view nowText, bool shown);
-
-// A weekly call's weekday field against today: "1" Monday … "7" Sunday, "8" every day.
-// `weekday` is the clock's 1 Sunday … 7 Saturday.
-bool WeeklyCallDueOn(std::string_view weekdayField, int weekday);
+// One entry's step: `at` the entry's time, `nowText` "hh:mm:ss", `shown` its once-per-window
+// flag.
+WindowStep ReminderWindowStep(const TimeOfDay& at, std::string_view nowText, bool shown);
 
 class PeriodicChecks {
 public:
@@ -47,37 +45,23 @@ public:
     int waitMs(const DateTime& now) const;
 
 private:
-    using Flags = std::array<bool, ReminderTable::Entries + 1>;       // entries 1..20
-    using Keys = std::array<std::string, ReminderTable::Entries + 1>; // "yyyy-mm-dd hh:mm"
-    struct Marks {
-        Flags shown{}; // opened in the current window
-        Keys opened{}; // the day and time it last opened for
+    struct Mark {
+        bool shown = false; // opened in the current window
+        std::string opened; // the day and time it last opened for: "yyyy-mm-dd hh:mm"
     };
-    enum class Table { Breaks, Weekly, Annual };
-    struct Announcement {
-        void (Popups::*show)();
-        const std::string* sound;
-    };
+    using Marks = std::array<Mark, ReminderTable::Entries>; // entry i at i − 1
 
-    // Opens a pop-up (a call pop-up for entry `callIndex`) and plays its sound with TS14.
-    void announce(int callIndex, void (Popups::*show)(), const std::string& sound,
-                  bool withSound = true);
-    void check(Table table);
-    // Whether entry i of the table is on, and for the annual table dated `day`.
-    bool active(Table table, int i, const DateTime& day) const;
-    bool dueOn(Table table, int i, const DateTime& day) const;
-    std::string_view timeOf(Table table, int i) const;
-    bool enabled(Table table) const;
-    const ReminderTable& table(Table t) const;
-    Marks& marks(Table t);
-    const Marks& marks(Table t) const;
-    Announcement announcement(Table table) const;
+    // Opens the pop-up of a kind's entry, and plays its sound with TS14.
+    void announce(const ReminderKindRow& kind, int entry, bool withSound = true);
+    void check(const ReminderKindRow& kind);
+    bool enabled(const ReminderKindRow& kind) const;
+    const ReminderEntry& entry(const ReminderKindRow& kind, int i) const;
 
     Services& services_;
     Popups& popups_;
     TimedExit& exit_;
     AlarmClock& alarm_;
-    Marks breaks_, weekly_, annual_;
+    std::array<Marks, ReminderKindCount> marks_{}; // by reminder kind
 };
 
 } // namespace lumika

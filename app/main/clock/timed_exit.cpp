@@ -1,8 +1,8 @@
 #include "main/clock/timed_exit.h"
 
 #include "core/password.h"
+#include "core/time_of_day.h"
 #include "main/clock/missed_calls.h"
-#include "main/clock/time_entry.h"
 
 namespace lumika {
 namespace {

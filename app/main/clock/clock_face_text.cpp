@@ -1,4 +1,4 @@
-#include "main/clock/clock_text.h"
+#include "main/clock/clock_face_text.h"
 
 #include <cstdio>
 

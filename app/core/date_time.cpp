@@ -1,3 +1,6 @@
+// The dates and times of the clock port (core/ports/clock.h): their texts, weekdays and
+// civil-day arithmetic.
+
 #include "core/ports/clock.h"
 
 #include <cstdio>

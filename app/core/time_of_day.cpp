@@ -1,4 +1,4 @@
-#include "main/clock/time_entry.h"
+#include "core/time_of_day.h"
 
 #include <cstdio>
 
@@ -82,12 +82,6 @@ std::string TimeOfDayText(const TimeOfDay& t) {
 
 std::string HourMinuteOf(const TimeOfDay& t) {
     return TimeOfDayText(t).substr(0, 5);
-}
-
-std::string EntryHourMinute(std::string_view entry) {
-    if (auto t = ParseTimeOfDay(entry))
-        return HourMinuteOf(*t);
-    return std::string(entry.substr(0, 5));
 }
 
 } // namespace lumika

@@ -11,6 +11,7 @@ namespace lumika {
 struct TimeOfDay {
     int hour = 0, minute = 0, second = 0;
     int seconds() const { return (hour * 60 + minute) * 60 + second; }
+    bool operator==(const TimeOfDay&) const = default;
 };
 
 std::optional<TimeOfDay> ParseTimeOfDay(std::string_view text);
@@ -18,14 +19,6 @@ std::optional<TimeOfDay> ParseTimeOfDay(std::string_view text);
 // "hh:mm:ss" and "hh:mm" with two digits each.
 std::string TimeOfDayText(const TimeOfDay& t);
 std::string HourMinuteOf(const TimeOfDay& t);
-
-// The "hh:mm" a table entry's time is compared by: the entry made two-digit when it is a time
-// of day ("9:00" → "09:00"), else its first five characters as they stand.
-std::string EntryHourMinute(std::string_view entry);
-
-} // namespace lumika
-
-namespace lumika {
 
 // Told when an alarm or exit time cannot be read as a time of day.
 inline constexpr const char* InvalidTimeMessage = "時間の指定方法が正しくありません。";
