@@ -5,6 +5,7 @@
 #include "core/profile_file.h"
 #include "text_tools/clipboard_tools.h"
 #include "text_tools/tool_button.h"
+#include "ui/drawn_title_bar.h"
 #include "ui/mouse_target.h"
 #include "ui/qt_text.h"
 #include "ui/stacking.h"
@@ -89,6 +90,9 @@ CalendarWindow::CalendarWindow(Forms& forms, Services& services, PictureStore& p
     setWindowTitle("スケジュールカレンダー");
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
     StackAboveCharacter(this); // she would hide its left part where both start
+    // A caption of our own with exactly its two buttons: a window manager's may add a maximise
+    // button that cannot do anything for a window whose size only the lock changes.
+    new DrawnTitleBar(this, DrawnTitleBar::Plain, DrawnTitleBar::Minimise | DrawnTitleBar::Close);
     setWindowIcon(QIcon(pictures_.load("CALENDAR.PNG").pixmap()));
     buildUpper();
     buildLower();
@@ -108,20 +112,21 @@ QPushButton* CalendarWindow::button(QWidget* parent, const char* name, const cha
 }
 
 void CalendarWindow::buildUpper() {
-    button(this, "cmdPrevYear", "≪年", 60, 30, 510, 330, &CalendarWindow::previousYear);
-    yearLabel_ = label(this, "lblYear", {});
+    QWidget* client = ClientArea(this);
+    button(client, "cmdPrevYear", "≪年", 60, 30, 510, 330, &CalendarWindow::previousYear);
+    yearLabel_ = label(client, "lblYear", {});
     MoveTwips(yearLabel_, 600, 30, 600, 330);
     yearLabel_->setAlignment(Qt::AlignCenter);
-    button(this, "cmdNextYear", "年≫", 1230, 30, 510, 330, &CalendarWindow::nextYear);
-    button(this, "cmdPrevMonth", "≪月", 1830, 30, 510, 330, &CalendarWindow::previousMonth);
-    monthLabel_ = label(this, "lblMonth", {});
+    button(client, "cmdNextYear", "年≫", 1230, 30, 510, 330, &CalendarWindow::nextYear);
+    button(client, "cmdPrevMonth", "≪月", 1830, 30, 510, 330, &CalendarWindow::previousMonth);
+    monthLabel_ = label(client, "lblMonth", {});
     MoveTwips(monthLabel_, 2370, 30, 360, 330);
     monthLabel_->setAlignment(Qt::AlignCenter);
-    button(this, "cmdNextMonth", "月≫", 2760, 30, 510, 330, &CalendarWindow::nextMonth);
-    button(this, "cmdToday", "戻る", 3330, 30, 660, 330, &CalendarWindow::goToday);
+    button(client, "cmdNextMonth", "月≫", 2760, 30, 510, 330, &CalendarWindow::nextMonth);
+    button(client, "cmdToday", "戻る", 3330, 30, 660, 330, &CalendarWindow::goToday);
 
     // The grid area and everything in it are laid out in pixels.
-    grid_ = new QFrame(this);
+    grid_ = new QFrame(client);
     grid_->setObjectName("picGrid");
     grid_->setGeometry(0, PixelsY(390), CellLeft * 2 + GridColumns * CellWidth - 8,
                        CellTop + 6 * CellHeight + 1);
@@ -191,7 +196,7 @@ void CalendarWindow::buildUpper() {
 }
 
 void CalendarWindow::buildLower() {
-    lower_ = new QWidget(this);
+    lower_ = new QWidget(ClientArea(this));
     lower_->setObjectName("fraLower");
     MoveTwips(lower_, 0, UpperHeight, OuterWidth, LowerHeight);
 
@@ -308,7 +313,8 @@ void CalendarWindow::applyHeight() {
     lower_->setVisible(full);
     const QSize frame = frameGeometry().size() - geometry().size();
     const int client = PixelsY(UpperHeight + (full ? LowerHeight : 0));
-    SetFixedOuterSize(this, QSize(PixelsX(OuterWidth), client + frame.height()));
+    SetFixedOuterSize(this,
+                      QSize(PixelsX(OuterWidth), client + frame.height() + DrawnTitleHeight(this)));
 }
 
 void CalendarWindow::playAndWait(const char* clip) {

@@ -4,9 +4,11 @@
 #include "calendar_rig.h"
 #include "core/password.h"
 #include "core/profile_file.h"
+#include "ui/drawn_title_bar.h"
 #include "ui/window_ops.h"
 #include "without_file_powers.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTextCursor>
@@ -20,9 +22,11 @@ namespace {
 
 constexpr DayDate Today{2026, 12, 20};
 
-// The client height in twips of the design, as the window converts it to whole pixels.
-bool hasClientHeight(const QWidget* w, int twips) {
-    return w->height() == PixelsY(twips);
+// The client height in twips of the design, as the window converts it to whole pixels, below
+// the title bar it draws; the window is that much higher.
+bool hasClientHeight(QWidget* w, int twips) {
+    return ClientArea(w)->height() == PixelsY(twips) &&
+           w->height() == PixelsY(twips) + DrawnTitleBar::Height;
 }
 
 TEST(Calendar, OpensOnTodaysMonthWithTodaysScheduleAndBoldDays) {
@@ -59,6 +63,30 @@ TEST(Calendar, OpensOnTodaysMonthWithTodaysScheduleAndBoldDays) {
     EXPECT_TRUE(r.text()->isVisible());
     EXPECT_EQ(r.busy, 0);
     EXPECT_GT(r.busyCalls, 0);
+}
+
+TEST(Calendar, DrawsItsOwnCaptionWithMinimiseAndCloseAboveItsControls) {
+    // No window manager's title bar, which may offer a maximise button that cannot do anything
+    // for a window whose size only the lock changes.
+    CalendarRig r("[DAY_FormPos]\r\nFormLeft=1500\r\nFormTop=900\r\n");
+    CalendarWindow* w = r.open();
+    EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(w->minimumSize(), w->maximumSize());
+    EXPECT_EQ(w->width(), PixelsX(4215));
+    EXPECT_EQ(DrawnTitleHeight(w), DrawnTitleBar::Height);
+    EXPECT_EQ(r.child("cmdPrevYear")->mapTo(w, QPoint()),
+              QPoint(PixelsX(60), DrawnTitleBar::Height + PixelsY(30)));
+    EXPECT_EQ(r.child("fraLower")->mapTo(w, QPoint()).y(), DrawnTitleBar::Height + PixelsY(3250));
+
+    auto* close = w->findChild<QAbstractButton*>("CloseButton");
+    ASSERT_NE(close, nullptr);
+    ASSERT_NE(w->findChild<QAbstractButton*>("MinimiseButton"), nullptr);
+    MoveWindowTwips(w, 3000, 1500);
+    close->click();
+    EXPECT_EQ(r.calendar(), nullptr);
+    const ProfileFile ini = ProfileFile::Load(r.state.SettingsPath);
+    EXPECT_EQ(ini.getInt("DAY_FormPos", "FormLeft", 0), 3000);
+    EXPECT_EQ(ini.getInt("DAY_FormPos", "FormTop", 0), 1500);
 }
 
 TEST(Calendar, StaysAboveLikeTheCharacterWindowItOpensFrom) {

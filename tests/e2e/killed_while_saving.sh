@@ -142,6 +142,7 @@ driveCalendar() {
   cal=$(opened 'スケジュールカレンダー' 1 300 openCalendar)
   [ -n "$cal" ] || return 0
   read -r cx cy _ _ < <(client "$cal")
+  cy=$((cy + title)) # below its title bar
   clickIn 0 "$cx" "$cy" $((27 + 36 * firstColumn)) 79 # the 1st, in the grid's first row
   sleep 0.3
   ready

@@ -59,7 +59,7 @@ calendar=$(clicks "$px" "$py" 1 '^スケジュールカレンダー') ||
   fail "the calendar did not open"
 shot old_schedule_in_calendar
 eval "$(xdotool getwindowgeometry --shell "$calendar")"
-xdotool mousemove $((X + 178)) $((Y + 409)) click 1 # 終了
+xdotool mousemove $((X + 178)) $((Y + title + 409)) click 1 # 終了
 window_gone '^スケジュールカレンダー' || fail "終了 did not close the calendar"
 cmp -s "$work/schedule" "$day" || fail "終了 changed the schedule: $(stat -c %s "$day") bytes now"
 

@@ -31,7 +31,7 @@ calendar=$(window '^スケジュールカレンダー') || fail "the calendar di
 eval "$(xdotool getwindowgeometry --shell "$calendar")"
 [ -z "${LUMIKA_E2E_SHOTS:-}" ] || settled "$X" "$Y" "$WIDTH" "$HEIGHT"
 shot schedule_in_calendar
-xdotool mousemove $((X + 178)) $((Y + 409)) click 1 # 終了
+xdotool mousemove $((X + 178)) $((Y + title + 409)) click 1 # 終了
 window_gone '^スケジュールカレンダー' || fail "終了 did not close the calendar"
 cmp -s "$work/expected" "$day" || fail "終了 changed the schedule: $(od -An -tx1 "$day" | tr -d " \n")"
 

@@ -277,9 +277,10 @@ drag_onto() {
   wait "$drag" || true
   [ "$(tail -n 1 "$work/drag.out")" = copy ] || fail "the drop of ${files[*]} was not taken"
 }
-# The character window (and today's schedule) carry the title bar Lumika draws itself,
-# DrawnTitleBar::Height pixels high: a point of the character box lies that much lower on the
-# screen than its place in the box.
+# The character window and the windows without a full set of title bar buttons (today's
+# schedule, the calendar, the settings dialog...) carry the title bar Lumika draws itself,
+# DrawnTitleBar::Height pixels high: a point of their controls lies that much lower on the screen
+# than its place in the client area.
 title=18
 
 # Where her controls lie in the character box: the program's own place table, printed by
