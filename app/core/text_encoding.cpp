@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <iconv.h>
+#include <unordered_map>
+#include <vector>
 
 namespace lumika {
 namespace {
@@ -355,12 +357,73 @@ std::string_view FirstCharacterOutsideCp932(std::string_view text) {
     return {};
 }
 
+namespace {
+
+// Every CP932 code of each character that has more than one (the NEC and IBM twins), the
+// usual one first.
+const std::unordered_map<std::string, std::vector<std::string>>& twinCodes() {
+    static const auto made = [] {
+        std::unordered_map<std::string, std::vector<std::string>> codes;
+        for (int lead = 0x81; lead <= 0xFC; ++lead)
+            for (int trail = 0x40; trail <= 0xFC; ++trail) {
+                if (!IsCp932Lead(static_cast<unsigned char>(lead)) ||
+                    !IsCp932Trail(static_cast<unsigned char>(trail)))
+                    continue;
+                const std::string code{static_cast<char>(lead), static_cast<char>(trail)};
+                const std::string text = DecodeSystemText(code);
+                if (strayAt(text, 0) < 0 &&
+                    Utf8SequenceLength(static_cast<unsigned char>(text[0])) == text.size())
+                    codes[text].push_back(code);
+            }
+        std::erase_if(codes, [](const auto& entry) { return entry.second.size() < 2; });
+        for (auto& [text, list] : codes)
+            std::stable_partition(list.begin(), list.end(), [&text](const std::string& code) {
+                return code == Utf8ToCp932(text);
+            });
+        return codes;
+    }();
+    return made;
+}
+
+// CP932 for a text whose usual codes would join a byte that is no character before them (a
+// stray lead byte, then the IBM code of a character read under its NEC code): each character
+// takes the first of its codes that reads back as itself after what comes before it.
+std::string cp932StandingApart(std::string_view text) {
+    std::string out;
+    std::size_t last = 0;      // where the last character's bytes begin in out
+    std::string_view lastText; // and its text
+    ForEachCharacter(text, true, [&](std::size_t at, std::size_t size, char32_t) {
+        const std::string_view one = text.substr(at, size);
+        std::string usual = Utf8ToCp932(one);
+        const auto twins = twinCodes().find(std::string(one));
+        const std::vector<std::string> tried =
+            twins == twinCodes().end() ? std::vector<std::string>{} : twins->second;
+        const std::string both = std::string(lastText) + std::string(one);
+        for (const std::string& code : tried)
+            if (DecodeSystemText(out.substr(last) + code) == both) {
+                usual = code;
+                break;
+            }
+        last = out.size();
+        lastText = one;
+        out += usual;
+    });
+    return out;
+}
+
+} // namespace
+
 std::string EncodeSystemText(std::string_view text) {
     // A byte that was no character where it was read (a stray continuation byte of a UTF-8
-    // file) may be one in CP932, next to its neighbours: such a text keeps the mark.
-    if (FitsCp932(text))
+    // file) may be one in CP932, next to its neighbours: such a text keeps the mark, unless
+    // other codes of its characters keep them apart. In UTF-8 the same bytes may read as a
+    // character too, so CP932 is tried both ways first.
+    if (FitsCp932(text)) {
         if (std::string cp932 = Utf8ToCp932(text); DecodeSystemText(cp932) == text)
             return cp932;
+        if (std::string cp932 = cp932StandingApart(text); DecodeSystemText(cp932) == text)
+            return cp932;
+    }
     return std::string(Utf8Mark) + EncodeUtf8Text(text);
 }
 

@@ -103,3 +103,14 @@ TEST(TextEncoding, NamesForDisplayFallBackToCp932PartByPart) {
              {"", ""}})
         EXPECT_EQ(NameForDisplay(c.name), c.shown) << c.name;
 }
+
+// A byte that is no character, then a character read under its NEC-selected code (EE BB):
+// its usual IBM code (FB D7) would join the stray EE into another character (EE FB), and in
+// UTF-8 a run of stray bytes may spell a character too. The text goes back as it was read.
+TEST(TextEncoding, AStrayLeadByteBeforeATwinKeepsTheCodeThatStandsApart) {
+    for (const std::string& bytes : {std::string("\xEE\xEE\xBB"),
+                                     std::string("\xEF\xEE\xEE\xBB\xBF\x5C\xF3\xBC\xEF\x83\x97")}) {
+        const std::string text = DecodeSystemText(bytes);
+        EXPECT_EQ(EncodeSystemText(text), bytes);
+    }
+}
