@@ -8,6 +8,7 @@
 #include "adapters/instance_lock.h"
 #include "adapters/lha_archiver.h"
 #include "adapters/linux_system.h"
+#include "adapters/media_copies.h"
 #include "adapters/qt_clipboard.h"
 #include "adapters/qt_clock.h"
 #include "adapters/sdl_sound.h"
@@ -171,7 +172,10 @@ int main(int argc, char** argv) {
     for (const QString& a : QApplication::arguments())
         args.push_back(a.toStdString());
     HomeChoice home = ChooseHome(args, QApplication::applicationDirPath().toStdString());
-    const PreparedHome prepared = PrepareHome(home);
+    MakeHome(home.dir);
+    // A first start copies the media while she greets: each file before it is read.
+    MediaCopies media(home);
+    const BeforeRead beforeRead = [&media](const std::string& path) { media.ensure(path); };
 
     SharedState state;
     state.AutostartEntry = AutostartEntryPathFromEnvironment();
@@ -179,7 +183,7 @@ int main(int argc, char** argv) {
     QtClock clock;
     StdRandom random;
     QtScheduler scheduler;
-    SdlSound sound;
+    SdlSound sound(beforeRead);
     QtDialogs dialogs;
     QtClipboard clipboard;
     LinuxSystem system(home.dir);
@@ -212,7 +216,7 @@ int main(int argc, char** argv) {
 #endif
     TimerfdClockWatch wallClock;
     Forms forms;
-    PictureStore pictures(home.dir);
+    PictureStore pictures(home.dir, beforeRead);
     Program program(services, forms, pictures);
     // Exit has saved everything when it asks to end. Straight from the main loop the normal way
     // out runs; from anywhere else (before the loop, inside a wait, a blocking clip or a modal
@@ -227,6 +231,8 @@ int main(int argc, char** argv) {
         std::fflush(nullptr);
         ::_exit(0);
     };
+    program.firstFrameShown = [&media] { media.copyRest(); };
+    program.beforeEvents = [&media] { media.finish(); };
     program.mainWindowHooks.archiver = &archiver;
     program.mainWindowHooks.cdAudio = &cdAudio;
     program.mainWindowHooks.clock.wallClock = &wallClock;
@@ -250,7 +256,7 @@ int main(int argc, char** argv) {
     sessionBus.join();
     // Told from inside the event loop, so that a close while the box is up ends the program.
     for (const auto& notice : {DisplayNotice(QApplication::platformName().toStdString()),
-                               MediaCopyNotice(prepared.missing, home.dir)})
+                               MediaCopyNotice(media.finish(), home.dir)})
         if (notice)
             QTimer::singleShot(0, &app, [&dialogs, text = *notice] {
                 dialogs.messageBox(text, Box::Exclamation, "注意");

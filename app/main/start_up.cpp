@@ -163,9 +163,13 @@ MainWindow* Program::StartUp(const std::string& programDir) {
     // during the greeting's clip and is taken then; keys and clicks wait for the clip's end.
     // Her first frame is on the screen before the greeting loads the sound library.
     ShowFirstFrame(main_);
-    removeStaleTemporaries(); // nothing has been written since the start
+    removeStaleTemporaries(); // no write of ours is under way
+    if (firstFrameShown)
+        firstFrameShown();
     voice.PlayVoice("UFUT.WAV");
     main_->ShowFrame(0);
+    if (beforeEvents)
+        beforeEvents();
     voice.WaitSeconds(1);
     main_->ShowFrame(16);
     voice.PlayVoice("OHISASI.WAV");
