@@ -139,8 +139,6 @@ int main(int argc, char** argv) {
     }
 
     catchTermination();
-    if (!ReserveDrawingThreads())
-        FatalExit(NoThreadMessage);
 
     preferX11();
     const CopiedFrames copiedFrames;
@@ -231,7 +229,11 @@ int main(int argc, char** argv) {
         std::fflush(nullptr);
         ::_exit(0);
     };
-    program.firstFrameShown = [&media] { media.copyRest(); };
+    program.firstFrameShown = [&media] {
+        if (!ReserveDrawingThreads())
+            FatalExit(NoThreadMessage);
+        media.copyRest();
+    };
     program.beforeEvents = [&media] { media.finish(); };
     program.mainWindowHooks.archiver = &archiver;
     program.mainWindowHooks.cdAudio = &cdAudio;

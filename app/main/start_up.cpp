@@ -131,13 +131,6 @@ MainWindow* Program::StartUp(const std::string& programDir) {
 
     main_ = forms_.get<MainWindow>(MainWindow::Name);
     main_->setOnClose([this] { Exit(); });
-    if (launchButtons)
-        for (std::size_t i = 1; i <= 5; ++i)
-            if (QWidget* b = main_->launchButton(static_cast<int>(i))) {
-                launchButtons->setPath(b, s.LauncherPaths[i]);
-                launchButtons->setCaption(b,
-                                          LauncherCaption(s.LauncherPaths[i], s.LauncherNames[i]));
-            }
     // The saved place is read even when the window starts in the corner: an exit while
     // minimised writes it back unchanged.
     LoadWindowPos(s, ProfileFile::Load(s.SettingsPath));
@@ -163,6 +156,14 @@ MainWindow* Program::StartUp(const std::string& programDir) {
     // during the greeting's clip and is taken then; keys and clicks wait for the clip's end.
     // Her first frame is on the screen before the greeting loads the sound library.
     ShowFirstFrame(main_);
+    main_->buildRest();
+    if (launchButtons)
+        for (std::size_t i = 1; i <= 5; ++i)
+            if (QWidget* b = main_->launchButton(static_cast<int>(i))) {
+                launchButtons->setPath(b, s.LauncherPaths[i]);
+                launchButtons->setCaption(b,
+                                          LauncherCaption(s.LauncherPaths[i], s.LauncherNames[i]));
+            }
     removeStaleTemporaries(); // no write of ours is under way
     if (firstFrameShown)
         firstFrameShown();
