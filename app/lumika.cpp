@@ -209,8 +209,7 @@ int main(int argc, char** argv) {
         StackAboveCharacter(&dialog);
         run(dialog);
     };
-    launchhost::LaunchHost launchHost(hostOptions, hostHooks);
-    HostLaunchButtons launchButtons(launchHost);
+    HostLaunchButtons launchButtons(hostOptions, hostHooks);
 #endif
     TimerfdClockWatch wallClock;
     Forms forms;
@@ -229,7 +228,9 @@ int main(int argc, char** argv) {
         std::fflush(nullptr);
         ::_exit(0);
     };
-    program.firstFrameShown = [&media] {
+    program.firstFrameShown = [&] {
+        // From now on a second start raises her; before, it only says that she runs.
+        lock.listen([&program] { program.RaiseMainWindow(); });
         if (!ReserveDrawingThreads())
             FatalExit(NoThreadMessage);
         media.copyRest();
@@ -253,7 +254,6 @@ int main(int argc, char** argv) {
         });
     }
 
-    lock.listen([&program] { program.RaiseMainWindow(); });
     MainWindow* mainWindow = program.StartUp(home.dir);
     sessionBus.join();
     // Told from inside the event loop, so that a close while the box is up ends the program.

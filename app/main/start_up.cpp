@@ -126,14 +126,15 @@ MainWindow* Program::StartUp(const std::string& programDir) {
     Voice& voice = services_.voice;
 
     SetProgramDir(s, programDir);
-    LoadSettings(s);
+    const ProfileFile ini = ProfileFile::Load(s.SettingsPath); // read once, before her frame
+    LoadSettings(s, ini);
     s.AlarmTime.clear();
 
     main_ = forms_.get<MainWindow>(MainWindow::Name);
     main_->setOnClose([this] { Exit(); });
     // The saved place is read even when the window starts in the corner: an exit while
     // minimised writes it back unchanged.
-    LoadWindowPos(s, ProfileFile::Load(s.SettingsPath));
+    LoadWindowPos(s, ini);
     const QPoint place =
         s.settings.startAtTopLeft() ? QPoint(0, 0) : QPoint(PixelsX(s.WinLeft), PixelsY(s.WinTop));
     main_->move(place);
@@ -180,7 +181,7 @@ MainWindow* Program::StartUp(const std::string& programDir) {
     s.ComposerBackColourChoice = "2";
 
     // A file that is there but cannot be read is not saved over (its keys would be lost).
-    const Status readable = ProfileFile::Load(s.SettingsPath).readFailure();
+    const Status readable = ini.readFailure();
     if (const Status writable = readable ? settingsWritable(s) : readable; !writable) {
         s.SettingsUnwritable = true;
         services_.dialogs.messageBox(
