@@ -25,6 +25,7 @@
 #include "ui/fonts.h"
 #include "ui/qt_dialogs.h"
 #include "ui/stacking.h"
+#include "ui/x11_atom.h"
 
 #ifdef LUMIKA_HAS_LAUNCH_HOST
 #include "launch_adapter.h"
@@ -144,6 +145,9 @@ int main(int argc, char** argv) {
     const CopiedFrames copiedFrames;
     QApplication app(argc, argv);
     copiedFrames.connected();
+    // The atoms the window layer looks up before her window maps, asked for in one go.
+    RequestAtoms(QtX11Connection(),
+                 {"WM_STATE", "_NET_CLIENT_LIST_STACKING", "_NET_FRAME_EXTENTS"});
     // The first widget to change state asks for the accessibility bridge, which connects to the
     // session bus (starting one where the session has none): that connection is made on a
     // thread of its own while the windows are built, rather than before the first frame.
