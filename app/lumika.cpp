@@ -8,6 +8,7 @@
 #include "adapters/instance_lock.h"
 #include "adapters/lha_archiver.h"
 #include "adapters/linux_system.h"
+#include "adapters/logind_lock_watch.h"
 #include "adapters/media_copies.h"
 #include "adapters/qt_clipboard.h"
 #include "adapters/qt_clock.h"
@@ -268,20 +269,23 @@ int main(int argc, char** argv) {
                 dialogs.messageBox(text, Box::Exclamation, "注意");
             });
     TrayIcon tray(*mainWindow, forms, state);
-    // Who can see her, told by the X server once she is up.
+    // Who can see her, told by the X server and the login manager once she is up.
     std::unique_ptr<X11SightWatch> sightWatch;
+    std::unique_ptr<LogindLockWatch> lockWatch;
     // Posted only now, so the first loop to deliver it is the main loop itself.
     QMetaObject::invokeMethod(
         &app,
-        [&inMainLoop, &sightWatch, mainWindow] {
+        [&inMainLoop, &sightWatch, &lockWatch, mainWindow] {
             if (QGuiApplication::platformName() == QLatin1String("xcb"))
                 sightWatch = std::make_unique<X11SightWatch>(
                     mainWindow->sight(), static_cast<std::uint32_t>(mainWindow->winId()));
+            lockWatch = std::make_unique<LogindLockWatch>(mainWindow->sight());
             inMainLoop = true;
             qCDebug(startLog, "started"); // what a script driving her may wait for
         },
         Qt::QueuedConnection);
     const int status = QApplication::exec();
+    lockWatch.reset();
     sightWatch.reset();
     forms.destroyAll(); // the windows go before the ports and the program they use
     lock.release();
