@@ -14,7 +14,9 @@ constexpr int BackColorEntry = 2; // the standard BackColor property's place in 
 } // namespace
 
 QWidget* HostLaunchButtons::create(QWidget* parent) {
-    return host_.isAvailable() ? host_.createButton(parent) : nullptr;
+    if (!host_)
+        host_.emplace(options_, hooks_);
+    return host_->isAvailable() ? host_->createButton(parent) : nullptr;
 }
 
 void HostLaunchButtons::setPath(QWidget* b, const std::string& path) {

@@ -4,11 +4,17 @@
 #include "launchhost/launch_host.h"
 #include "main/launch_buttons.h"
 
+#include <optional>
+#include <utility>
+
 namespace lumika {
 
+// The host, and with it the control's library, is made with the first button: none is needed
+// before her first frame.
 class HostLaunchButtons : public LaunchButtons {
 public:
-    explicit HostLaunchButtons(launchhost::LaunchHost& host) : host_(host) {}
+    HostLaunchButtons(launchhost::HostOptions options, launchhost::HostHooks hooks)
+        : options_(std::move(options)), hooks_(std::move(hooks)) {}
     QWidget* create(QWidget* parent) override;
     void setPath(QWidget* button, const std::string& path) override;
     std::string path(QWidget* button) const override;
@@ -20,7 +26,9 @@ public:
     void makeBossButton(QWidget* button) override;
 
 private:
-    launchhost::LaunchHost& host_;
+    launchhost::HostOptions options_;
+    launchhost::HostHooks hooks_;
+    std::optional<launchhost::LaunchHost> host_;
 };
 
 } // namespace lumika

@@ -8,6 +8,8 @@
 #include "adapters/instance_lock.h"
 #include "adapters/lha_archiver.h"
 #include "adapters/linux_system.h"
+#include "adapters/logind_lock_watch.h"
+#include "adapters/media_copies.h"
 #include "adapters/qt_clipboard.h"
 #include "adapters/qt_clock.h"
 #include "adapters/sdl_sound.h"
@@ -24,6 +26,7 @@
 #include "ui/fonts.h"
 #include "ui/qt_dialogs.h"
 #include "ui/stacking.h"
+#include "ui/x11_atom.h"
 
 #ifdef LUMIKA_HAS_LAUNCH_HOST
 #include "launch_adapter.h"
@@ -138,13 +141,14 @@ int main(int argc, char** argv) {
     }
 
     catchTermination();
-    if (!ReserveDrawingThreads())
-        FatalExit(NoThreadMessage);
 
     preferX11();
     const CopiedFrames copiedFrames;
     QApplication app(argc, argv);
     copiedFrames.connected();
+    // The atoms the window layer looks up before her window maps, asked for in one go.
+    RequestAtoms(QtX11Connection(),
+                 {"WM_STATE", "_NET_CLIENT_LIST_STACKING", "_NET_FRAME_EXTENTS"});
     // The first widget to change state asks for the accessibility bridge, which connects to the
     // session bus (starting one where the session has none): that connection is made on a
     // thread of its own while the windows are built, rather than before the first frame.
@@ -171,7 +175,10 @@ int main(int argc, char** argv) {
     for (const QString& a : QApplication::arguments())
         args.push_back(a.toStdString());
     HomeChoice home = ChooseHome(args, QApplication::applicationDirPath().toStdString());
-    const PreparedHome prepared = PrepareHome(home);
+    MakeHome(home.dir);
+    // A first start copies the media while she greets: each file before it is read.
+    MediaCopies media(home);
+    const BeforeRead beforeRead = [&media](const std::string& path) { media.ensure(path); };
 
     SharedState state;
     state.AutostartEntry = AutostartEntryPathFromEnvironment();
@@ -179,7 +186,7 @@ int main(int argc, char** argv) {
     QtClock clock;
     StdRandom random;
     QtScheduler scheduler;
-    SdlSound sound;
+    SdlSound sound(beforeRead);
     QtDialogs dialogs;
     QtClipboard clipboard;
     LinuxSystem system(home.dir);
@@ -207,12 +214,11 @@ int main(int argc, char** argv) {
         StackAboveCharacter(&dialog);
         run(dialog);
     };
-    launchhost::LaunchHost launchHost(hostOptions, hostHooks);
-    HostLaunchButtons launchButtons(launchHost);
+    HostLaunchButtons launchButtons(hostOptions, hostHooks);
 #endif
     TimerfdClockWatch wallClock;
     Forms forms;
-    PictureStore pictures(home.dir);
+    PictureStore pictures(home.dir, beforeRead);
     Program program(services, forms, pictures);
     // Exit has saved everything when it asks to end. Straight from the main loop the normal way
     // out runs; from anywhere else (before the loop, inside a wait, a blocking clip or a modal
@@ -227,6 +233,14 @@ int main(int argc, char** argv) {
         std::fflush(nullptr);
         ::_exit(0);
     };
+    program.firstFrameShown = [&] {
+        // From now on a second start raises her; before, it only says that she runs.
+        lock.listen([&program] { program.RaiseMainWindow(); });
+        if (!ReserveDrawingThreads())
+            FatalExit(NoThreadMessage);
+        media.copyRest();
+    };
+    program.beforeEvents = [&media] { media.finish(); };
     program.mainWindowHooks.archiver = &archiver;
     program.mainWindowHooks.cdAudio = &cdAudio;
     program.mainWindowHooks.clock.wallClock = &wallClock;
@@ -245,31 +259,33 @@ int main(int argc, char** argv) {
         });
     }
 
-    lock.listen([&program] { program.RaiseMainWindow(); });
     MainWindow* mainWindow = program.StartUp(home.dir);
     sessionBus.join();
     // Told from inside the event loop, so that a close while the box is up ends the program.
     for (const auto& notice : {DisplayNotice(QApplication::platformName().toStdString()),
-                               MediaCopyNotice(prepared.missing, home.dir)})
+                               MediaCopyNotice(media.finish(), home.dir)})
         if (notice)
             QTimer::singleShot(0, &app, [&dialogs, text = *notice] {
                 dialogs.messageBox(text, Box::Exclamation, "注意");
             });
     TrayIcon tray(*mainWindow, forms, state);
-    // Who can see her, told by the X server once she is up.
+    // Who can see her, told by the X server and the login manager once she is up.
     std::unique_ptr<X11SightWatch> sightWatch;
+    std::unique_ptr<LogindLockWatch> lockWatch;
     // Posted only now, so the first loop to deliver it is the main loop itself.
     QMetaObject::invokeMethod(
         &app,
-        [&inMainLoop, &sightWatch, mainWindow] {
+        [&inMainLoop, &sightWatch, &lockWatch, mainWindow] {
             if (QGuiApplication::platformName() == QLatin1String("xcb"))
                 sightWatch = std::make_unique<X11SightWatch>(
                     mainWindow->sight(), static_cast<std::uint32_t>(mainWindow->winId()));
+            lockWatch = std::make_unique<LogindLockWatch>(mainWindow->sight());
             inMainLoop = true;
             qCDebug(startLog, "started"); // what a script driving her may wait for
         },
         Qt::QueuedConnection);
     const int status = QApplication::exec();
+    lockWatch.reset();
     sightWatch.reset();
     forms.destroyAll(); // the windows go before the ports and the program they use
     lock.release();

@@ -26,11 +26,9 @@ MainWindow::MainWindow(Forms& forms, Services& services, PictureStore& pictures,
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
-    setWindowIcon(QIcon(pictures_.load("LUMIKA.PNG").pixmap()));
     setWindowTitle(QString::fromStdString(services_.state.CharacterName));
-    buildLayout(popups);
+    buildFirstFrame(popups);
     buildTimers();
-    buildFileActions();
 }
 
 MainWindow::~MainWindow() = default;

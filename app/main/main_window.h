@@ -60,6 +60,10 @@ public:
                LaunchButtons* launchButtons = nullptr, MainWindowHooks hooks = {});
     ~MainWindow() override;
 
+    // The controls her first frame does not show, and the window's icon: made once she is on
+    // the screen, before anything else is handled.
+    void buildRest();
+
     // Cell n of the frame strip on the character picture and the menu box.
     void ShowFrame(int n);
     int currentFrame() const { return frame_; }
@@ -148,7 +152,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildLayout(Popups& popups);
+    void buildFirstFrame(Popups& popups);
+    IconButton* icon(PanelControl control, const char* file); // on the picture
     void speakReadout(QLabel* label);
     void buildTimers();
     void applySight();

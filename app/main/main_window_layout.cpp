@@ -7,6 +7,7 @@
 #include "ui/window_look.h"
 #include "ui/window_ops.h"
 
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 
@@ -42,19 +43,41 @@ QLabel* makeLabel(QWidget* parent, PanelControl control, QSize size, double poin
 
 } // namespace
 
-void MainWindow::buildLayout(Popups& popups) {
+IconButton* MainWindow::icon(PanelControl control, const char* file) {
+    auto* b = new IconButton(characterBox_, FormNameOf(control));
+    b->setPicture(pictures_.load(file));
+    return b;
+}
+
+// What her first frame shows: the picture, the clock text over it, the panel button and the
+// menu box that lies on the picture. The rest is made once she is on the screen.
+void MainWindow::buildFirstFrame(Popups& popups) {
     characterBox_ = new PictureBox(ClientArea(this));
     characterBox_->setObjectName("Picture1");
     characterBox_->setGeometry(0, 0, 121, 129);
     characterBox_->setMouseTracking(true); // the top row opens the menu even with no button held
     characterBox_->installEventFilter(this);
-    characterBox_->setAcceptDrops(true);
 
-    auto icon = [this](PanelControl control, const char* file) {
-        auto* b = new IconButton(characterBox_, FormNameOf(control));
-        b->setPicture(pictures_.load(file));
-        return b;
-    };
+    clock_ =
+        std::make_unique<Timekeeping>(characterBox_, services_, popups, pictures_, hooks_.clock);
+    // The clock text takes its own clicks while it shows something; its moves, and the clicks
+    // of an empty clock text, are the picture's. It lies beneath every icon.
+    QLabel* clockText = clock_->face().Label1();
+    clock_->face().Label1Mouse()->passWhenEmpty();
+    clockText->setMouseTracking(true);
+    clockText->lower();
+
+    panelButton_ = icon(C::PanelButton, "PANEL.PNG");
+    place(C::PanelButton);
+    panelButton_->mouse->onRelease = [this](Qt::MouseButton b) { panelButtonUp(b); };
+
+    menu_ = std::make_unique<MenuBox>(characterBox_, this);
+    menu_->box()->move(placed(C::Menu, {}).topLeft());
+}
+
+void MainWindow::buildRest() {
+    const QList<QWidget*> firstMade =
+        characterBox_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly); // bottom to top
     tarotIcon_ = icon(C::TarotIcon, "TAROT.PNG");
     slots_ = std::make_unique<SlotIcons>(characterBox_, pictures_);
     composerIcon_ = icon(C::ComposerIcon, "COMPOSER.PNG");
@@ -155,22 +178,6 @@ void MainWindow::buildLayout(Popups& popups) {
     auto* plate = new MouseTarget(copyText_);
     plate->onRelease = [this](Qt::MouseButton b) { copyPlateUp(b); };
 
-    clock_ =
-        std::make_unique<Timekeeping>(characterBox_, services_, popups, pictures_, hooks_.clock);
-    // The clock text takes its own clicks while it shows something; its moves, and the clicks
-    // of an empty clock text, are the picture's. It lies beneath every icon.
-    QLabel* clockText = clock_->face().Label1();
-    clock_->face().Label1Mouse()->passWhenEmpty();
-    clockText->setMouseTracking(true);
-    clockText->lower();
-
-    panelButton_ = icon(C::PanelButton, "PANEL.PNG");
-    place(C::PanelButton);
-    panelButton_->mouse->onRelease = [this](Qt::MouseButton b) { panelButtonUp(b); };
-
-    menu_ = std::make_unique<MenuBox>(characterBox_, this);
-    menu_->box()->move(placed(C::Menu, {}).topLeft());
-
     // Right of the picture, seen when the window is widened.
     // The composer is made the first time it is wanted: it is the costliest part to build.
     listTitle_ = makeLabel(ClientArea(this), C::ListTitle, {335, 23}, 13.5);
@@ -184,6 +191,21 @@ void MainWindow::buildLayout(Popups& popups) {
     QPalette listColours = fileList_->palette();
     listColours.setColor(QPalette::Base, QColor(0, 255, 255)); // a list's background
     fileList_->setPalette(listColours);
+
+    // Made after the window was shown, the controls that would have shown with it are shown
+    // now, beneath what the first frame showed; the clock text lies beneath every icon.
+    QLabel* clockText = clock_->face().Label1();
+    for (QWidget* area : {static_cast<QWidget*>(characterBox_), ClientArea(this)})
+        for (QWidget* w : area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!w->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                w->show();
+    for (QWidget* w : firstMade)
+        if (w != clockText)
+            w->raise();
+    clockText->lower();
+    buildFileActions();
+    characterBox_->setAcceptDrops(true);
+    setWindowIcon(QIcon(pictures_.load("LUMIKA.PNG").pixmap()));
 }
 
 void MainWindow::ShowFrame(int n) {

@@ -127,21 +127,15 @@ MainWindow* Program::StartUp(const std::string& programDir) {
     Voice& voice = services_.voice;
 
     SetProgramDir(s, programDir);
-    LoadSettings(s);
+    const ProfileFile ini = ProfileFile::Load(s.SettingsPath); // read once, before her frame
+    LoadSettings(s, ini);
     s.AlarmTime.clear();
 
     main_ = forms_.get<MainWindow>(MainWindow::Name);
     main_->setOnClose([this] { Exit(); });
-    if (launchButtons)
-        for (int i = 1; i <= 5; ++i)
-            if (QWidget* b = main_->launchButton(i)) {
-                const LauncherEntry& l = s.launcher(i);
-                launchButtons->setPath(b, l.path);
-                launchButtons->setCaption(b, LauncherCaption(l.path, l.name));
-            }
     // The saved place is read even when the window starts in the corner: an exit while
     // minimised writes it back unchanged.
-    LoadWindowPos(s, ProfileFile::Load(s.SettingsPath));
+    LoadWindowPos(s, ini);
     const QPoint place =
         s.settings.startAtTopLeft() ? QPoint(0, 0) : QPoint(PixelsX(s.WinLeft), PixelsY(s.WinTop));
     main_->move(place);
@@ -164,9 +158,21 @@ MainWindow* Program::StartUp(const std::string& programDir) {
     // during the greeting's clip and is taken then; keys and clicks wait for the clip's end.
     // Her first frame is on the screen before the greeting loads the sound library.
     ShowFirstFrame(main_);
-    removeStaleTemporaries(); // nothing has been written since the start
+    main_->buildRest();
+    if (launchButtons)
+        for (int i = 1; i <= 5; ++i)
+            if (QWidget* b = main_->launchButton(i)) {
+                const LauncherEntry& l = s.launcher(i);
+                launchButtons->setPath(b, l.path);
+                launchButtons->setCaption(b, LauncherCaption(l.path, l.name));
+            }
+    removeStaleTemporaries(); // no write of ours is under way
+    if (firstFrameShown)
+        firstFrameShown();
     voice.PlayVoice("UFUT.WAV");
     main_->ShowFrame(0);
+    if (beforeEvents)
+        beforeEvents();
     voice.WaitSeconds(1);
     main_->ShowFrame(16);
     voice.PlayVoice("OHISASI.WAV");
@@ -176,7 +182,7 @@ MainWindow* Program::StartUp(const std::string& programDir) {
     s.ComposerBackColourChoice = "2";
 
     // A file that is there but cannot be read is not saved over (its keys would be lost).
-    const Status readable = ProfileFile::Load(s.SettingsPath).readFailure();
+    const Status readable = ini.readFailure();
     if (const Status writable = readable ? settingsWritable(s) : readable; !writable) {
         s.SettingsUnwritable = true;
         services_.dialogs.messageBox(

@@ -36,6 +36,11 @@ public:
     void RaiseMainWindow();
 
     std::function<void()> quit;
+    // What waits for her first frame: run once it is on the screen, before the greeting.
+    std::function<void()> firstFrameShown;
+    // Run before the start-up first lets timers and input through (the greeting's pause), as
+    // what they open may read any file of the home.
+    std::function<void()> beforeEvents;
     // Filled in by the composition root before StartUp: the launch control and what the
     // main window opens in other windows.
     LaunchButtons* launchButtons = nullptr;

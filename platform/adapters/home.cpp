@@ -10,7 +10,6 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
-#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -65,46 +64,9 @@ bool DirWritable(const std::string& dir) {
     return ::access(dir.c_str(), W_OK | X_OK) == 0;
 }
 
-PreparedHome PrepareHome(const HomeChoice& home) {
-    PreparedHome prepared;
+void MakeHome(const std::string& dir) {
     std::error_code ec;
-    fs::create_directories(home.dir, ec);
-    if (!DirWritable(home.dir)) {
-        prepared.writable = false;
-        return prepared;
-    }
-    if (home.mediaSource.empty() || fs::equivalent(home.mediaSource, home.dir, ec))
-        return prepared;
-    // One look at each copy at each start, for some two hundred files, each by its name within
-    // the two folders: only a regular copy shorter than the medium can be a cut-short one, and
-    // only then is it compared.
-    const int media = ::open(home.mediaSource.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* list = media >= 0 ? ::fdopendir(media) : nullptr;
-    if (!list) {
-        if (media >= 0)
-            ::close(media);
-        return prepared;
-    }
-    const int copies = ::open(home.dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const std::string from = WithTrailingSlash(home.mediaSource), to = WithTrailingSlash(home.dir);
-    while (const dirent* e = ::readdir(list)) {
-        if (e->d_type != DT_REG && e->d_type != DT_LNK && e->d_type != DT_UNKNOWN)
-            continue;
-        struct stat medium {};
-        if (::fstatat(media, e->d_name, &medium, 0) != 0 || !S_ISREG(medium.st_mode))
-            continue;
-        struct stat copy {};
-        const std::string source = from + e->d_name, target = to + e->d_name;
-        if (::fstatat(copies, e->d_name, &copy, AT_SYMLINK_NOFOLLOW) != 0 ||
-            (S_ISREG(copy.st_mode) && copy.st_size < medium.st_size &&
-             IsTruncatedCopy(target, source)))
-            if (const int err = CopyIntoPlace(source, target))
-                prepared.missing.push_back({e->d_name, err});
-    }
-    if (copies >= 0)
-        ::close(copies);
-    ::closedir(list);
-    return prepared;
+    fs::create_directories(dir, ec);
 }
 
 std::optional<std::string> MediaCopyNotice(const std::vector<MediaCopyFailure>& missing,

@@ -23,15 +23,9 @@ struct MediaCopyFailure {
     bool operator==(const MediaCopyFailure&) const = default;
 };
 
-struct PreparedHome {
-    bool writable = true;                  // a file can be made in the home
-    std::vector<MediaCopyFailure> missing; // media that could not be copied, in folder order
-};
-
-// Creates the home when missing and copies every supplied media file it lacks from
-// `mediaSource`; a file already there is never overwritten, except a copy an earlier start left
-// cut short. Tells whether the home can be written and which media it still lacks.
-PreparedHome PrepareHome(const HomeChoice& home);
+// Creates the home and its parents when missing; what then cannot be written there is told by
+// what fails to write.
+void MakeHome(const std::string& dir);
 
 // What is told once at start when media could not be copied (a full disk): which, and why,
 // and that Lumika starts with what is there; nothing when all are there.

@@ -5,6 +5,7 @@
 
 #include <malloc.h>
 #include <unistd.h>
+#include <utility>
 
 namespace lumika {
 
@@ -15,7 +16,7 @@ constexpr int IdleReapsBeforeClose = 15; // about 3 s of silence
 constexpr int QuietMsBeforeLettingGo = 30 * 1000;
 } // namespace
 
-SdlSound::SdlSound() {
+SdlSound::SdlSound(BeforeRead beforeRead) : beforeRead_(std::move(beforeRead)) {
     reaper_.setInterval(ReapMs);
     QObject::connect(&reaper_, &QTimer::timeout, [this] { reap(); });
     letGo_.setSingleShot(true);
@@ -73,6 +74,8 @@ void SdlSound::close() {
 }
 
 int SdlSound::start(const std::string& path) {
+    if (beforeRead_)
+        beforeRead_(path);
     if (::access(path.c_str(), R_OK) != 0)
         return -1; // a missing clip is silent and needs no sound device
     if (!open())

@@ -3,6 +3,7 @@
 // nothing has played for a few seconds, so an idle program keeps no mixer thread awake; after a
 // quiet half minute SDL itself is let go until the next clip.
 
+#include "core/before_read.h"
 #include "core/ports/sound.h"
 
 #include <QTimer>
@@ -14,7 +15,8 @@ namespace lumika {
 
 class SdlSound : public Sound {
 public:
-    SdlSound();
+    // `beforeRead` is given each clip's path before the clip is read.
+    explicit SdlSound(BeforeRead beforeRead = {});
     ~SdlSound() override;
     SdlSound(const SdlSound&) = delete;
     SdlSound& operator=(const SdlSound&) = delete;
@@ -28,6 +30,7 @@ private:
     int start(const std::string& path); // channel, or −1
     void reap();                        // frees finished clips; closes the idle device
 
+    BeforeRead beforeRead_;
     bool open_ = false;
     bool silentDriver_ = false;         // no sound device: the dummy driver plays
     std::map<int, Mix_Chunk*> playing_; // channel → clip

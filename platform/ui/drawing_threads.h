@@ -1,8 +1,9 @@
 #pragma once
 // Qt's raster engine splits large fills and image conversions over the global thread pool and
 // waits for every part. A part handed to a thread that could not be started is never done, and
-// the painting waits for ever, so the pool's few threads are all started once, at start, and
-// kept: no painting ever needs a new one.
+// the painting waits for ever, so the pool's few threads are all started once and kept: no
+// painting ever needs a new one. Her first frame is too small to be split, so they are started
+// once it is on the screen.
 
 namespace lumika {
 

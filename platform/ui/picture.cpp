@@ -37,28 +37,39 @@ const QPixmap& Picture::pixmap() const {
     static const QPixmap none;
     if (!data_)
         return none;
-    if (!data_->pixmap)
+    if (!data_->pixmap) {
+        if (data_->beforeRead)
+            data_->beforeRead();
         data_->pixmap = QPixmap::fromImage(readPicture(data_->path));
+    }
     return *data_->pixmap;
 }
 
 Picture Picture::fromPixmap(QPixmap p) {
     Picture pic;
-    pic.data_ = std::make_shared<const Data>(Data{QString(), std::move(p)});
+    pic.data_ = std::make_shared<const Data>(Data{QString(), std::move(p), nullptr});
     return pic;
 }
 
-Picture Picture::fromFile(QString path) {
+Picture Picture::fromFile(QString path, std::function<void()> beforeRead) {
     Picture pic;
-    pic.data_ = std::make_shared<const Data>(Data{std::move(path), std::nullopt});
+    pic.data_ =
+        std::make_shared<const Data>(Data{std::move(path), std::nullopt, std::move(beforeRead)});
     return pic;
 }
+
+PictureStore::PictureStore(std::string dir, BeforeRead beforeRead)
+    : dir_(std::move(dir)), beforeRead_(std::move(beforeRead)) {}
 
 Picture PictureStore::load(const std::string& fileName) {
     auto it = cache_.find(fileName);
     if (it != cache_.end())
         return it->second;
-    Picture p = Picture::fromFile(QString::fromStdString(dir_ + fileName));
+    const std::string path = dir_ + fileName;
+    std::function<void()> before;
+    if (beforeRead_)
+        before = [gate = beforeRead_, path] { gate(path); };
+    Picture p = Picture::fromFile(QString::fromStdString(path), std::move(before));
     cache_[fileName] = p;
     return p;
 }
@@ -101,6 +112,8 @@ Picture PictureStore::cell(const std::string& fileName, QSize cellSize, int inde
         return lastCell_;
     auto cut = cells_.find(key);
     if (cut == cells_.end()) {
+        if (beforeRead_)
+            beforeRead_(dir_ + fileName);
         const QString path = QString::fromStdString(dir_ + fileName);
         QImage piece = ReadBmpCell(path, cellSize, index).value_or(QImage());
         // Any other picture is read whole, for this cell only.

@@ -3,10 +3,13 @@
 // another control's picture shares it, and "does this slot show the burn picture" compares
 // which stored picture is shown, never pixels.
 
+#include "core/before_read.h"
+
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -25,13 +28,14 @@ public:
 
     static Picture fromPixmap(QPixmap p);
     // Read from the file when first drawn or measured: the icons of panels not yet opened are
-    // never read before her first frame.
-    static Picture fromFile(QString path);
+    // never read before her first frame. `beforeRead` runs just before.
+    static Picture fromFile(QString path, std::function<void()> beforeRead = {});
 
 private:
     struct Data {
         QString path;
         mutable std::optional<QPixmap> pixmap;
+        std::function<void()> beforeRead;
     };
     std::shared_ptr<const Data> data_;
 };
@@ -39,7 +43,8 @@ private:
 // Loads pictures from the program's folder once and hands out the same picture afterwards.
 class PictureStore {
 public:
-    explicit PictureStore(std::string dir) : dir_(std::move(dir)) {}
+    // `beforeRead` is given a file's path before the file is read.
+    explicit PictureStore(std::string dir, BeforeRead beforeRead = {});
     // A missing or unreadable file gives a null picture.
     Picture load(const std::string& fileName);
     // Cell `index` of a strip cut into cells of `cell` pixels, numbered row by row. Only the
@@ -54,6 +59,7 @@ public:
 
 private:
     std::string dir_;
+    BeforeRead beforeRead_;
     std::map<std::string, Picture> cache_;
     std::map<std::string, QImage> cells_;  // "file#index" → the cell as the file holds it
     std::map<std::string, QRect> changes_; // "file#from#to" → where the two cells differ

@@ -5,15 +5,53 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace lumika {
 
+namespace {
+
+// An atom asked for: its answer, or the request whose answer is still to be read.
+struct Asked {
+    xcb_intern_atom_cookie_t cookie{};
+    std::optional<xcb_atom_t> atom;
+};
+
+std::mutex askedLock;
+std::map<std::pair<xcb_connection_t*, std::string>, Asked> asked;
+
+xcb_intern_atom_cookie_t ask(xcb_connection_t* c, const char* name) {
+    return xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+}
+
+} // namespace
+
 xcb_atom_t AtomNamed(xcb_connection_t* c, const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return atom;
+    const std::lock_guard hold(askedLock);
+    auto [it, added] = asked.try_emplace({c, name});
+    Asked& a = it->second;
+    if (added)
+        a.cookie = ask(c, name);
+    if (!a.atom) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, a.cookie, nullptr);
+        a.atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(reply);
+    }
+    return *a.atom;
+}
+
+void RequestAtoms(xcb_connection_t* c, std::initializer_list<const char*> names) {
+    if (!c)
+        return;
+    const std::lock_guard hold(askedLock);
+    for (const char* name : names)
+        if (auto [it, added] = asked.try_emplace({c, name}); added)
+            it->second.cookie = ask(c, name);
+    xcb_flush(c);
 }
 
 xcb_connection_t* QtX11Connection() {

@@ -47,7 +47,8 @@ for limit in "${limits[@]}"; do
   if kill -0 "$p" 2>/dev/null; then
     ran=yes
     sleep 3 # a few seconds of her greeting and its frames: painting, sound, the buses
-    kill -TERM "$p"
+    # At a limit met only after her first frame (the drawing threads) she ends by herself.
+    kill -TERM "$p" 2>/dev/null || true
     for _ in $(seq 100); do kill -0 "$p" 2>/dev/null || break; sleep 0.1; done
     if kill -0 "$p" 2>/dev/null; then
       kill -9 "$p"

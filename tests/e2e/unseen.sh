@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # While nobody can see her (covered by another window, unmapped as a minimise or a hide does,
-# the screen saver on) her main thread sleeps through the blink, the mood and the sleep, and
-# when she is seen again her picture is a whole frame of the strip. Run under Xvfb: unseen.sh
-# LUMIKA
+# the screen saver on, the session locked as the login manager tells) her main thread sleeps
+# through the blink, the mood and the sleep, and when she is seen again her picture is a whole
+# frame of the strip. Run under Xvfb: unseen.sh LUMIKA
 source "$(dirname "$0")/setup.sh"
+source "$(dirname "$0")/faked_session.sh"
 lumika="$1"
 mkdir "$LUMIKA_HOME"
 # At the top left, without the voice.
 printf '[pach]\r\nTS8=0\r\nTS4=0\r\n[Sample_FormPos]\r\nFormLeft=0\r\nFormTop=0\r\n' \
   >"$LUMIKA_HOME/LUMIKAP.INI"
-launch_started
+login_manager refuse # its session's lock, as a screen locker sets it
+DBUS_SYSTEM_BUS_ADDRESS="$bus" launch_started
 read -r bx by _ _ < <(client "$main")
 by=$((by + title)) # her picture lies under the title bar she draws
 
@@ -53,5 +55,11 @@ unseen_then_seen "covered by another window" covered \
   'xmessage -geometry 300x300+0+0 cover & cover=$!' 'kill $cover; wait $cover 2>/dev/null || true'
 unseen_then_seen "unmapped" unmapped 'xdotool windowunmap "$main"' 'xdotool windowmap "$main"'
 unseen_then_seen "the screen saver on" saver 'xset s activate' 'xset s reset'
+lock() {
+  dbus-send --bus="$bus" --print-reply --dest=org.freedesktop.login1 \
+    /org/freedesktop/login1/session/_31 org.freedesktop.login1.Session.SetLockedHint "boolean:$1" \
+    >/dev/null
+}
+unseen_then_seen "the session locked" locked 'lock true' 'lock false'
 stop
 echo "ok"

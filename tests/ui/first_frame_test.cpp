@@ -50,6 +50,26 @@ TEST(PictureStore, ReadsAFileWhenItIsFirstDrawnAndEachFileWhateverItsName) {
     EXPECT_TRUE(store.load("MISSING.PNG").size().isEmpty());
 }
 
+// The gate before a read is where a first start copies the file: what it writes is what is read.
+TEST(PictureStore, AFileIsGivenToTheGateJustBeforeItIsRead) {
+    TempDir home;
+    std::vector<std::string> asked;
+    PictureStore store(home.path(), [&](const std::string& path) {
+        asked.push_back(path);
+        QImage strip(16, 8, QImage::Format_RGB32);
+        strip.fill(Qt::red);
+        ASSERT_TRUE(strip.save(QString::fromStdString(path), "BMP"));
+    });
+    const Picture icon = store.load("ICON.BMP");
+    EXPECT_TRUE(asked.empty()); // not read yet
+    EXPECT_EQ(icon.pixmap().toImage().pixelColor(4, 4), QColor(Qt::red));
+    EXPECT_EQ(asked, std::vector<std::string>{home.file("ICON.BMP")});
+    icon.pixmap(); // read once
+    EXPECT_EQ(store.cell("STRIP.BMP", QSize(8, 8), 1).pixmap().toImage().pixelColor(4, 4),
+              QColor(Qt::red));
+    EXPECT_EQ(asked, (std::vector<std::string>{home.file("ICON.BMP"), home.file("STRIP.BMP")}));
+}
+
 TEST(PictureBox, AHiddenBoxDrawsItsPictureWhenShown) {
     TempDir home;
     PictureStore store(home.path());

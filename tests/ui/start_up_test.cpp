@@ -42,6 +42,29 @@ TEST(StartUp, GreetsWithFramesAndVoicesInOrder) {
     EXPECT_TRUE(r.dialogs.asked.empty());
 }
 
+// The controls made once her first frame is shown lie and show as if made before it: the clock
+// text beneath everything, the empty read-outs and the night hotspot shown, the icons hidden,
+// the panel button and the menu box on top, the kept-files list beside the picture.
+TEST(StartUp, ControlsMadeAfterTheFirstFrameLieAndShowAsIfMadeBeforeIt) {
+    Rig r;
+    MainWindow* w = r.start();
+    std::vector<std::string> order, shown;
+    for (QWidget* c :
+         w->findChild<QWidget*>("Picture1")->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        order.push_back(c->objectName().toStdString());
+        if (c->isVisible())
+            shown.push_back(order.back());
+    }
+    ASSERT_GE(order.size(), 3u);
+    EXPECT_EQ(order.front(), "Label1");
+    EXPECT_EQ(std::vector<std::string>(order.end() - 2, order.end()),
+              (std::vector<std::string>{"Image4", "Picture11"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"Label1", "Label3", "Label4", "Label5", "Label6",
+                                               "Image4"}));
+    for (const char* name : {"Label2", "List1"})
+        EXPECT_TRUE(w->findChild<QWidget*>(name)->isVisible()) << name;
+}
+
 TEST(StartUp, VoiceOffSilencesTheGreeting) {
     Rig r;
     r.ini("[pach]\nTS4=0\n");

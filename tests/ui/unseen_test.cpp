@@ -79,6 +79,25 @@ TEST(Unseen, AnAlarmAndTheWarningComeOnTimeWhileCoveredAndSeenAgainSheShowsTheMo
     EXPECT_TRUE(t.random.values.empty()) << "the blinks are drawn again";
 }
 
+TEST(Unseen, ABreakReminderDueWhileTheSessionIsLockedOpensOnTimeAndSeenAgainSheShowsTheMoodOfNow) {
+    Rig t;
+    ReminderEntry& e = t.state.reminders[ReminderKind::Breaks].entry(1);
+    e.on = true;
+    e.at = TimeOfDay{12, 32};
+    t.w->clock().settingsChanged();
+    t.w->ShowFrame(2);
+    t.w->sight().report(Unseen::SessionLocked, true);
+    t.scheduler.advance(2 * 60 * 1000 - 1000);
+    EXPECT_TRUE(t.popups.opened.empty());
+    t.scheduler.advance(1500);
+    EXPECT_EQ(t.popups.opened, std::vector<std::string>{"break"});
+    EXPECT_EQ(t.w->currentFrame(), 2) << "nothing was drawn while locked";
+
+    t.random.values = {0.0, 0.9}; // the blink at the first tick, then the mood: 5, rest frame 10
+    t.w->sight().report(Unseen::SessionLocked, false);
+    EXPECT_EQ(t.w->currentFrame(), 10);
+}
+
 TEST(Unseen, TheMinimisedCaptionRestsOnlyWhileTheScreenShowsNothing) {
     Rig t;
     t.w->setWindowState(Qt::WindowMinimized);

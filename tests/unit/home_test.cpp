@@ -1,9 +1,10 @@
 #include "adapters/home.h"
+#include "adapters/media_copies.h"
 #include "file_faults.h"
 #include "temp_dir.h"
 
+#include <algorithm>
 #include <cerrno>
-
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -47,26 +48,70 @@ struct Media {
 
 TEST(Home, SeedingCopiesWhatIsMissingAndLeavesNoTemporary) {
     Media m;
-    const PreparedHome prepared = PrepareHome(m.choice);
-    EXPECT_TRUE(prepared.writable);
-    EXPECT_TRUE(prepared.missing.empty());
+    MediaCopies copies(m.choice);
+    copies.copyRest();
+    EXPECT_TRUE(copies.finish().empty());
     EXPECT_EQ(m.home.read("UFUT.WAV"), std::string(20000, 'u'));
     EXPECT_EQ(m.home.read("AH.WAV"), "RIFF-ah-clip");
-    int files = 0;
-    for (const auto& e : fs::directory_iterator(m.home.path()))
-        files += e.is_regular_file();
-    EXPECT_EQ(files, 2);
+    EXPECT_EQ(NamesIn(m.home.path()), (std::vector<std::string>{"AH.WAV", "UFUT.WAV"}));
 }
 
 TEST(Home, ACopyCutShortIsReplacedAndTheUsersOwnMediumKept) {
     Media m;
     m.home.write("UFUT.WAV", std::string(7000, 'u')); // an earlier start ran out of disk
     m.home.write("AH.WAV", "mine");                   // the user's own, shorter clip
-    ASSERT_TRUE(PrepareHome(m.choice).writable);
+    EXPECT_TRUE(MediaCopies(m.choice).finish().empty());
     EXPECT_EQ(m.home.read("UFUT.WAV"), std::string(20000, 'u'));
     EXPECT_EQ(m.home.read("AH.WAV"), "mine");
     EXPECT_FALSE(IsTruncatedCopy(m.home.file("AH.WAV"), m.source.file("AH.WAV")));
     EXPECT_FALSE(IsTruncatedCopy(m.source.file("AH.WAV"), m.source.file("AH.WAV")));
+}
+
+// Before the rest is copied, a file about to be read is copied if it is a medium of the home
+// the home lacks, and nothing else is touched.
+TEST(Home, AMediumIsCopiedJustBeforeItIsRead) {
+    struct Case {
+        std::string path; // relative to the home, or absolute
+        std::vector<std::string> copied;
+    } cases[] = {
+        {"UFUT.WAV", {"UFUT.WAV"}},
+        {"MINE.WAV", {}},            // no medium of that name
+        {"DAY/UFUT.WAV", {}},        // a subfolder's file is the user's
+        {"/elsewhere/UFUT.WAV", {}}, // outside the home
+        {"", {}},                    // the home itself
+    };
+    for (const Case& c : cases) {
+        Media m;
+        fs::create_directory(m.home.file("DAY"));
+        MediaCopies copies(m.choice);
+        copies.ensure(c.path.starts_with("/") ? c.path : m.home.file(c.path));
+        std::vector<std::string> copied = NamesIn(m.home.path());
+        std::erase(copied, "DAY");
+        EXPECT_EQ(copied, c.copied) << c.path;
+        EXPECT_TRUE(fs::is_empty(m.home.file("DAY"))) << c.path;
+        copies.finish();
+        EXPECT_EQ(m.home.read("AH.WAV"), "RIFF-ah-clip") << c.path;
+    }
+}
+
+// Files asked for one by one while the thread copies the rest, last first: each is whole when
+// asked for, every one is copied once, and no temporary is left.
+TEST(Home, MediaAskedForWhileTheRestIsCopiedAreWholeWhenAskedFor) {
+    Media m;
+    std::vector<std::string> names{"AH.WAV", "UFUT.WAV"};
+    for (int k = 0; k < 60; ++k) {
+        names.push_back("CLIP" + std::to_string(k) + ".WAV");
+        m.source.write(names.back(), std::string(4000 + k * 100, static_cast<char>('a' + k % 26)));
+    }
+    MediaCopies copies(m.choice);
+    copies.copyRest();
+    for (auto it = names.rbegin(); it != names.rend(); ++it) {
+        copies.ensure(m.home.file(*it));
+        EXPECT_EQ(m.home.read(*it), m.source.read(*it)) << *it;
+    }
+    EXPECT_TRUE(copies.finish().empty());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(NamesIn(m.home.path()), names);
 }
 
 TEST(Home, AFailedCopyLeavesNeitherAPieceNorATemporary) {
@@ -79,16 +124,20 @@ TEST(Home, MediaADiskCannotTakeAreToldOnceWithTheirCause) {
     Media m;
     for (int k = 0; k < 8; ++k)
         m.source.write("CLIP" + std::to_string(k) + ".WAV", std::string(30000, 'c'));
-    PreparedHome prepared;
+    std::vector<MediaCopyFailure> missing;
     {
         FileSizeCap full(25000); // the files that do not fit fail as on a full disk
-        prepared = PrepareHome(m.choice);
+        MediaCopies copies(m.choice);
+        copies.ensure(m.home.file("CLIP3.WAV")); // asked for before the rest: told once too
+        copies.copyRest();
+        missing = copies.finish();
     }
-    EXPECT_TRUE(prepared.writable);
-    ASSERT_EQ(prepared.missing.size(), 8u);
+    ASSERT_EQ(missing.size(), 8u);
     EXPECT_EQ(m.home.read("AH.WAV"), "RIFF-ah-clip"); // what fits is there
     EXPECT_EQ(m.home.read("UFUT.WAV"), std::string(20000, 'u'));
-    for (const MediaCopyFailure& f : prepared.missing) {
+    for (int k = 0; k < 8; ++k) {
+        const MediaCopyFailure& f = missing[static_cast<std::size_t>(k)];
+        EXPECT_EQ(f.name, "CLIP" + std::to_string(k) + ".WAV"); // by name
         EXPECT_EQ(f.error, EFBIG) << f.name;
         EXPECT_FALSE(fs::exists(m.home.file(f.name))) << f.name;
     }

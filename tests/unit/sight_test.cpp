@@ -1,3 +1,4 @@
+#include "adapters/logind_lock_watch.h"
 #include "core/sight.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,27 @@ TEST(Sight, SeenAgainOnlyWhenTheLastFactEndsAndToldOnlyOfChanges) {
     sight.report(Unseen::Obscured, false); // the saver still hides her
     sight.report(Unseen::ScreenSaver, false);
     EXPECT_EQ(told, (std::vector<bool>{false, false, false, true}));
+}
+
+// What the login manager's PropertiesChanged of the session says of its lock.
+TEST(LockedHint, ReadFromTheSessionsPropertiesChanged) {
+    const QString session = "org.freedesktop.login1.Session";
+    struct Case {
+        QString interface;
+        QVariantMap changed;
+        QStringList invalidated;
+        LockedHintChange change;
+    } cases[] = {
+        {session, {{"LockedHint", true}}, {}, LockedHintChange::Locked},
+        {session, {{"LockedHint", false}, {"IdleHint", true}}, {}, LockedHintChange::Unlocked},
+        {session, {{"IdleHint", true}}, {}, LockedHintChange::Untouched},
+        {session, {}, {"LockedHint"}, LockedHintChange::Reread},
+        {session, {}, {"IdleHint"}, LockedHintChange::Untouched},
+        {"org.freedesktop.login1.User", {{"LockedHint", true}}, {}, LockedHintChange::Untouched},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LockedHintIn(c.interface, c.changed, c.invalidated), c.change)
+            << c.interface.toStdString() << " " << c.changed.keys().join(',').toStdString();
 }
 
 } // namespace
