@@ -376,10 +376,11 @@ const std::unordered_map<std::string, std::vector<std::string>>& twinCodes() {
                     codes[text].push_back(code);
             }
         std::erase_if(codes, [](const auto& entry) { return entry.second.size() < 2; });
-        for (auto& [text, list] : codes)
-            std::stable_partition(list.begin(), list.end(), [&text](const std::string& code) {
-                return code == Utf8ToCp932(text);
-            });
+        for (auto& entry : codes) {
+            const std::string usual = Utf8ToCp932(entry.first);
+            std::stable_partition(entry.second.begin(), entry.second.end(),
+                                  [&usual](const std::string& code) { return code == usual; });
+        }
         return codes;
     }();
     return made;

@@ -54,7 +54,8 @@ audio_on_disk
 # Started as the desktop starts the menu entry (the prefix is not on PATH).
 lumika="$command"
 launch_shown
-cmp -s "$prefix/share/lumika/UFUT.WAV" "$HOME/.local/share/lumika/UFUT.WAV" ||
+# Her window comes first; the media follow during the greeting.
+eventually cmp -s "$prefix/share/lumika/UFUT.WAV" "$HOME/.local/share/lumika/UFUT.WAV" ||
   fail "the home was not seeded from the installed media"
 wait_started
 
